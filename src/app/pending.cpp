@@ -36,6 +36,110 @@
 // ---- pages ----
 //
 //
+#include "pages/cell/bar_animation.h"
+#include "pages/cell/cell_page.h"
+#include "pages/cell/cell_page_objects.h"
+#include "pages/cell/hover_line.h"
+#include "pages/daylight.h"
+#include "pages/drawers/capacitor_manager.h"
+#include "pages/drawers/capacitor_manager_objects.h"
+#include "pages/drawers/drawers.h"
+#include "pages/drawers/games_objects.h"
+#include "pages/drawers/rewards.h"
+#include "pages/drawers/rewards_objects.h"
+#include "pages/palette/fast_switch.h"
+#include "pages/palette/fast_switch_objects.h"
+#include "pages/palette/palette.h"
+#include "pages/palette/palette_objects.h"
+#include "pages/palette/palette_order.h"
+#include "pages/store/manager_store.h"
+#include "pages/store/store_focus.h"
+#include "pages/store/store_objects.h"
+#include "pages/top_panel/controller_objects.h"
+#include "pages/top_panel/controller_switch.h"
+#include "pages/top_panel/level_progress.h"
+#include "pages/top_panel/main_info.h"
+#include "pages/top_panel/main_info_objects.h"
+#include "pages/top_panel/panel_slide.h"
+#include "pages/top_panel/trend_separator.h"
+void theGame::ClearCellPageBars() {}
+void theGame::InitAnimateCellPageBars(int, int, int) {}
+void theGame::AnimateCellPageBars() {}
+void theGame::StepCellPageBars() {}
+void theGame::BuildCellPage(int, int) {}
+void varlist::BindCellPage() {}
+void buttonScript::WireCellPage() {}
+void theGame::UpdateInfoGetVoltage() {}
+void theGame::UpdateInfoAmpereStation() {}
+void theGame::UpdateInfoBatteryCapacitor() {}
+float theGame::Daylight() { return {}; }
+void theGame::SetDarkness() {}
+void theGame::BuildManagerCapacitorPage() {}
+void buttonScript::ClickManagerCapacitorButton1() {}
+void buttonScript::ClickManagerCapacitorButton2() {}
+void buttonScript::FastCaptureButton() {}
+void varlist::BindCapacitorManager() {}
+void buttonScript::WireCapacitorManager() {}
+void buttonScript::ExpandManager() {}
+void buttonScript::ExpandManagerCapacitor() {}
+void buttonScript::ExpandREW() {}
+void buttonScript::ExpandGames() {}
+void buttonScript::ExpandNotify() {}
+void buttonScript::ExpandMaintenance() {}
+bool buttonScript::CloseOpenDrawer() { return {}; }
+void buttonScript::ExpandFastSwitch() {}
+void theGame::StepDrawerSlides() {}
+void varlist::BindGamesDrawer() {}
+void buttonScript::WireGamesDrawer() {}
+void theGame::BuildREWPage() {}
+void buttonScript::Collect1HourReward() {}
+void buttonScript::CollectDailyReward() {}
+void buttonScript::CollectMinigameReward() {}
+std::uint64_t buttonScript::GetMiniGameReward() { return {}; }
+void varlist::BindRewardsDrawer() {}
+void buttonScript::WireRewardsDrawer() {}
+void theGame::ChooseFastSwitchDefaults() {}
+void theGame::BuildFastSwitchPage() {}
+void theGame::OnClickFastSwitchButton(int) {}
+void varlist::BindFastSwitch() {}
+void buttonScript::WireFastSwitch() {}
+void theGame::BuildAddPage() {}
+void theGame::SortBuildAddPage(bool) {}
+void theGame::StepPaletteSlide() {}
+void varlist::BindPalette() {}
+void buttonScript::WirePalette() {}
+std::string theGame::FormatPaletteOrder(const PaletteOrder&) { return {}; }
+std::optional<theGame::PaletteOrder> theGame::ParsePaletteOrder(std::string_view) { return {}; }
+void theGame::BuildManagerPage(bool) {}
+void buttonScript::SelectManagerStore(int) {}
+void theGame::StepManagerScroll() {}
+void theGame::StepManagerCooldown() {}
+void buttonScript::FocusOnManagerElement(int) {}
+void buttonScript::FocusOnManagerElementImproved(int) {}
+void buttonScript::LinkToManagerControllerMax() {}
+void buttonScript::LinkToManagerManager() {}
+void varlist::BindManagerStore() {}
+void buttonScript::WireManagerStore() {}
+void varlist::BindController() {}
+void buttonScript::WireController() {}
+void theGame::UpdateControllerTextRemainingTime() {}
+void buttonScript::PowerGridOff() {}
+void buttonScript::UpdateControllerMaxSecondStatus() {}
+void theGame::BuildLevelProgress() {}
+void theGame::StepSoldEnergyAnimation() {}
+void theGame::BuildUpPanel() {}
+void theGame::StepWorldReadout(int) {}
+void varlist::BindMainInfo() {}
+void buttonScript::WireMainInfo() {}
+void buttonScript::ExpandMainInfo() {}
+bool theGame::IsMainInfoInView() { return {}; }
+void theGame::SavePageMainInfoPos(int) {}
+void theGame::AdjustPageMainInfoPos(bool, float) {}
+void theGame::SetPageMainInfoBarAbove() {}
+void theGame::StepMainInfoSlide() {}
+void theGame::char_slash_Start() {}
+void theGame::char_slash_timer1() {}
+void theGame::char_slash_timer2() {}
 
 //
 //

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+
+#include "platform/scene/object.h"
+
+namespace varlist {
+
+inline constexpr int MANAGER_STORE_LIST_COUNT = 17;
+
+inline scene::Object upPanel_manager;
+inline scene::Object upPanel_manager_panel;
+inline scene::Object upPanel_manager_bar_capacitor;
+inline scene::Object upPanel_manager_bar_capacitor_text;
+inline scene::Object upPanel_manager_bar_battery;
+inline scene::Object upPanel_manager_bar_battery_text;
+inline scene::Object upPanel_manager_managertimer;
+
+// Ways to get premium points.
+inline scene::Object upPanel_manager_panel_coins;
+inline scene::Object upPanel_manager_panel_addbutton1;
+inline scene::Object upPanel_manager_panel_addbutton1_text2;
+inline scene::Object upPanel_manager_panel_iapbutton1;
+inline scene::Object upPanel_manager_panel_iapbutton2;
+/// Covers the two packs while they cannot be bought.
+inline scene::Object upPanel_manager_panel_purchaseenabled;
+
+// The list.
+inline scene::Object upPanel_manager_Node;
+inline std::array<scene::Object, MANAGER_STORE_LIST_COUNT> upPanel_manager_field_title;
+inline std::array<scene::Object, MANAGER_STORE_LIST_COUNT> upPanel_manager_field_desc;
+inline std::array<scene::Object, MANAGER_STORE_LIST_COUNT> upPanel_manager_field_price;
+inline std::array<scene::Object, MANAGER_STORE_LIST_COUNT> upPanel_manager_field_button;
+inline std::array<scene::Object, MANAGER_STORE_LIST_COUNT> upPanel_manager_field_button_text;
+/// The frame round the item that the player was led to.
+inline scene::Object upPanel_manager_field11outline;
+
+void BindManagerStore();
+
+} // namespace varlist
+
+namespace buttonScript {
+
+void WireManagerStore();
+
+}
