@@ -1,0 +1,11 @@
+#pragma once
+
+namespace theGame {
+
+/// A tap on the delete page: marks or unmarks the place.
+void TapDeletePage(int x, int y);
+
+/// Shows what is marked, as icons with counts; with `reset`, shows nothing.
+void UpdateDeletePageText(bool reset);
+
+} // namespace theGame

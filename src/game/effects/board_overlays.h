@@ -1,0 +1,19 @@
+#pragma once
+
+namespace theGame {
+
+/// Marks where the wire being drawn can start, go on or end.
+void PrintAvailableGridConnections();
+void DeletePrintedAvailableGridConnections();
+void SetVisiblePrintedAvailableGridConnections(bool toggle);
+
+/// Shades the empty places with at least average wind, while wind turbines are being placed.
+void PrintFullWindCells();
+void DeletePrintedFullWindCells();
+
+/// Frames the storage cells that are full (red) or worth capturing (yellow).
+void PrintFullCapacitors();
+void DeletePrintedFullCapacitors();
+void SetVisiblePrintedFullCapacitors(bool toggle);
+
+} // namespace theGame

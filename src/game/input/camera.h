@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/geometry.h"
+
+#include <array>
+
+namespace theGame {
+
+/// Limits of the camera's half-height, in cells.
+inline constexpr int CAMERA_ZOOM_MIN = 4;
+inline constexpr int CAMERA_ZOOM_MAX = 16;
+
+/// The saved camera size, which the start-up zoom-out eases towards.
+inline int camZoom = 5;
+/// The start-up zoom-out has ended.
+inline bool startup_camera_zoomout = false;
+
+/// The camera's motion per frame, in cells. Zero it to stop a glide.
+inline Vec2 touchForce{};
+
+/// The place under the screen centre at the last camera move.
+inline std::array<int, 2> lastHoverPos{};
+
+/// Sizes the crosshair to the camera's zoom.
+void AdjustCrosshair();
+
+} // namespace theGame

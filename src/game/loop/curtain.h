@@ -1,0 +1,15 @@
+#pragma once
+
+namespace theGame {
+
+/// Ticks of the whole start-up curtain, and of its closing fade alone.
+inline constexpr int CURTAIN_TICKS = 167;
+inline constexpr int CURTAIN_FADE_TICKS = 100;
+
+/// Ticks left of the curtain. The board takes no taps until it is 0.
+inline int background_fade = 0;
+
+/// One tick of the curtain: the title, the replay of the time away, then the fade.
+void StepCurtain();
+
+} // namespace theGame

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Buildings taken off the board and kept for later. Only the type and its value (level, charge, fuel) are kept.
+namespace eqScript {
+
+inline constexpr int MAX_ELEMENTS = 500;
+
+/// The store's file in the current save slot.
+inline std::string EQ_PATH_FILE;
+
+/// The file could not be read: the store stays empty and is not written in this run.
+inline bool not_loaded_properly = false;
+/// A building is going into the store, so its energy is not sold when it leaves the board.
+inline bool forcedByAddToEQ = false;
+
+void LoadAll();
+/// Writes the store if it changed, keeping the previous file as a backup.
+void SaveAll();
+/// Replaces a damaged file by its backup, or deletes it when there is none.
+void DiscardDamagedFile();
+
+/// True when fewer than `additional` places, and at least one, are free.
+bool IsStorageFull(int additional);
+
+} // namespace eqScript

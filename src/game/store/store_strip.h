@@ -1,0 +1,22 @@
+#pragma once
+
+// The move page's view of the element store.
+namespace eqScript {
+
+/// Start callback: notes where the empty strip lies.
+void RememberStripLayout();
+/// Rebuilds the strip and the capacity text.
+void GeneratePanel();
+/// Deselects the stored element, if one is selected, and hides the discard button.
+void ClearSelection();
+
+/// Puts the building picked on the board (`movecell`, with its attachments marked) into the store.
+void AddToEQ();
+/// Discards the selected element.
+void DelFromEQ();
+/// Brings back the oldest discarded element.
+void UndoDeletedItem();
+
+void ShowSaveFileErrorMenu();
+
+} // namespace eqScript
