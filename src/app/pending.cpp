@@ -192,6 +192,62 @@ void theGame::char_slash_timer2() {}
 // ---- help ----
 //
 //
+#include "help/bulk/bulk_panel.h"
+#include "help/console/console.h"
+#include "help/page/export_window.h"
+#include "help/page/help_page.h"
+#include "help/page/help_page_objects.h"
+#include "help/page/help_topics.h"
+#include "help/page/language_choice.h"
+#include "help/page/save_slot_panel.h"
+#include "help/page/settings.h"
+#include "help/page/statistics.h"
+#include "help/sectors/sector_overview.h"
+#include "help/sectors/sector_overview_objects.h"
+void buttonScript::classAdvancedPage::InitCommandTool() {}
+void buttonScript::classAdvancedPage::OpenCommandTool() {}
+int theGame::OnCommand() { return {}; }
+int theGame::Command(std::string_view) { return {}; }
+void buttonScript::InitHelpPageExportWindow() {}
+void buttonScript::HelpPageShowExportWindow() {}
+void buttonScript::PageHelpExportWindowCodeInfo() {}
+void buttonScript::WireHelpPage() {}
+void buttonScript::RefreshHelpPage() {}
+void buttonScript::StepHelpPageAnimations() {}
+void varlist::BindHelpPage() {}
+void theGame::BuildHelpContentButtons() {}
+void buttonScript::SelectHelpContentButton(int) {}
+void buttonScript::ShowHelpTopic(int) {}
+void buttonScript::SetNextLanguage() {}
+void buttonScript::EventuallySetNextLanguage() {}
+void buttonScript::SelectHelpMemoryButton() {}
+void buttonScript::SelectMemoryIdx(int) {}
+void buttonScript::EraseMemoryIdx(int) {}
+void buttonScript::HelpPageMemoryInfo() {}
+void buttonScript::LoadPanelSettings() {}
+void buttonScript::SelectHelpSettingsButton() {}
+void buttonScript::ButtonSound() {}
+void buttonScript::ButtonNavigationBar() {}
+void buttonScript::ButtonCrosshair() {}
+void buttonScript::ButtonQuickAccess(int) {}
+void buttonScript::ButtonMoveAutoConnect(int) {}
+void buttonScript::FastSwitchMACChange() {}
+void buttonScript::UpdateMACColor() {}
+void buttonScript::ButtonMoveAutoConnectInfo() {}
+void buttonScript::SetHelpStatsButton() {}
+void buttonScript::UpdateStatsText() {}
+bool buttonScript::LoadSingleStatsDay() { return {}; }
+void buttonScript::StepStatsBatch() {}
+void buttonScript::StartStatsBatchAtListEnd() {}
+void theGame::UpdateAdvancedPanelBatteryButton() {}
+void buttonScript::WireSectorOverview() {}
+void buttonScript::triggerGenerateAdvancedPage() {}
+void buttonScript::StepAdvancedPageCountdown() {}
+void buttonScript::GenerateAdvancedPage() {}
+void buttonScript::EraseAdvancedPage() {}
+void buttonScript::AdvancedPageUpdate() {}
+void buttonScript::AdvancedPageBattery() {}
+void varlist::BindSectorOverview() {}
 
 //
 //
@@ -208,6 +264,48 @@ void theGame::char_slash_timer2() {}
 // ---- minigames ----
 //
 //
+#include "minigames/mine/market.h"
+#include "minigames/mine/mine_counters.h"
+#include "minigames/mine/mine_dig.h"
+#include "minigames/mine/mine_grid.h"
+#include "minigames/mine/mine_page.h"
+#include "minigames/mine/mine_rewards.h"
+#include "minigames/mine/mine_stats.h"
+#include "minigames/slots/slot_machine.h"
+#include "minigames/tapping/tapping_game.h"
+void mineScript::TimerMarketPlace(int) {}
+void mineScript::SuperOfferSecond() {}
+void mineScript::MarketPlaceSave() {}
+void mineScript::MarketPlaceLoad() {}
+void mineScript::SaveSpecialSave() {}
+void mineScript::SaveSpecialLoad() {}
+void mineScript::UpdateBarCounter() {}
+void mineScript::Save() {}
+void varlist::BindMinePage() {}
+void mineScript::WireMinePage() {}
+void mineScript::InitMinePage() {}
+void mineScript::GeneratePanel() {}
+void mineScript::ClosePanel() {}
+void mineScript::MineTick() {}
+void mineScript::PulseMineHints() {}
+void mineScript::RestMineHints() {}
+scene::Object mineScript::ShowFirstDigCell() { return {}; }
+void mineScript::BoosterSecond() {}
+void mineScript::BuyGem() {}
+void casinoScript::FindReelObjects() {}
+void casinoScript::CasinoTick() {}
+void casinoScript::StartRoll() {}
+void casinoScript::IncreasePrice() {}
+void casinoScript::DecreasePrice() {}
+void casinoScript::LinkToPremium() {}
+void casinoScript::UpdateRollButtons() {}
+void varlist::BindTappingPage() {}
+void buttonScript::WireTappingPage() {}
+void buttonScript::MiniGameStart() {}
+void buttonScript::MiniGameFinish() {}
+float buttonScript::GetMiniGameMultiplier() { return 1; }
+void buttonScript::TappingGameTick() {}
+void buttonScript::TappingGameSecond() {}
 
 //
 //
@@ -216,6 +314,11 @@ void theGame::char_slash_timer2() {}
 // ---- atlas ----
 //
 //
+#include "atlas/atlas_page.h"
+void varlist::BindAtlasPage() {}
+void mapScript::WireAtlasPage() {}
+void mapScript::Load() {}
+void mapScript::AtlasFrame() {}
 
 //
 //
