@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+namespace varlist {
+
+inline scene::Object upPanel_notify;
+inline scene::Object upPanel_notify_panel;
+inline scene::Object upPanel_notify_panel_ScrollView;
+inline scene::Object upPanel_notify_panel_TextCount;
+inline scene::Object upPanel_notify_panel_button_clear;
+
+/// Shows the picture of a clue.
+inline scene::Object imageDisplayer;
+
+/// Binds the notification drawer and the clue viewer.
+void BindNotifyDrawer();
+
+} // namespace varlist

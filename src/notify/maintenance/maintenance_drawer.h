@@ -1,0 +1,29 @@
+#pragma once
+
+/// The drawer of the maintenance department.
+namespace maintenanceScript {
+
+/// Start callback, after the binding.
+void InitMaintenanceDrawer();
+
+/// Attaches all the drawer's handlers.
+void StartButtons();
+
+/// Redraws the teams, the two bars and the offers. `highlight` shows a count of no free teams in red.
+void BuildMaintenancePage(bool highlight);
+
+/// Recolours the module buttons.
+void UpdateModulesColors();
+
+/// Once a second: refreshes the drawer while it is open.
+void MaintenanceSecond();
+
+/// Every frame: the drawer's animations and the walking figure.
+void MaintenanceFrame(float frameSeconds);
+
+/// The player agreed to buy a repair of everything.
+void PremiumRepair();
+/// The player agreed to buy another team.
+void AddTechDepart();
+
+} // namespace maintenanceScript
