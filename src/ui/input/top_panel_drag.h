@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+/// Dragging the top panel by its strip opens and closes it.
+namespace buttonScript {
+
+inline bool upPanelIsDragging = false;
+/// The current or last drag moved the panel noticeably, so the click that follows it is no tap.
+inline bool upPanelMinimalMoveMoved = false;
+
+/// Makes `handle` drag the panel.
+void AddPointerDownListenerDrag(scene::Object handle);
+
+/// Each frame: while the panel is dragged, moves it with the pointer.
+void StepTopPanelDrag();
+
+/// Closes the open top panel for a press that must not also reach the board.
+void CloseTopPanelByPress(bool withSound);
+
+} // namespace buttonScript

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/lang/languages.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+/// One kind of translated text: a row for each language, a column for each entry. Access is checked and throws.
+class LanguageTable {
+public:
+    explicit LanguageTable(int entries) { rows.fill(std::vector<std::string>(entries)); }
+
+    /// The entry in the current language, as in `G_LANG[68]`.
+    const std::string& operator[](int entry) const { return At(varlist::LANGUAGE, entry); }
+
+    const std::string& At(int lang, int entry) const { return rows.at(lang).at(entry); }
+    std::string& At(int lang, int entry) { return rows.at(lang).at(entry); }
+
+    /// Entries in each language.
+    int Size() const { return static_cast<int>(rows.front().size()); }
+
+private:
+    std::array<std::vector<std::string>, varlist::LANGS_MAX> rows;
+};
+
+} // namespace ui
+
+namespace varlist {
+
+inline ui::LanguageTable G_LANG{142};         ///< general interface texts and messages
+inline ui::LanguageTable G_LANG_HELP_desc{7}; ///< help topics
+inline ui::LanguageTable G_LANG_TUTORIAL{16};
+inline ui::LanguageTable G_LANG_TIPS{29}; ///< tips of the report page
+inline ui::LanguageTable G_LANG_HELP_title{9};
+inline ui::LanguageTable G_LANG_NOTIFY{83}; ///< notification texts with "[000]" places for their arguments
+
+// Entries of G_LANG that are typed out as rolling hints.
+constexpr int G_LANG_TEXTROLL_UPPANEL = 0;
+constexpr int G_LANG_TEXTROLL_ADD_CCS = 1;
+constexpr int G_LANG_TEXTROLL_MOVE = 2;
+constexpr int G_LANG_TEXTROLL_DELETE = 3;
+constexpr int G_LANG_TEXTROLL_ADD_WIRE = 4;
+constexpr int G_LANG_TEXTROLL_BUILD = 5;
+
+// Entries of G_LANG that many screens share.
+constexpr int G_LANG_NOT_ENOUGH_POINTS = 68;
+constexpr int G_LANG_YES = 117;
+constexpr int G_LANG_NO = 118;
+
+/// The credits, the same in every language.
+constexpr const char* G_LANG_HELP_desc_AUTHOR =
+    "<size=44><b>Gridwright</b></size>\n<i>Made by the Gridwright team</i>\n\n"
+    "Found something that does not work? Please tell us on the <color=orange>bug-report page</color>.\n\n"
+    "If you enjoy the game, a rating in the store helps others find it. Thank you for playing!";
+
+} // namespace varlist
+
+namespace theGame {
+
+inline ui::LanguageTable CellTypeName{32};
+/// The forest, the last cell type, has no description.
+inline ui::LanguageTable CellTypeDesc{31};
+inline ui::LanguageTable ManagerStoreDesc{17};
+
+} // namespace theGame

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+/// The scrolling panel for long texts.
+namespace theGame {
+
+constexpr int POP_UP_FONT_SIZE = 32;
+/// For logs and lists.
+constexpr int POP_UP_SMALL_FONT_SIZE = 16;
+
+void ShowPopUpText(std::string_view text, int fontSize = POP_UP_FONT_SIZE);
+/// Gives the text the focus, so that it can be selected and copied.
+void EditPopUpText();
+void HidePopUpText();
+
+} // namespace theGame
