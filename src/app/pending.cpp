@@ -4,6 +4,153 @@
 // ---- grid ----
 //
 //
+#include "grid/board.h"
+#include "grid/catchup/catch_up.h"
+#include "grid/cell_sprites.h"
+#include "grid/cell_types.h"
+#include "grid/economy/controller.h"
+#include "grid/economy/curves.h"
+#include "grid/economy/emissions.h"
+#include "grid/economy/money.h"
+#include "grid/economy/storage_sale.h"
+#include "grid/economy/supply.h"
+#include "grid/place.h"
+#include "grid/power/auto_wire.h"
+#include "grid/power/power_flow.h"
+#include "grid/power/stations.h"
+#include "grid/power/storage.h"
+#include "grid/power/wire_sprites.h"
+#include "grid/power/wires.h"
+#include "grid/progress/day.h"
+#include "grid/progress/level.h"
+#include "grid/progress/new_game.h"
+#include "grid/progress/storage_snapshot.h"
+#include "grid/regions.h"
+#include "grid/report/level_up_page.h"
+#include "grid/report/report_page.h"
+#include "grid/timer/second_timer.h"
+#include "grid/timer/simulation.h"
+namespace theGame { void SetCellVar(int, int, int, int) {} }
+namespace theGame { void CreateCell(int, int, bool, bool) {} }
+namespace theGame { void FinishCreateCell(int, int, bool) {} }
+namespace theGame { void DestroyCell(int, int, bool) {} }
+namespace theGame { void MoveCell(int, int, int, int) {} }
+namespace theGame { void RememberPeriodBeforeCatchUp() {} }
+namespace theGame { void ImprovedCALCULATE() {} }
+namespace theGame { Picture GetCellTypeSprite(int) { return {}; } }
+namespace theGame { Picture GetCellTypeSpriteByLevel(int, int, int, int) { return {}; } }
+namespace theGame { void SetCapacitorSpriteByCapacity(int, int, int, int) {} }
+namespace theGame { void SetGeneratorSpriteByFuel(int, int, int, int) {} }
+namespace theGame { void SetCellTypeSpriteByLevel(int, int) {} }
+namespace theGame { std::uint64_t GetCellTypeCost(int) { return {}; } }
+namespace theGame { int GetCellTypeRequiredLevel(int) { return {}; } }
+namespace theGame { int GetCellTypeCCSType(int) { return {}; } }
+namespace theGame { bool IsCellTypeDeletable(int) { return {}; } }
+namespace theGame { bool IsCellTypeMovable(int) { return {}; } }
+namespace theGame { void ControllerCountDown(bool) {} }
+namespace theGame { std::uint64_t GetPopulationByLevel(int) { return {}; } }
+namespace theGame { std::uint64_t GetPowerLineRequiredDailyPowerkWh(int) { return {}; } }
+namespace theGame { int GetRequiredCO2ByLevel(int) { return {}; } }
+namespace theGame { int GetBatteryVoltageByLevel(int) { return {}; } }
+namespace theGame { int GetCellCO2(int, int) { return {}; } }
+namespace theGame { std::uint64_t GetWorldCO2_perhour(double, bool) { return {}; } }
+namespace theGame { void ReCalcWorldCO2() {} }
+namespace theGame { void AddPlayerCash(std::uint64_t, bool, bool) {} }
+namespace theGame { void SubtractPlayerCash(std::uint64_t, bool) {} }
+namespace theGame { void HighlightCash() {} }
+namespace theGame { bool CheckPremiumPoints(int) { return {}; } }
+namespace theGame { void SubtractPlayerCoins(int) {} }
+namespace theGame { void ShowPlayerCoins() {} }
+namespace theGame { void CollectAllEnergyFromCapacitor(int, int, int, bool) {} }
+namespace theGame { void GetNowConsumption(bool) {} }
+namespace theGame { void GetNowGlobalMultiplier() {} }
+namespace theGame { void ResetAllWires() {} }
+namespace theGame { void UpdateIncomes() {} }
+namespace theGame { void AddPowerLinePower(int) {} }
+namespace theGame { std::uint64_t powerLinePowerKiloWattWithThreshold() { return {}; } }
+namespace theGame { double globalMultiplierReal() { return {}; } }
+namespace theGame { double globalMultiplierRealMax() { return {}; } }
+namespace theGame { double globalMultiplierRealAtPoint(int, int, int) { return {}; } }
+namespace theGame { std::uint64_t GetEarningsFromMinutes(int) { return {}; } }
+namespace theGame { std::uint64_t GetDailyRewardEarnings() { return {}; } }
+namespace theGame { TotalPower GetTotalPower() { return {}; } }
+namespace theGame {             ThrowOffBoard(x,) { return {}; } }
+namespace theGame { int GetRegion(int, int) { return {}; } }
+namespace theGame { Place GetCentralCellFromRegion(int) { return {}; } }
+namespace theGame { Place ConvertCellToEquivalentInAnotherSector(int, int, int) { return {}; } }
+namespace theGame { int GetDirection(int, int, int, int) { return {}; } }
+namespace theGame { int GetReverseDirection(int) { return {}; } }
+namespace theGame { Place GetPosByDirection(int, int, int) { return {}; } }
+namespace theGame { int GetCellWind(int, int) { return {}; } }
+namespace theGame::WireConnections { std::vector<Route> Find(int, int, int, int, int, bool) { return {}; } }
+namespace theGame::WireConnections { bool Connect(int, int, int, int, int, const Route&, int, bool, std::optional<Place>) { return {}; } }
+namespace theGame { void InitCell(int, int, int, int) {} }
+namespace theGame { int GetWindFarmPower(int, int) { return {}; } }
+namespace theGame { int CountFacingCCS(int, int, bool) { return {}; } }
+namespace theGame { void AddCellPower(int, int, int, bool) {} }
+namespace theGame { void DisableCellPower(int, int) {} }
+namespace theGame { void CellPowerOff(int, int) {} }
+namespace theGame { void CellPowerOn(int, int) {} }
+namespace theGame { void RestartCellPower(int, int) {} }
+namespace theGame { int GetDestCellVoltage(int) { return {}; } }
+namespace theGame { int GetStationMaxAmper(int) { return {}; } }
+namespace theGame { bool CheckStationOver(int, int, bool) { return {}; } }
+namespace theGame { bool IsStationOverloaded(int, int) { return {}; } }
+namespace theGame { void SetAllStationOver() {} }
+namespace theGame { void RepairStation(int, int) {} }
+namespace theGame { int GetStorageCapacity(int) { return {}; } }
+namespace theGame { int GetStorageInput(int, int) { return {}; } }
+namespace theGame { void UpdateTowerBatteriesWires(int) {} }
+namespace theGame { void UpdateTowerBatteriesPower() {} }
+namespace theGame { int GetDistributionStationCapacitorsCount(int, int) { return {}; } }
+namespace theGame { int temp_GetTowerBatteriesCount(int, int) { return {}; } }
+namespace theGame { void BeginDistributionResplit(int, int) {} }
+namespace theGame { void FinishDistributionResplit(int, int) {} }
+namespace theGame { void UpdateAllTowerWires(int, int) {} }
+namespace theGame { void UpdateAllDistributionStationWires(int, int) {} }
+namespace theGame { void UpdateDistributionStationWire(int, int, int, bool) {} }
+namespace theGame { void BurnBattery(int, int) {} }
+namespace theGame { void RepairBattery(int, int) {} }
+namespace theGame { WireSprite GetSpriteWireByDirection(int) { return {}; } }
+namespace theGame { int GetWireSpriteByAmps(int) { return {}; } }
+namespace theGame { void SetWireSpriteByAmps(int, int) {} }
+namespace theGame { void SetStationArrowSprite(int, int) {} }
+namespace theGame { bool GetStationArrowSprite(int, int) { return {}; } }
+namespace theGame { std::span<const Place> WireParts(int) { return {}; } }
+namespace theGame { WireResult InitWire(int, int, bool) { return {}; } }
+namespace theGame { int InitHighVoltageGrid(bool) { return {}; } }
+namespace theGame { void DeleteWire(int) {} }
+namespace theGame { void DeleteWiresInto(int, int) {} }
+namespace theGame { bool DCConnectConditionFail(int, int, int, int) { return {}; } }
+namespace theGame { bool ACConnectConditionFail(int, int, int, int) { return {}; } }
+namespace theGame { bool CellCanBeConnectedWithOneSpace(int, int) { return {}; } }
+namespace theGame { void NextDay() {} }
+namespace theGame { void InsertDailyRewardedAdCashNotify() {} }
+namespace theGame { bool AreLevelTargetsMet() { return {}; } }
+namespace theGame { bool LvlUpNextDay(bool) { return {}; } }
+namespace theGame { void EraseLvlUpVariables(int, int, bool) {} }
+namespace theGame { void UpdateGlobalVariables() {} }
+namespace theGame { void BeginFirstStartup() {} }
+namespace glitchfix_storageenergylvlup { void DoAction() {} }
+namespace glitchfix_storageenergylvlup { void Load() {} }
+namespace glitchfix_storageenergylvlup { void Save() {} }
+namespace theGame { void SetRegion(int, int) {} }
+namespace theGame { void PlayerBuyGras(int) {} }
+namespace theGame { int CountBoughtRegions() { return {}; } }
+namespace theGame { std::uint64_t GetReqSectorSellEnergy(int) { return {}; } }
+namespace theGame { std::uint64_t GetNextRegionPrice(int) { return {}; } }
+namespace varlist { void BindLevelUpReportPage() {} }
+namespace buttonScript { void WireLevelUpReportPage() {} }
+namespace varlist { void BindReportPage() {} }
+namespace theGame { void PrepareReportPage() {} }
+namespace theGame { void StepReportSlider() {} }
+namespace theGame { void JiggleReportOk() {} }
+namespace theGame { void BlinkReportWarnings() {} }
+namespace buttonScript { void WireReportPage() {} }
+namespace theGame { void GlobalTimerHalfSecond() {} }
+namespace theGame { void GlobalTimer() {} }
+namespace theGame { void GlobalCounters() {} }
+namespace theGame { const std::array<Place, MAX_CELLS * MAX_CELLS> ALL_PLACES{}; const std::array<CellGroup, CELL_TYPE_MAX> CellTypeGroup{}; const std::array<int, CELL_TYPE_MAX> CellTypeKiloWatts{}, CellTypeCO2{}; void ThrowOffBoard(int, int) { throw 0; } }
 
 //
 //
