@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace device {
+
+/// What the game may know of the machine it runs on.
+struct Info {
+    std::string operatingSystem = "Linux";
+    std::string model = "Desktop";
+    std::string language = "en"; ///< the system's language as a lower-case ISO 639 code
+    int automaticTime = -1;      ///< the "set the time automatically" setting: 1 on, 0 off, -1 unknown
+    int hourFormat = 24;         ///< 12, 24, or -1 for unknown
+    bool developmentBuild = false;
+    bool forestsGrow = true; ///< tests switch the random growth of forests off
+};
+
+/// Filled before the game starts.
+inline Info info;
+
+/// Asks the operating system and the locale.
+Info Detect();
+
+/// The application's version, as "2.0.0".
+std::string Version();
+
+} // namespace device

@@ -1,0 +1,38 @@
+// What the game asks of the program that hosts it: the desktop window or the play driver.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace host {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
+/// Ends the program after this frame.
+void Quit();
+bool QuitRequested();
+
+/// The size of the window's picture and of the display it is on.
+inline PixelSize screenSize{540, 960};
+inline PixelSize displaySize{1920, 1080};
+
+/// Wishes that the host carries out at the end of the frame.
+inline bool fullScreen = false;
+inline std::optional<PixelSize> requestedWindowSize;
+inline int targetFrameRate = 60;
+
+/// Hands `done` the bytes of a PNG picture of the screen as it is at the end of this frame.
+void CaptureScreen(std::function<void(const std::string& png)> done);
+/// Serves the captures asked for in this frame.
+void FinishCaptures();
+
+/// The system's clipboard, where the host has one.
+inline std::function<std::string()> readClipboard;
+inline std::function<void(const std::string&)> writeClipboard;
+
+} // namespace host
