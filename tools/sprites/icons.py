@@ -11,7 +11,10 @@ class Icon(NamedTuple):
 
 
 def dots(*centres, radius=0.3):
-    return "".join(circle(x, y, radius) for x, y in centres)
+    """Points that come out `radius` wider all round than the stroke is."""
+    # Squares, because a circle thinner than its own stroke is drawn with a hole.
+    side = 1.6 * radius
+    return "".join(circle(x, y, radius) if radius >= 1 else rect(x - side / 2, y - side / 2, side, side) for x, y in centres)
 
 
 def fan_blades(reach):
