@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "persistence/save/save_keys.h"
+
+/// A plain-text copy of a slot's preferences, one "key TAB value" a line, from which lost values are restored.
+namespace theGame {
+
+/// Full path of the current slot's backup file.
+inline std::string BACKUP_PATH;
+
+/// What BackupCheck has found.
+struct BackupResult {
+    bool warning = false;   ///< a line named an unknown position
+    bool issue = false;     ///< a value differed or was missing, or a line was malformed
+    bool repair = false;    ///< the preferences were changed to match the file
+    bool io = false;        ///< the file could not be read
+    bool dateIssue = false; ///< the file is older than the last backup that the preferences know of
+
+    bool Failed() const { return issue || io; }
+};
+
+enum class BackupMode {
+    Verify, ///< only compare
+    Repair, ///< log what differs and take the file's value
+    Replay, ///< fill an empty slot; differences are expected
+};
+
+/// Writes the current slot's backup file. When that fails it is logged, and no file is left.
+void BackupSave();
+
+/// Compares a slot's backup file with its preferences. A missing file raises no flag. Never throws.
+BackupResult BackupCheck(BackupMode mode, int idx = CURRENT_SLOT);
+
+} // namespace theGame

@@ -1,0 +1,213 @@
+#include "platform/files.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace files {
+namespace {
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path, int code)
+{
+    // The reason comes first: some callers keep only the start of the message.
+    const bool full = code == ENOSPC || code == EDQUOT;
+    throw Error(std::string(full ? "disk full" : std::strerror(code)) + ": cannot " + std::string(action) + " " + path);
+}
+
+class OpenFile {
+public:
+    OpenFile(std::string path, int flags)
+        : path_(std::move(path)), descriptor_(::open(path_.c_str(), flags | O_CLOEXEC, 0666))
+    {
+        if (descriptor_ < 0)
+            Fail("open", path_, errno);
+    }
+    ~OpenFile()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::string ReadToEnd()
+    {
+        std::string bytes;
+        std::array<char, 16384> block{};
+        while (const ssize_t count = ::read(descriptor_, block.data(), block.size())) {
+            if (count > 0)
+                bytes.append(block.data(), static_cast<std::size_t>(count));
+            else if (errno != EINTR)
+                Fail("read", path_, errno);
+        }
+        return bytes;
+    }
+
+    void Write(std::string_view bytes)
+    {
+        CountWrite(path_);
+        while (!bytes.empty()) {
+            const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
+            if (count >= 0)
+                bytes.remove_prefix(static_cast<std::size_t>(count));
+            else if (errno != EINTR)
+                Fail("write", path_, errno);
+        }
+    }
+
+    void Sync()
+    {
+        if (::fsync(descriptor_) != 0)
+            Fail("write", path_, errno);
+    }
+
+    /// Some file systems report a failed write only here.
+    void Close()
+    {
+        if (::close(std::exchange(descriptor_, -1)) != 0)
+            Fail("write", path_, errno);
+    }
+
+    /// False when somebody else holds the lock. It lasts until the file is closed or the process ends.
+    bool TryLock()
+    {
+        if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK)
+            Fail("lock", path_, errno);
+        return false;
+    }
+
+private:
+    std::string path_;
+    int descriptor_;
+};
+
+std::string dataFolder;
+std::optional<OpenFile> lockedFolder;
+int writesUntilFailure = 0;
+
+} // namespace
+
+void OpenDataFolder(const std::string& path)
+{
+    CloseDataFolder();
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error)
+        Fail("create the data folder", path, error.value());
+    if (::access(path.c_str(), W_OK | X_OK) != 0)
+        Fail("write to the data folder", path, errno);
+
+    lockedFolder.emplace(path, O_RDONLY | O_DIRECTORY);
+    if (!lockedFolder->TryLock()) {
+        lockedFolder.reset();
+        throw Error("the data folder " + path + " is locked: the game is already running");
+    }
+    dataFolder = std::filesystem::canonical(path).string();
+}
+
+void CloseDataFolder()
+{
+    lockedFolder.reset();
+    dataFolder.clear();
+}
+
+const std::string& DataFolder()
+{
+    return dataFolder;
+}
+
+std::string PathOf(std::string_view name)
+{
+    if (dataFolder.empty())
+        throw Error("no data folder is open for " + std::string(name));
+    return dataFolder + "/" + std::string(name);
+}
+
+bool Exists(const std::string& path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+std::int64_t Length(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        Fail("find", path, errno);
+    return status.st_size;
+}
+
+std::string ReadAll(const std::string& path)
+{
+    return OpenFile(path, O_RDONLY).ReadToEnd();
+}
+
+std::vector<std::string> ReadLines(const std::string& path)
+{
+    std::istringstream text(ReadAll(path));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) {
+        if (line.ends_with('\r'))
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void WriteAll(const std::string& path, std::string_view bytes)
+{
+    const std::string draftPath = path + ".new";
+    try {
+        OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+        draft.Write(bytes);
+        draft.Sync();
+        draft.Close();
+        Move(draftPath, path);
+    } catch (const Error&) {
+        ::unlink(draftPath.c_str());
+        throw;
+    }
+}
+
+void Append(const std::string& path, std::string_view bytes)
+{
+    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+    file.Write(bytes);
+    file.Close();
+}
+
+void Delete(const std::string& path)
+{
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        Fail("delete", path, errno);
+}
+
+void Move(const std::string& from, const std::string& to)
+{
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        Fail("rename", from + " to " + to, errno);
+}
+
+void FailNthWrite(int n)
+{
+    writesUntilFailure = n;
+}
+
+void CountWrite(const std::string& path)
+{
+    if (writesUntilFailure > 0 && --writesUntilFailure == 0)
+        Fail("write", path, ENOSPC);
+}
+
+} // namespace files

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Files in the game's data folder. Every failure is a files::Error that names the file and the reason.
+namespace files {
+
+/// The message contains "disk full" when the disk or the user's quota has no room left.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Creates the folder if need be and locks it. Throws when it cannot be written or another instance holds it.
+void OpenDataFolder(const std::string& path);
+void CloseDataFolder();
+
+/// The open data folder, without a closing slash; empty when none is open.
+const std::string& DataFolder();
+/// Full path of a file in the data folder. Throws when no folder is open.
+std::string PathOf(std::string_view name);
+
+bool Exists(const std::string& path);
+std::int64_t Length(const std::string& path);
+std::string ReadAll(const std::string& path);
+/// The file's lines without their endings (LF or CR LF).
+std::vector<std::string> ReadLines(const std::string& path);
+
+/// Creates or replaces the file. It is written beside its target, synced and renamed, so that a crash
+/// or a failure leaves the old content whole.
+void WriteAll(const std::string& path, std::string_view bytes);
+/// Adds to the end of the file, creating it if need be.
+void Append(const std::string& path, std::string_view bytes);
+/// A missing file is no error.
+void Delete(const std::string& path);
+/// Renames a file, replacing one that has the new name.
+void Move(const std::string& from, const std::string& to);
+
+/// For tests: the n-th write from now (1 is the next) fails as on a full disk. 0 withdraws the order.
+void FailNthWrite(int n);
+/// Counts a write for FailNthWrite, and throws when it is the one to fail.
+void CountWrite(const std::string& path);
+
+} // namespace files
