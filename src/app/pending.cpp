@@ -175,6 +175,7 @@ namespace theGame { const std::array<Place, MAX_CELLS * MAX_CELLS> ALL_PLACES{};
 #include "game/edit/tap_move.h"
 #include "game/edit/wire_draft.h"
 #include "game/effects/board_overlays.h"
+#include "game/effects/blinks.h"
 #include "game/input/board_press.h"
 #include "game/input/camera.h"
 #include "game/input/slide_mode.h"
@@ -186,6 +187,7 @@ namespace theGame { const std::array<Place, MAX_CELLS * MAX_CELLS> ALL_PLACES{};
 namespace theGame {
 void RunGameFrame() {} void PrepareGameTables() {} void StartAfterStart(bool) {} void ShowNewGameButton() {}
 void HandleAppPause(bool) {} void HandleAppQuit() {} void KeyEscape() {} void QuitGame() {}
+void ReleasePickedCell() {} void CountDownCapacitorManagerFlash() {}
 void DeClick() {} void ShowHoldNode() {} void AdjustCrosshair() {} void OnClickCell(int, int) {} void HoverCell(int, int) {}
 void SetCellColor(int, int, int) {} std::uint64_t GetPurchasePrice() { return 0; } void ResetBuildDraft() {} void DiscardBuildDraft() {}
 void SetSpriteWireByDirection(int, int) {} void SetSpriteCCSByDirection(int, int) {} void UpdateAttachedCCSColor(int, int) {}

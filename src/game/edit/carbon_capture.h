@@ -1,14 +1,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
-#include <vector>
 
 namespace theGame {
-
-/// While a bulk command counts free places: the cell ids already counted, so that two plants do not
-/// both claim the place between them.
-inline std::optional<std::vector<int>> countedCCSPlaces;
 
 /// Turns a carbon-capture unit towards its plant.
 void SetSpriteCCSByDirection(int x, int y);

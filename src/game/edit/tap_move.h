@@ -1,14 +1,19 @@
 #pragma once
 
-#include <array>
+#include "grid/place.h"
+
+#include <optional>
 
 namespace theGame {
 
-/// The building picked on the move page; (-1, -1) for none.
-inline std::array<int, 2> movecell{-1, -1};
+/// The building picked on the move page.
+inline std::optional<Place> movecell;
 
 /// A tap on the move page: picks, drops or releases a building, or places one from the store.
 void TapMovePage(int x, int y);
+
+/// Lets go of the picked building: it and everything marked with it get their own colours back.
+void ReleasePickedCell();
 
 } // namespace theGame
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/place.h"
+
 namespace theGame {
 
 /// A press on the board is in progress.
@@ -15,13 +17,19 @@ inline bool triggerignoreframe = false;
 /// Safe to call at any time.
 void DeClick();
 
+/// The place last pressed.
+inline Place ClickedPlace()
+{
+    return {clicked_pos_x, clicked_pos_y};
+}
+
 /// Restarts the hint that tells the player to hold rather than tap.
 void ShowHoldNode();
 
 /// Reads the pointer once a frame: camera, presses, taps, slides and drags.
 void HandleBoardInput();
-/// Ends whatever a release ends, on every page, and moves the top panel while it is dragged.
-void HandleReleaseAndPanelDrag();
+/// Ends whatever a release ends, on every page.
+void HandleRelease();
 
 } // namespace theGame
 

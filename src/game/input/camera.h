@@ -1,8 +1,7 @@
 #pragma once
 
+#include "grid/place.h"
 #include "platform/geometry.h"
-
-#include <array>
 
 namespace theGame {
 
@@ -19,9 +18,20 @@ inline bool startup_camera_zoomout = false;
 inline Vec2 touchForce{};
 
 /// The place under the screen centre at the last camera move.
-inline std::array<int, 2> lastHoverPos{};
+inline Place lastHoverPos{};
 
 /// Sizes the crosshair to the camera's zoom.
 void AdjustCrosshair();
+
+/// The place under the screen centre, and the one under the pointer. The second can lie off the board.
+Place GetCameraPlace();
+Place GetXYFromMousePosition();
+
+/// One frame of the zoom-out that follows the curtain.
+void StepStartupZoom();
+/// One frame of the wheel's zoom.
+void StepWheelZoom();
+/// One frame of panning, gliding and pinching.
+void StepCamera();
 
 } // namespace theGame
