@@ -7,6 +7,7 @@
 namespace varlist {
 
 inline constexpr int fastswitch_Node_button_MAX = 15;
+inline constexpr int FAST_SWITCH_FIXED_BUTTONS = 2;
 
 inline scene::Object fastswitch_button_expand;
 inline scene::Object fastswitch_Node;

@@ -22,6 +22,9 @@ inline constexpr PaletteOrder buildAddPageDefaultSorting{-1, 17, 2, 18, 16, 1,  
 
 inline PaletteOrder buildAddPageCustomSorting = buildAddPageDefaultSorting;
 
+/// The cell type that an entry places, the wire included.
+int PaletteEntryType(int entry);
+
 /// The order as it is saved: "-1|17|2|...".
 std::string FormatPaletteOrder(const PaletteOrder& order);
 

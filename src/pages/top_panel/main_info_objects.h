@@ -41,6 +41,8 @@ inline scene::Object upPanel_up_prod_battery_loss;
 inline scene::Object upPanel_up_prod_battery_dest;
 inline scene::Object upPanel_up_prod_bar;
 inline scene::Object upPanel_up_prod_bar_slider;
+inline scene::Object upPanel_up_prod_overview; ///< opens the sector overview
+inline scene::Object upPanel_up_prod_overview_text;
 
 // The demand of the last day.
 inline scene::Object upPanel_up_chart_lvl;
