@@ -7,7 +7,7 @@ import subprocess
 from pathlib import Path
 
 SPRITES = Path(__file__).resolve().parent.parent / "assets" / "sprites"
-BACKGROUNDS = {"ground": ("#79b764", "#12240c"), "panel": ("#1f2937", "#cbd5e1")}
+BACKGROUNDS = {"ground": ("#84c06c", "#12240c"), "panel": ("#1f2937", "#cbd5e1")}
 LARGE, SMALL, GAP, CAPTION = 96, 30, 6, 16
 TILE_WIDTH, TILE_HEIGHT = LARGE + SMALL + 3 * GAP, LARGE + CAPTION + GAP
 

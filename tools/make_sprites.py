@@ -3,9 +3,9 @@
 
 from pathlib import Path
 
-from sprites import icons
+from sprites import icons, illustrations, land, machines, mine, network, plants, props
 
-FAMILIES = (icons,)
+FAMILIES = (icons, illustrations, land, machines, mine, network, plants, props)
 SPRITES = Path(__file__).resolve().parent.parent / "assets" / "sprites"
 
 

@@ -76,3 +76,7 @@ def drop(x, y, radius):
     """A drop of liquid whose round part is centred on (x, y)."""
     tip, right, left = (x, y - 1.8 * radius), polar(x, y, radius, 56), polar(x, y, radius, -56)
     return f"M{_pair(*tip)}L{_pair(*right)}A{_pair(radius, radius)} 0 1 1 {_pair(*left)}Z"
+
+
+def sector(x, y, radius, start, end):
+    return f"{arc(x, y, radius, start, end)}L{_pair(x, y)}Z"
