@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Draws sprites side by side, each at 96 and at 30 pixels, to judge them as a set."""
 
 import argparse

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes every sound to assets/sounds and prints what each file measures once decoded again."""
 
 import subprocess

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes every generated picture to assets/sprites."""
 
 from pathlib import Path

@@ -2,7 +2,24 @@
 
 import numpy as np
 
-from .synth import chime, decayed, drum, faded, glide, hertz, keys, mallet, mix, noise, oscillator, pad, room, run, tick, times
+from .synth import (
+    chime,
+    decayed,
+    drum,
+    faded,
+    glide,
+    hertz,
+    keys,
+    mallet,
+    mix,
+    noise,
+    oscillator,
+    pad,
+    room,
+    run,
+    tick,
+    times,
+)
 
 # The mine counts on these: the blast comes when the fuse has burnt, and a solved puzzle skips to the ending.
 FUSE_SECONDS = 3.0

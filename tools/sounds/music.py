@@ -61,11 +61,14 @@ def evening_theme():
 def crank_track():
     step = 0.225
     chords = "Am F C G Am F G E F G C Am Dm F E Am " * 2
-    tune = """
+    tune = (
+        """
         A4 . C5 E5 . E5 D5 C5 | A4 . C5 F5 . F5 E5 C5 | G4 . C5 E5 . G5 E5 C5 | D5 - B4 - G4 - . . |
         A4 . C5 E5 . A5 G5 E5 | F5 . E5 C5 . A4 C5 F5 | G5 . D5 B4 . D5 G5 F5 | E5 - G#4 - B4 - . . |
         A5 - . A5 G5 F5 C5 . | G5 - . G5 F5 D5 B4 . | E5 G5 C6 . G5 E5 C5 . | E5 - C5 - A4 - . . |
-        D5 F5 A5 . F5 D5 F5 . | C5 F5 A5 . G5 F5 C5 . | B4 E5 G#5 . E5 D5 B4 . | A4 - - - . . . . | """ * 2
+        D5 F5 A5 . F5 D5 F5 . | C5 F5 A5 . G5 F5 C5 . | B4 E5 G#5 . E5 D5 B4 . | A4 - - - . . . . | """
+        * 2
+    )
     bars = len(chords.split())
     stabs = ((0.2, accompaniment(keys, chords, f"..{voice}..{voice}.{voice}", step, 0)) for voice in (1, 2, 3))
     piece = together(

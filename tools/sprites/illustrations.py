@@ -1,11 +1,9 @@
 """Larger pictures, put together from the board's own drawings. None holds text, so all suit every language."""
 
 from . import land, network, plants
-from .drawing import (
-    AMBER, BLUE, CONCRETE, GREEN, INK, ORANGE, RED, SKY, SLATE, STEEL, TEAL, VIOLET, WHITE,
-    ball, document, flat, gradient, join, line, placed, puff, rod, shape,
-)  # fmt: skip
+from .drawing import ball, document, flat, gradient, join, line, placed, puff, rod, shape
 from .icons import INTERFACE, MAINTENANCE, markup
+from .palette import AMBER, BLUE, CONCRETE, GREEN, INK, ORANGE, RED, SKY, SLATE, STEEL, TEAL, VIOLET, WHITE
 from .paths import bolt, circle, rect
 from .props import hand
 

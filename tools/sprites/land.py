@@ -3,11 +3,9 @@
 import random
 from typing import NamedTuple
 
-from .drawing import (
-    AMBER, INK, PINE, RED, SIZE, STEEL, WHITE, WOOD,
-    ball, block, contact_shadow, document, flat, join, line, placed, rod, shape,
-)  # fmt: skip
+from .drawing import SIZE, ball, block, contact_shadow, document, flat, join, line, placed, rod, shape
 from .icons import INTERFACE, markup
+from .palette import AMBER, INK, PINE, RED, STEEL, WHITE, WOOD
 from .paths import circle, ellipse, rect
 
 REGION_CELLS = 11
@@ -39,7 +37,9 @@ def ground(season):
         flat(whole, season.ground),
         flat(join(*(rect(x, y, SIZE, SIZE) for x, y in cells[::2])), season.alternate),
         line(grid, season.grid, 1.2, 0.6),
-        line(join(*(f"M{x - 3} {y}l-1.5-4M{x} {y}v-6M{x + 3} {y}l1.5-4" for x, y in spots(40))), season.tuft, 1.5, 0.75),
+        line(
+            join(*(f"M{x - 3} {y}l-1.5-4M{x} {y}v-6M{x + 3} {y}l1.5-4" for x, y in spots(40))), season.tuft, 1.5, 0.75
+        ),
         flat(join(*(circle(x, y, 1.4) + circle(x + 5, y + 3, 1) for x, y in spots(18))), season.speck, 0.7),
         line(whole, season.grid, 4),
         width=REGION_SIZE,
@@ -64,12 +64,22 @@ def forest():
 
 def padlock():
     keyhole = flat(circle(31, 39, 4.5) + "M29 41h4l1.5 9h-7Z", INK)
-    return join(contact_shadow(26), rod("M20 28V19a12 12 0 0 1 24 0v9", STEEL.light, 5.5), block(10, 26, 44, 32, AMBER, 6), keyhole)
+    return join(
+        contact_shadow(26),
+        rod("M20 28V19a12 12 0 0 1 24 0v9", STEEL.light, 5.5),
+        block(10, 26, 44, 32, AMBER, 6),
+        keyhole,
+    )
 
 
 def boundary_stone():
     """Stands on the corner place, which can never be built on."""
-    rock = shape("M12 56l3-18 11-11 15 3 9 13 2 13Z", STEEL.base, flat("M41 30l9 13 2 13H36l3-13Z", STEEL.dark), flat("M15 38l11-11 8 1.6-9 10Z", STEEL.light))
+    rock = shape(
+        "M12 56l3-18 11-11 15 3 9 13 2 13Z",
+        STEEL.base,
+        flat("M41 30l9 13 2 13H36l3-13Z", STEEL.dark),
+        flat("M15 38l11-11 8 1.6-9 10Z", STEEL.light),
+    )
     return join(contact_shadow(26, 56), rock, shape("M41 58l3-8 8-2 6 10Z", STEEL.base))
 
 
@@ -80,7 +90,9 @@ def frame():
 
 
 def badge(icon, material, color):
-    return ball(32, 32, 30, material._replace(light=material.base)) + placed(markup(INTERFACE[icon], color), 12.2, 12.2, 1.65)
+    return ball(32, 32, 30, material._replace(light=material.base)) + placed(
+        markup(INTERFACE[icon], color), 12.2, 12.2, 1.65
+    )
 
 
 def sprites():

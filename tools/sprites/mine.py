@@ -2,10 +2,8 @@
 
 import random
 
-from .drawing import (
-    AMBER, BLUE, GREEN, INK, RED, SIZE, SLATE, SOOT, STEEL, VIOLET, WHITE, WOOD, Material,
-    ball, block, contact_shadow, document, flat, gradient, join, line, rod, shape,
-)  # fmt: skip
+from .drawing import SIZE, ball, block, contact_shadow, document, flat, gradient, join, line, rod, shape
+from .palette import AMBER, BLUE, GREEN, INK, RED, SLATE, SOOT, STEEL, VIOLET, WHITE, WOOD, Material
 from .paths import arc, circle, ellipse, polar, polygon, rect, star
 
 SHAFT_COLUMNS, SHAFT_ROWS = 11, 37
@@ -61,23 +59,45 @@ def closed_lid():
 
 
 def open_lid():
-    return shape("M9 23 5 9q0-4 5-4h44q5 0 5 4l-4 14Z", CHEST.base, flat("M14 23 11 10h42l-3 13Z", CHEST_BAND)) + shape("M9 23h46l4 8H5Z", "#4a4a4a")
+    return shape("M9 23 5 9q0-4 5-4h44q5 0 5 4l-4 14Z", CHEST.base, flat("M14 23 11 10h42l-3 13Z", CHEST_BAND)) + shape(
+        "M9 23h46l4 8H5Z", "#4a4a4a"
+    )
 
 
 def coin():
     cent = line(arc(32, 32, 10, 130, 410) + "M32 17v30", WOOD.base, 4.2)
-    return join(ball(32, 32, 28, AMBER._replace(light=AMBER.base)), line(circle(32, 32, 21.5), AMBER.dark, 2), line(arc(32, 32, 24.8, -80, -15), WHITE, 2), cent)
+    return join(
+        ball(32, 32, 28, AMBER._replace(light=AMBER.base)),
+        line(circle(32, 32, 21.5), AMBER.dark, 2),
+        line(arc(32, 32, 24.8, -80, -15), WHITE, 2),
+        cent,
+    )
+
+
+def ore_lump(x, y, material):
+    return shape(polygon(*(polar(x, y, 9, 72 * i + x) for i in range(5))), material.light)
 
 
 def mine_cart(load):
-    lumps = ((32, 26), (19, 27), (45, 27), (25, 17), (39, 17))
-    ore = (shape(polygon(*(polar(x, y, 9, 72 * i + x) for i in range(5))), (SOOT.light, AMBER.base)[n % 2 == 0]) for n, (x, y) in reversed(list(enumerate(lumps[:load]))))
+    lumps = ((32, 26, AMBER), (19, 27, SOOT), (45, 27, AMBER), (25, 17, SOOT), (39, 17, AMBER))
+    ore = (ore_lump(*lump) for lump in reversed(lumps[:load]))
     tub = shape("M8 30h48l-6 21H14Z", STEEL.base, flat("M48 30h8l-6 21h-6Z", STEEL.dark))
-    return join(contact_shadow(28), *ore, tub, shape(rect(5, 27, 54, 6, 2), STEEL.light), ball(21, 52, 6.5, SLATE), ball(43, 52, 6.5, SLATE))
+    return join(
+        contact_shadow(28),
+        *ore,
+        tub,
+        shape(rect(5, 27, 54, 6, 2), STEEL.light),
+        ball(21, 52, 6.5, SLATE),
+        ball(43, 52, 6.5, SLATE),
+    )
 
 
 def pickaxe():
-    head = shape("M17 8C39 3 61 25 56 47 48 29 35 16 17 8Z", STEEL.light, flat("M17 8c21 2 37 18 39 39C48 29 35 16 17 8Z", STEEL.dark))
+    head = shape(
+        "M17 8C39 3 61 25 56 47 48 29 35 16 17 8Z",
+        STEEL.light,
+        flat("M17 8c21 2 37 18 39 39C48 29 35 16 17 8Z", STEEL.dark),
+    )
     return rod("M9 55 48 16", WOOD.light, 5.5) + head
 
 
@@ -96,7 +116,9 @@ def shaft():
         return join(*(ellipse(x, y, size, size * 0.65) for x, y, size in spots))
 
     layers = (layer(index) for index in range(len(STRATA)))
-    return document(*layers, flat(pebbles(110), "#000", 0.14), flat(pebbles(90), WHITE, 0.07), width=width, height=height)
+    return document(
+        *layers, flat(pebbles(110), "#000", 0.14), flat(pebbles(90), WHITE, 0.07), width=width, height=height
+    )
 
 
 def sprites():

@@ -1,12 +1,11 @@
 """What carries and stores power: wires, stations, storage, the tower, and carbon capture."""
 
-from .drawing import (
-    AMBER, BLUE, CONCRETE, GREEN, INK, ORANGE, RED, SIZE, SLATE, SOOT, STEEL, TEAL, VIOLET, WHITE,
-    around, block, contact_shadow, document, flat, join, line, placed, puff, rod, shape,
-)  # fmt: skip
+from .drawing import SIZE, around, block, contact_shadow, document, flat, join, line, placed, puff, rod, shape
+from .palette import AMBER, BLUE, CONCRETE, GREEN, INK, ORANGE, RED, SLATE, SOOT, STEEL, TEAL, VIOLET, WHITE
 from .paths import bolt, circle, polar, polygon, rect, star
 
 FULL_CHARGE = 5
+GRAVEL = "#b3b8ae"
 WIRE_WIDTHS = (5, 7.5, 10, 13, 16)
 # Both run past the picture's edge, so that neighbouring parts meet without a seam.
 STRAIGHT = "M-16 32H80"
@@ -18,17 +17,18 @@ def wire(course, width):
     return line(course, INK, width + 3.4) + line(course, "#dcdcdc", width) + line(course, WHITE, width * 0.55)
 
 
-def charge_color(charge):
-    return GREEN.base if charge == FULL_CHARGE else AMBER.base
+def charge_bars(charge, bar_path):
+    lit = GREEN.base if charge == FULL_CHARGE else AMBER.base
+    return join(*(flat(bar_path(i), lit if i < charge else SLATE.dark) for i in range(FULL_CHARGE)))
 
 
 def burn_marks():
     spark = shape(star(44, 25, 5.5, 12.5, 7), RED.base) + flat(star(44, 25, 3, 7, 7), AMBER.light)
-    return join(puff(24, 17, 7, SOOT.dark, 0.9), puff(31, 8, 5, SOOT.light, 0.85), spark)
+    return join(puff(24, 17, 7, "#9b9799"), puff(31, 7, 4.5, "#c4c1c2"), spark)
 
 
 def capacitor(charge):
-    bars = (flat(rect(22, 48 - 6.2 * i, 18, 4.8, 1), charge_color(charge) if i < charge else SLATE.dark) for i in range(FULL_CHARGE))
+    bars = charge_bars(charge, lambda i: rect(22, 48 - 6.2 * i, 18, 4.8, 1))
     return join(
         contact_shadow(23),
         shape(rect(20, 4, 7, 9, 2), RED.base),
@@ -36,12 +36,12 @@ def capacitor(charge):
         block(13, 14, 38, 45, BLUE, 6),
         block(12, 10.5, 40, 8, STEEL, 3),
         flat(rect(20, 21.2, 22, 33.6, 2.5), INK),
-        *bars,
+        bars,
     )
 
 
 def battery(charge, casing=CONCRETE, lid=GREEN):
-    bars = (flat(rect(10 + 8.8 * i, 32, 7, 18, 1.2), charge_color(charge) if i < charge else SLATE.dark) for i in range(FULL_CHARGE))
+    bars = charge_bars(charge, lambda i: rect(10 + 8.8 * i, 32, 7, 18, 1.2))
     return join(
         contact_shadow(),
         shape(rect(10, 10, 11, 9, 2), RED.base),
@@ -50,7 +50,7 @@ def battery(charge, casing=CONCRETE, lid=GREEN):
         block(2, 16, 60, 10, lid, 2.5),
         line("M13 21h5M15.5 18.5v5M46 21h5"),
         flat(rect(8, 30, 46.2, 22, 2.5), INK),
-        *bars,
+        bars,
     )
 
 
@@ -59,19 +59,29 @@ def regular_polygon(radius, corners):
 
 
 def station(size, material, mark):
-    """Seen from above, because the board turns it towards its wire. Sizes 0 to 2 differ in outline and insulators."""
-    pad = (rect(13, 13, 38, 38, 7), rect(8, 8, 48, 48, 4), regular_polygon(31, 8))[size]
-    half = (12, 14.5, 16.5)[size]
+    """A transformer in its yard, seen from above, because the board turns it towards its wire.
+
+    Sizes 0 to 2 differ in the yard's outline and in the number of insulators.
+    """
+    yard = (circle(32, 32, 24), rect(6.5, 6.5, 51, 51, 6), regular_polygon(32.5, 8))[size]
     burnt = material is SOOT
-    fins = line(join(*(f"M{32 + 5 * i} {32 - half}v-4.5" for i in range(-size, size + 1))), INK, 2)
-    insulator = shape(circle(32, 32 - half * 1.42 - (0, 1.5, 0)[size], 3.4 + 0.5 * size), material.light)
+    half = 11.5 + 1.5 * size
+    reach = half + 7
+    ribs = join(*(f"M{32 - reach} {32 + 4 * i}h{2 * reach}" for i in (-1, 0, 1)))
+    radiators = shape(
+        rect(32 - reach, 24, 2 * reach, 16, 2), SOOT.dark if burnt else CONCRETE.base, line(ribs, INK, 1.2)
+    )
+    insulators = (
+        shape(circle(x, y, 4), material.light) + flat(circle(x, y, 1.4), INK)
+        for x in (32 + 10 * (i - size / 2) for i in range(size + 1))
+        for y in (28.5 - half, 35.5 + half)
+    )
     return join(
-        line(pad, INK, 5, 0.14),
-        shape(pad, SOOT.light if burnt else CONCRETE.base),
-        around(fins, 4),
-        shape(rect(32 - half, 32 - half, 2 * half, 2 * half, 3.5), material.dark),
-        flat(rect(34.5 - half, 34.5 - half, 2 * half - 5, 2 * half - 5, 2), material.base),
-        around(insulator, 4, 45) if size else "",
+        line(yard, INK, 5, 0.14),
+        shape(yard, SOOT.light if burnt else GRAVEL),
+        radiators,
+        *insulators,
+        block(32 - half, 32 - half, 2 * half, 2 * half, material, 4),
         mark,
     )
 
@@ -86,22 +96,37 @@ def distribution_station():
     outlet = rod("M32 20V8", STEEL.light, 4) + shape(circle(32, 6.5, 4.8), AMBER.base)
     hub = shape(circle(32, 32, 19), TEAL.dark, flat(circle(31, 31, 16), TEAL.base))
     arrows = around(flat("M32 17.5l5.5 6.5h-3.5v8h-4v-8h-3.5Z", WHITE), 4)
-    return join(flat(circle(32, 32, 25), INK, 0.14), around(rod("M32 20V9", STEEL.light, 3), 4, 45), around(outlet, 4), hub, arrows)
+    return join(
+        flat(circle(32, 32, 25), INK, 0.14),
+        around(rod("M32 20V9", STEEL.light, 3), 4, 45),
+        around(outlet, 4),
+        hub,
+        arrows,
+    )
 
 
 def tower():
     frame = "M19 58 27.5 30 29 10l3-7 3 7 1.5 20L45 58M14 17l15-6h6l15 6ZM7 30l21-6h8l21 6Z"
     bracing = "M29 17l7 7M35 17l-7 7M27.5 30 40 42H24l12.5-12M24 42l20 14M40 42 20 56"
-    insulators = (shape(rect(x - 2.2, y + 1, 4.4, 7, 2.2), AMBER.base) for x, y in ((14, 16), (50, 16), (7, 29), (57, 29)))
+    insulators = (
+        shape(rect(x - 2.2, y + 1, 4.4, 7, 2.2), AMBER.base) for x, y in ((14, 16), (50, 16), (7, 29), (57, 29))
+    )
     feet = shape(rect(13.5, 55.5, 11, 5, 1.5) + rect(39.5, 55.5, 11, 5, 1.5), STEEL.base)
-    girders = join(line(bracing, INK, 3.8), line(frame, INK, 5.2), line(bracing, STEEL.light, 1.4), line(frame, WHITE, 2.4))
+    girders = join(
+        line(bracing, INK, 3.8), line(frame, INK, 5.2), line(bracing, STEEL.light, 1.4), line(frame, WHITE, 2.4)
+    )
     return join(contact_shadow(24), *insulators, girders, feet, shape(circle(32, 4.5, 2.8), RED.base))
 
 
 def carbon_capture(material):
     """Twice as wide as high. Its duct leaves by the left edge, which reaches into the plant's cell."""
     tanks = (
-        shape(rect(42, y, 62, 23, 11.5), CONCRETE.dark, flat(rect(43, y, 60, 17, 8.5), CONCRETE.base), flat(rect(54, y, 7, 23) + rect(85, y, 7, 23), material.base))
+        shape(
+            rect(42, y, 62, 23, 11.5),
+            CONCRETE.dark,
+            flat(rect(43, y, 60, 17, 8.5), CONCRETE.base),
+            flat(rect(54, y, 7, 23) + rect(85, y, 7, 23), material.base),
+        )
         for y in (7, 34)
     )
     leaf = shape("M66 39c-4-10 4-15 15-15 0 11-5 19-15 15Z", GREEN.base) + line("M64 41l10-10")

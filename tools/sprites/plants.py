@@ -1,10 +1,41 @@
 """Everything that makes power. Each has a silhouette and a leading colour of its own."""
 
 from .drawing import (
-    AMBER, BLUE, BRICK, CONCRETE, GREEN, INK, ORANGE, PINK, RED, SAND, SKY, SLATE, SOOT, STEEL, TEAL, VIOLET, WHITE,
-    around, ball, block, contact_shadow, document, flat, join, line, placed, puff, rod, shape, turned, windows,
-)  # fmt: skip
-from .paths import arc, bolt, circle, cog, drop, ellipse, polygon, rays, rect, sector
+    OUTLINE,
+    around,
+    ball,
+    block,
+    contact_shadow,
+    document,
+    flat,
+    join,
+    line,
+    puff,
+    rod,
+    shape,
+    turned,
+    windows,
+)
+from .palette import (
+    AMBER,
+    BLUE,
+    BRICK,
+    CONCRETE,
+    GREEN,
+    INK,
+    ORANGE,
+    PINK,
+    RED,
+    SAND,
+    SKY,
+    SLATE,
+    SOOT,
+    STEEL,
+    TEAL,
+    VIOLET,
+    WHITE,
+)
+from .paths import arc, bolt, circle, cog, drop, ellipse, polygon, rays, rect, sector, star
 
 GROUND = 57
 TOP_LEVEL = 4
@@ -13,11 +44,9 @@ FULL_TANK = 9
 
 
 def level_pips(level):
-    """Level 0 is the plain picture of the build palette."""
-    if level == 0:
-        return ""
-    pips = (flat(circle(20 + 8 * i, 58, 3), AMBER.base if i < level else SLATE.dark) for i in range(TOP_LEVEL))
-    return join(flat(rect(14.5, 53, 35, 10, 5), INK), *pips)
+    """One diamond for each level; level 0 is the plain picture of the build palette."""
+    pips = join(*(star(32 + 11 * (i - (level - 1) / 2), 57, 3.3, 4.7, 4) for i in range(level)))
+    return line(pips, INK, 2 * OUTLINE) + flat(pips, AMBER.base) if level else ""
 
 
 def stack(x, top, width=8):
@@ -44,7 +73,10 @@ def sawtooth_hall(x, top, teeth, pitch, material):
     return shape(
         outline,
         material.base,
-        flat(polygon((right - 6, top - 7 + 42 / pitch), (right, top - 7), (right, GROUND), (right - 6, GROUND)), material.dark),
+        flat(
+            polygon((right - 6, top - 7 + 42 / pitch), (right, top - 7), (right, GROUND), (right - 6, GROUND)),
+            material.dark,
+        ),
         windows(x + 4, top + 4, teeth, pitch, pitch - 8, 6, SLATE.dark),
     )
 
@@ -57,9 +89,13 @@ def small_coal_plant():
 
 def medium_coal_plant():
     return join(
-        smoke(22, 6.5, 4.4), smoke(40, 6.5, 4.4), stack(18, 13, 9), stack(36, 13, 9),
-        sawtooth_hall(4, 39, 3, 16, SAND), coal_heap(53),
-    )  # fmt: skip
+        smoke(22, 6.5, 4.4),
+        smoke(40, 6.5, 4.4),
+        stack(18, 13, 9),
+        stack(36, 13, 9),
+        sawtooth_hall(4, 39, 3, 16, SAND),
+        coal_heap(53),
+    )
 
 
 def large_coal_plant():
@@ -85,7 +121,12 @@ def hydro_plant():
     lake = shape("M5 22V14q6.75-5 13.5 0T32 14t13.5 0T59 14v8Z", BLUE.base)
     wall = shape("M5 23h54l3 33H2Z", CONCRETE.base, flat("M53 23h6l3 33h-8Z", CONCRETE.dark))
     falls = (
-        shape(rect(x, 28, 10, 26), SKY.dark, flat(rect(x, 28, 10, 4), SLATE.dark), line(f"M{x + 3.5} 36v7M{x + 6.8} 41v7", SKY.light, 1.5))
+        shape(
+            rect(x, 28, 10, 26),
+            SKY.dark,
+            flat(rect(x, 28, 10, 4), SLATE.dark),
+            line(f"M{x + 3.5} 36v7M{x + 6.8} 41v7", SKY.light, 1.5),
+        )
         for x in (11, 27, 43)
     )
     pool = shape(rect(1.5, 51, 61, 8, 4), BLUE.base)
@@ -104,7 +145,9 @@ def cooling_tower(x, top, half, band):
         )
 
     rim = shape(rect(x - neck - 1, top - 1, 2 * neck + 2, 5, 1), band.base)
-    return join(puff(x + 1, top - 6, half * 0.36), shape(flank(-1), CONCRETE.base, flat(flank(0.45), CONCRETE.dark)), rim)
+    return join(
+        puff(x + 1, top - 6, half * 0.36), shape(flank(-1), CONCRETE.base, flat(flank(0.45), CONCRETE.dark)), rim
+    )
 
 
 def trefoil(x, y, radius):
@@ -117,13 +160,21 @@ def reactor_dome(x, top, radius, material):
     return shape(
         f"M{x - radius} {GROUND}V{shoulder}a{radius} {radius} 0 0 1 {2 * radius} 0V{GROUND}Z",
         material.base,
-        flat(f"M{x} {top}a{radius} {radius} 0 0 1 {radius} {radius}V{GROUND}h-5V{shoulder}Q{x + radius - 5} {top + 3} {x} {top}Z", material.dark),
+        flat(
+            f"M{x} {top}a{radius} {radius} 0 0 1 {radius} {radius}V{GROUND}h-5V{shoulder}Q{x + radius - 5} {top + 3} {x} {top}Z",
+            material.dark,
+        ),
         line(arc(x, shoulder, radius - 3.2, -75, -25), material.light, 1.5),
     )
 
 
 def nuclear_plant():
-    return join(reactor_dome(49, 30, 13, GREEN), cooling_tower(23, 15, 21, GREEN), trefoil(22, 38, 8.5))
+    return join(
+        reactor_dome(49, 30, 13, STEEL),
+        shape(rect(37, 44, 25, 4.5), GREEN.base),
+        cooling_tower(23, 15, 21, GREEN),
+        trefoil(22, 38, 8.5),
+    )
 
 
 def twin_nuclear_plant():
@@ -132,11 +183,28 @@ def twin_nuclear_plant():
 
 
 def fusion_plant():
-    magnets = around(shape(rect(28, 6, 8, 14, 2), CONCRETE.base), 8, 22.5)
-    ring = rod(circle(32, 32, 19), VIOLET.dark, 9) + line(circle(32, 32, 19), PINK.base, 5) + line(circle(32, 32, 19), PINK.light, 1.8)
-    core = join(flat(circle(32, 32, 14), "#35246b"), line(rays(32, 32, 7.5, 10, 8), PINK.base, 1.6), flat(circle(32, 32, 5), WHITE))
-    cradle = shape("M10 58l7-14h30l7 14Z", SLATE.base, flat("M42 44h5l7 14h-8Z", SLATE.dark))
-    return contact_shadow(28) + cradle + placed(core + ring + magnets, y=-4)
+    """A glowing ring that hovers around its column, seen from a little above."""
+
+    def plasma(course):
+        return line(course, VIOLET.dark, 10) + line(course, PINK.base, 6.4) + line(course, PINK.light, 2.2)
+
+    def magnet(x, y, tilt):
+        return turned(shape(rect(x - 2.2, y - 7, 4.4, 14, 2), CONCRETE.base), tilt, x, y)
+
+    ring = ellipse(32, 28, 24.5, 12)
+    near_half = "M7.5 28a24.5 12 0 0 0 49 0"
+    return join(
+        contact_shadow(),
+        shape("M9 58l5-17h36l5 17Z", CONCRETE.base, flat("M43 41h7l5 17h-9Z", CONCRETE.dark)),
+        windows(17, 50.5, 5, height=4, color=VIOLET.dark),
+        line(ring, INK, 13) + plasma(ring),
+        magnet(17, 18.5, -25) + magnet(47, 18.5, 25),
+        block(26, 10, 12, 24.5, STEEL, 2),
+        line(rays(32, 9, 7.5, 9, 8), PINK.light, 1.5),
+        ball(32, 9, 6, PINK),
+        plasma(near_half),
+        magnet(14, 36, 28) + magnet(32, 40, 0) + magnet(50, 36, -28),
+    )
 
 
 def solar_plant():
@@ -147,12 +215,20 @@ def solar_plant():
         line("M8 28h48M5 38.5h54M21.5 18 17 49M32 18v31M42.5 18 47 49", SKY.light, 1.2),
     )
     sun = line(rays(14, 13, 9.5, 12, 10), AMBER.base, 2) + shape(circle(14, 13, 6.8), AMBER.base)
-    return join(contact_shadow(27), sun, rod("M18 50v7M46 50v7", STEEL.base, 3), panel, shape(rect(1.5, 48, 61, 3.5, 1), CONCRETE.base))
+    return join(
+        contact_shadow(27),
+        sun,
+        rod("M18 50v7M46 50v7", STEEL.base, 3),
+        panel,
+        shape(rect(1.5, 48, 61, 3.5, 1), CONCRETE.base),
+    )
 
 
 def wind_turbine(frame):
     hub = 32, 25
-    blade = shape("M30.3 25 30.6 2.5q1.4-2 2.6 0l3.6 15.5-3 7Z", WHITE, flat("M30.6 2.5q1.4-2 2.6 0l1 4.5h-3.7Z", RED.base))
+    blade = shape(
+        "M29.7 25 30 2.8q1.8-2.4 3.6 0l4.2 15.2-3.5 7Z", WHITE, flat("M30 2.8q1.8-2.4 3.6 0l1.4 5.2h-5Z", RED.base)
+    )
     rotor = (turned(blade, 120 * (i + frame / WIND_FRAMES), *hub) for i in range(3))
     mast = shape("M29.8 25h4.4l2 33h-8.4Z", CONCRETE.base, flat("M32.5 25h1.7l2 33h-3Z", CONCRETE.dark))
     return join(contact_shadow(16), mast, shape(rect(24, 55.5, 16, 4.5, 1.5), STEEL.base), *rotor, ball(*hub, 4, SKY))
@@ -161,8 +237,9 @@ def wind_turbine(frame):
 def diesel_generator(fuel):
     """Drawn small, because the board shows it a quarter larger than other buildings."""
     color = RED.base if fuel <= 2 else GREEN.base
-    gauge = flat(rect(12.5, 39, 39, 9, 2.5), INK)
-    gauge += flat(rect(14, 40.5, 36 * fuel / FULL_TANK, 6, 1.2), color) if fuel else line(rect(13.5, 40, 37, 7, 2), RED.base, 1.4)
+    level = flat(rect(14, 40.5, 36 * fuel / FULL_TANK, 6, 1.2), color)
+    empty_warning = line(rect(13.5, 40, 37, 7, 2), RED.base, 1.4)
+    gauge = flat(rect(12.5, 39, 39, 9, 2.5), INK) + (level if fuel else empty_warning)
     return join(
         contact_shadow(27, 54),
         smoke(51, 9, 3.2) if fuel else "",
