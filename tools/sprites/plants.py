@@ -1,21 +1,6 @@
 """Everything that makes power. Each has a silhouette and a leading colour of its own."""
 
-from .drawing import (
-    OUTLINE,
-    around,
-    ball,
-    block,
-    contact_shadow,
-    document,
-    flat,
-    join,
-    line,
-    puff,
-    rod,
-    shape,
-    turned,
-    windows,
-)
+from .drawing import OUTLINE, ball, block, contact_shadow, document, flat, join, line, puff, rod, shape, turned, windows
 from .palette import (
     AMBER,
     BLUE,
