@@ -569,26 +569,12 @@ void varlist::BindSectorOverview() {}
 //
 #include "notify/drawer/notification_drawer.h"
 #include "notify/drawer/notification_objects.h"
-#include "notify/grid_warnings.h"
-#include "notify/levelup/day_reports.h"
 #include "notify/levelup/levelup_help_objects.h"
 #include "notify/levelup/levelup_help_page.h"
 #include "notify/levelup/levelup_windows.h"
 #include "notify/levelup/report_carousel.h"
 #include "notify/maintenance/maintenance_drawer.h"
 #include "notify/maintenance/maintenance_objects.h"
-#include "notify/maintenance/maintenance_save.h"
-#include "notify/maintenance/modules.h"
-#include "notify/maintenance/production_cap.h"
-#include "notify/notification_file.h"
-#include "notify/notification_sound.h"
-#include "notify/notification_text.h"
-#include "notify/notifications.h"
-#include "notify/quests/daily_quests.h"
-#include "notify/quests/quest_banner.h"
-#include "notify/quests/quests.h"
-#include "notify/tutorial/tutorial.h"
-#include "notify/tutorial/tutorial_arrow.h"
 namespace notifyScript { void InitNotifyDrawer() {} }
 namespace notifyScript { void WireNotifyDrawer() {} }
 namespace notifyScript { void BuildNotifyPage() {} }
@@ -598,18 +584,6 @@ namespace notifyScript { void StepClearAll() {} }
 namespace notifyScript { void NotifyFrame(float) {} }
 namespace notifyScript { void UpdateNotifyBadge() {} }
 namespace varlist { void BindNotifyDrawer() {} }
-namespace theGame { void sendnotify_Send() {} }
-namespace theGame { void sendnotify_OverchargedStation() {} }
-namespace theGame { void sendnotify_SendPeakDemandNotify() {} }
-namespace theGame { void sendnotify_SendRetrievedEnergydNotify(std::uint64_t, std::uint64_t) {} }
-namespace theGame { void sendnotify_SendGeneratorStopNotify() {} }
-namespace theGame { void sendnotify_SendManualStopNotify() {} }
-namespace theGame { void ResendNotify() {} }
-namespace helplvlupScript { const std::vector<DayReport>& LoadLastDaysFinalReportStorage() { static const std::vector<DayReport> none{}; return none; } }
-namespace helplvlupScript { DayReport TodaysReport() { return {}; } }
-namespace helplvlupScript { void AppendDayReport(int, int) {} }
-namespace helplvlupScript { void BeginCatchUpReports() {} }
-namespace helplvlupScript { void SpreadLostEnergy() {} }
 namespace varlist { void BindHelpLvlupPage() {} }
 namespace helplvlupScript { void InitHelpLvlupPage() {} }
 namespace helplvlupScript { void WireHelpLvlupPage() {} }
@@ -638,69 +612,6 @@ namespace maintenanceScript { void MaintenanceFrame(float) {} }
 namespace maintenanceScript { void PremiumRepair() {} }
 namespace maintenanceScript { void AddTechDepart() {} }
 namespace varlist { void BindMaintenanceDrawer() {} }
-namespace maintenanceScript { void SaveSpecialSave() {} }
-namespace maintenanceScript { void SaveSpecialLoad() {} }
-namespace maintenanceScript { void SetStandardHealths() {} }
-namespace maintenanceScript { void GlobalCounters(int, std::optional<bool>, std::optional<float>) {} }
-namespace maintenanceScript { int GetTotalEmployeesCount() { return {}; } }
-namespace maintenanceScript { int GetFreeEmployeesCount() { return {}; } }
-namespace maintenanceScript { int GetCurrentRepairEmployeesCount(int) { return {}; } }
-namespace maintenanceScript { int GetModuleRepairRemainingTime(int) { return {}; } }
-namespace maintenanceScript { std::optional<int> NextRepairToEnd() { return {}; } }
-namespace maintenanceScript { bool SendRepairTeam(int) { return {}; } }
-namespace maintenanceScript { bool CancelRepair(int) { return {}; } }
-namespace maintenanceScript { void RepairAllModules() {} }
-namespace maintenanceScript { Color GetModuleIndicatorColor(int) { return {}; } }
-namespace maintenanceScript { bool IsModuleDamaged(int) { return {}; } }
-namespace maintenanceScript { bool IsModuleFailing(int) { return {}; } }
-namespace maintenanceScript { bool IsPremiumRepairOffered() { return {}; } }
-namespace maintenanceScript { bool AnyModuleRequireRepair() { return {}; } }
-namespace maintenanceScript { Color GetMostDamagedModuleColor() { return {}; } }
-namespace maintenanceScript { void CalculateMultiplierThreshold() {} }
-namespace maintenanceScript { void DeferThresholdNotify() {} }
-namespace maintenanceScript { void SendDeferredThresholdNotify() {} }
-namespace notifyScript { void LoadData() {} }
-namespace notifyScript { void SaveData() {} }
-namespace notifyScript { void PlayShownPostSound() {} }
-namespace notifyScript { void PlayQueuedPostSound(NotifyType) {} }
-namespace notifyScript { void NotifyPreventSoundOnResent(NotifyType) {} }
-namespace notifyScript { void CountDownSoundMutes() {} }
-namespace notifyScript { std::string WarningTitle() { return {}; } }
-namespace notifyScript { void AddElement(NotifyType, std::string, std::string, int, std::optional<std::string>) {} }
-namespace notifyScript { void RestoreElement(G_element) {} }
-namespace notifyScript { void ShowQueuedElements() {} }
-namespace notifyScript { const G_element* FindElementByType(NotifyType) { return {}; } }
-namespace notifyScript { const G_element* FindShownElement(RowId) { return {}; } }
-namespace notifyScript { bool IsElementByType(NotifyType) { return {}; } }
-namespace notifyScript { int GetElementVarByType(NotifyType) { return {}; } }
-namespace notifyScript { bool SetSliderInType(NotifyType, int) { return {}; } }
-namespace notifyScript { bool IncreaseElementVarByType(NotifyType, std::int64_t) { return {}; } }
-namespace notifyScript { bool DeleteElement(RowId, bool) { return {}; } }
-namespace notifyScript { bool DeleteElementByType(NotifyType) { return {}; } }
-namespace notifyScript { int GetDeletableCount() { return {}; } }
-namespace notifyScript { bool HasUnseenNews() { return {}; } }
-namespace notifyScript { std::string BadgeText() { return {}; } }
-namespace notifyScript { void SetListView(ListView*) {} }
-namespace theGame { void UpdateStreakQuests(bool) {} }
-namespace theGame { void InsertDailyQuest() {} }
-namespace varlist { void BindQuestBanner() {} }
-namespace notifyScript { void AnnounceCompletedQuest() {} }
-namespace notifyScript { void PlayOwedQuestBanner() {} }
-namespace notifyScript { void StepQuestBanner() {} }
-namespace notifyScript { void StartQuest(NotifyType) {} }
-namespace notifyScript { void CheckQuest(NotifyType) {} }
-namespace notifyScript { void ReportFullCrank() {} }
-namespace notifyScript { void ReportStoredEnergySold(std::uint64_t, bool) {} }
-namespace notifyScript { void ReportPowerChanged() {} }
-namespace notifyScript { void ReportTappingHit() {} }
-namespace theGame { bool CheckTutorial(int, bool) { return {}; } }
-namespace theGame { void ResumeTutorial(int) {} }
-namespace theGame { void TutorialNoticeClosed() {} }
-namespace theGame { void TutorialMainPageOpened() {} }
-namespace theGame { void TutorialPaletteOpened() {} }
-namespace varlist { void BindTutorialArrow() {} }
-namespace theGame { void UpdateTutorialArrow() {} }
-namespace theGame { void HighlightTutorialTarget(bool) {} }
 //
 //
 // ---- end of notify ----

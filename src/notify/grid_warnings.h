@@ -1,9 +1,14 @@
 #pragma once
 
+#include "grid/place.h"
+
 #include <cstdint>
 
 /// Notices about the state of the board.
 namespace theGame {
+
+/// Whether the place holds a station that feeds a tower and carries more than it can bear.
+bool IsOverloadedGridStation(Place place);
 
 /// Once a second: keeps the warnings about full storage, burnt stations and burnt batteries in step with the board.
 void sendnotify_Send();

@@ -30,11 +30,11 @@ struct DayReport {
 /// The current slot's report file; set at start-up.
 inline std::string STORAGE_PATH_FILE;
 
-/// The stored reports, oldest first; none until they are first needed.
-inline std::optional<std::vector<DayReport>> lastDaysFinalReportStorage;
-
-/// The stored reports, read from the file on first use.
+/// The stored reports, oldest first; read from the file on first use.
 const std::vector<DayReport>& LoadLastDaysFinalReportStorage();
+
+/// Whole hours since the game clock last struck `hour`.
+int HoursSince(int hour);
 
 /// The running period as it stands.
 DayReport TodaysReport();

@@ -43,6 +43,9 @@ inline constexpr std::array<ModuleKind, MAX_MODULES> MODULES{{
 /// Gives every module the health it has in a new game.
 void SetStandardHealths();
 
+/// False while the player has switched wear off in the store.
+bool IsWearEnabled();
+
 /// Wears the modules and runs the repair timers for `seconds`. `controller` says whether the grid sold in that time
 /// and `movingSecondPeriod` how much slow wear helped; left out, both are taken from the game as it is now.
 void GlobalCounters(int seconds, std::optional<bool> controller = std::nullopt,
@@ -50,6 +53,7 @@ void GlobalCounters(int seconds, std::optional<bool> controller = std::nullopt,
 
 int GetTotalEmployeesCount();
 int GetFreeEmployeesCount();
+bool IsUnderRepair(int module);
 /// Teams at work on a module.
 int GetCurrentRepairEmployeesCount(int module);
 /// Seconds until the module's next team is released; 0 when idle.

@@ -1,0 +1,33 @@
+#include "notify/notification_text.h"
+
+#include "base/text.h"
+#include "ui/lang/tables.h"
+
+#include <fmt/core.h>
+
+namespace notifyScript {
+namespace {
+
+constexpr int TEXT_WARNING_TITLE = 3;
+
+} // namespace
+
+std::string FormatNotifyString(int langid, int textid, const std::vector<std::string>& args)
+{
+    std::string text = varlist::G_LANG_NOTIFY.At(langid, textid);
+    for (std::size_t index = 0; index < args.size(); ++index)
+        text = base::ReplaceAll(text, fmt::format("[{:03}]", index), args[index]);
+    return text;
+}
+
+std::string NotifyText(int textid, const std::vector<std::string>& args)
+{
+    return FormatNotifyString(varlist::LANGUAGE, textid, args);
+}
+
+std::string WarningTitle()
+{
+    return NotifyText(TEXT_WARNING_TITLE);
+}
+
+} // namespace notifyScript

@@ -1,0 +1,221 @@
+#include "notify/tutorial/tutorial_arrow.h"
+
+#include "game/edit/build_selection.h"
+#include "game/edit/edit_page_objects.h"
+#include "game/edit/wire_draft.h"
+#include "grid/board.h"
+#include "grid/cell_types.h"
+#include "grid/colors.h"
+#include "grid/timer/second_timer.h"
+#include "minigames/mine/mine_page.h"
+#include "notify/tutorial/tutorial.h"
+#include "pages/palette/palette_objects.h"
+#include "platform/scene/camera.h"
+#include "ui/navigation/pages.h"
+#include "ui/objects/binder.h"
+#include "ui/objects/screen_objects.h"
+#include "ui/objects/top_panel_frame_objects.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+void varlist::BindTutorialArrow()
+{
+    tutorialArrow = ui::Binder("/Canvas/tutorialArrow").Off();
+}
+
+namespace theGame {
+namespace {
+
+constexpr int PALETTE_WIRE = 0;
+constexpr int PALETTE_CAPACITOR = 2;
+constexpr int PALETTE_GENERATOR = 17;
+
+constexpr Place GENERATOR_PLACE{TUTORIAL_GENERATOR_X, TUTORIAL_ROW_Y};
+constexpr Place WIRE_PLACE{TUTORIAL_WIRE_X, TUTORIAL_ROW_Y};
+constexpr Place CAPACITOR_PLACE{TUTORIAL_CAPACITOR_X, TUTORIAL_ROW_Y};
+
+/// Where the arrow stands, seen from its target; it bobs between the two places once a second.
+struct Stance {
+    Vec2 near;
+    Vec2 far;
+};
+
+constexpr Stance ABOVE_RIGHT{{145, 145}, {155, 155}};
+constexpr Stance ABOVE_LEFT{{-100, 100}, {-107, 107}};
+constexpr Stance BELOW_RIGHT{{100, -50}, {107, -53.5f}};
+constexpr Stance CLOSE_ABOVE_RIGHT{{75, 75}, {85, 85}};
+
+struct Aim {
+    Vec2 target; ///< In canvas units.
+    Stance stance;
+};
+
+Aim AtObject(scene::Object object, Stance stance)
+{
+    return {object.LocalToCanvas(), stance};
+}
+
+Aim AtCell(Place place)
+{
+    return {scene::camera.WorldToCanvas({static_cast<float>(place.x), static_cast<float>(place.y)}), ABOVE_LEFT};
+}
+
+Aim AtPaletteButton()
+{
+    return AtObject(varlist::pageAdd_openbutton, ABOVE_RIGHT);
+}
+
+Aim AtBuyButton()
+{
+    return AtObject(varlist::pageBuild_finishbuybutton, ABOVE_LEFT);
+}
+
+Aim AtPaletteEntry(int entry)
+{
+    return AtObject(varlist::pageAdd_add.at(entry), BELOW_RIGHT);
+}
+
+std::optional<Aim> OnPage(int page, Aim aim)
+{
+    return activePage == page ? std::optional(aim) : std::nullopt;
+}
+
+/// A player who built elsewhere gets no arrow rather than a wrong one.
+std::optional<Aim> AtBuilding(Place place, CellType type)
+{
+    return activePage == PAGE_MAIN && Cell(place).c_type == type ? std::optional(AtCell(place)) : std::nullopt;
+}
+
+std::optional<Aim> AimForCapacitor()
+{
+    if (activePage == PAGE_MAIN)
+        return AtPaletteButton();
+    if (activePage != PAGE_BUILD || buycelltype_id != CELL_TYPE_CAPACITOR)
+        return OnPage(PAGE_ADD, AtPaletteEntry(PALETTE_CAPACITOR));
+    if (varlist::pageBuild_finishbuybutton.Active())
+        return AtBuyButton();
+    return Cell(GENERATOR_PLACE).c_type == CELL_TYPE_MANUAL ? std::optional(AtCell(CAPACITOR_PLACE)) : std::nullopt;
+}
+
+std::optional<Aim> AimForWire()
+{
+    if (createwire_destpos)
+        return AtBuyButton();
+    if (activePage != PAGE_BUILD || Cell(GENERATOR_PLACE).c_type != CELL_TYPE_MANUAL ||
+        Cell(CAPACITOR_PLACE).c_type != CELL_TYPE_CAPACITOR)
+        return std::nullopt;
+
+    if (!createwire_sourcepos)
+        return AtCell(GENERATOR_PLACE);
+    if (createwire_sourcepos == GENERATOR_PLACE && buycelltype_count == 0)
+        return AtCell(WIRE_PLACE);
+    if (buycelltype_count == 1 && Cell(WIRE_PLACE).c_type == CELL_TYPE_WIRE && Cell(WIRE_PLACE).c_systemmark == 0)
+        return AtCell(CAPACITOR_PLACE);
+    return std::nullopt;
+}
+
+std::optional<Aim> AimForStep()
+{
+    switch (tutorial_status) {
+    case TUTORIAL_OPEN_PALETTE:
+    case TUTORIAL_REOPEN_PALETTE:
+        return OnPage(PAGE_MAIN, AtPaletteButton());
+    case TUTORIAL_CHOOSE_GENERATOR:
+        return OnPage(PAGE_ADD, AtPaletteEntry(PALETTE_GENERATOR));
+    case TUTORIAL_OPEN_DESCRIPTION:
+        // The build page's bar lies where the palette's button was.
+        return OnPage(PAGE_BUILD, AtPaletteButton());
+    case TUTORIAL_PLACE_GENERATOR:
+        return OnPage(PAGE_BUILD, AtCell(GENERATOR_PLACE));
+    case TUTORIAL_BUY_GENERATOR:
+        return OnPage(PAGE_BUILD, AtBuyButton());
+    case TUTORIAL_BUY_CAPACITOR:
+        return AimForCapacitor();
+    case TUTORIAL_CHOOSE_WIRE:
+        return OnPage(PAGE_ADD, AtPaletteEntry(PALETTE_WIRE));
+    case TUTORIAL_BUY_WIRE:
+        return AimForWire();
+    case TUTORIAL_CRANK:
+        return AtBuilding(GENERATOR_PLACE, CELL_TYPE_MANUAL);
+    case TUTORIAL_SELL_ENERGY:
+        return AtBuilding(CAPACITOR_PLACE, CELL_TYPE_CAPACITOR);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<Aim> AimInMine()
+{
+    const scene::Object firstCell = mineScript::ShowFirstDigCell();
+    return firstCell ? std::optional(AtObject(firstCell, CLOSE_ABOVE_RIGHT)) : std::nullopt;
+}
+
+/// The turn, in degrees, that makes a picture drawn pointing up point from `to` at `from`.
+float AngleBetween(Vec2 from, Vec2 to)
+{
+    return std::atan2(from.y - to.y, from.x - to.x) * 180 / std::numbers::pi_v<float> - 90;
+}
+
+void PulseButton(scene::Object button, bool lit)
+{
+    button.SetScale(lit ? 14.5f : 10.0f);
+}
+
+void PulsePaletteEntry(int entry, bool lit)
+{
+    varlist::pageAdd_add.at(entry).SetScale(lit ? 1.25f : 1.0f);
+}
+
+/// The three controls of a purchase, whichever of them is on screen.
+void PulsePurchase(int entry, bool lit)
+{
+    PulseButton(varlist::pageAdd_openbutton, lit);
+    PulsePaletteEntry(entry, lit);
+    PulseButton(varlist::pageBuild_finishbuybutton, lit);
+}
+
+void FlashPanel(scene::Object panel, bool lit)
+{
+    panel.SetColor(lit ? colors::GREEN : color_layout);
+}
+
+} // namespace
+
+void UpdateTutorialArrow()
+{
+    const std::optional<Aim> aim = activePage == PAGE_MINE ? AimInMine() : AimForStep();
+    varlist::tutorialArrow.SetActive(aim.has_value());
+    if (!aim)
+        return;
+    const Vec2 position = aim->target + (GlobalTimer_evenframe ? aim->stance.near : aim->stance.far);
+    varlist::tutorialArrow.SetPosition(position);
+    varlist::tutorialArrow.SetRotation(AngleBetween(aim->target, position));
+}
+
+void HighlightTutorialTarget(bool lit)
+{
+    switch (tutorial_status) {
+    case TUTORIAL_OPEN_PALETTE:
+    case TUTORIAL_REOPEN_PALETTE:
+        return PulseButton(varlist::pageAdd_openbutton, lit);
+    case TUTORIAL_CHOOSE_GENERATOR:
+        return PulsePaletteEntry(PALETTE_GENERATOR, lit);
+    case TUTORIAL_OPEN_DESCRIPTION:
+    case TUTORIAL_CLOSE_DESCRIPTION:
+        return FlashPanel(varlist::pageBuild_panel, lit);
+    case TUTORIAL_BUY_GENERATOR:
+        return PulseButton(varlist::pageBuild_finishbuybutton, lit);
+    case TUTORIAL_BUY_CAPACITOR:
+        return PulsePurchase(PALETTE_CAPACITOR, lit);
+    case TUTORIAL_CHOOSE_WIRE:
+        return PulsePurchase(PALETTE_WIRE, lit);
+    case TUTORIAL_OPEN_TOP_PANEL:
+        return FlashPanel(varlist::upPanel_down, lit);
+    default:
+        return;
+    }
+}
+
+} // namespace theGame
