@@ -1,0 +1,139 @@
+#include "pages/cell/cell_page.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "grid/board.h"
+#include "grid/cell_sprites.h"
+#include "grid/cell_types.h"
+#include "help/console/dev_switches.h"
+#include "pages/cell/cell_page_objects.h"
+#include "pages/cell/cell_sheet.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/widgets.h"
+#include "ui/navigation/pages.h"
+#include "ui/sprites.h"
+
+using namespace varlist;
+using pages::CellSheet;
+
+namespace theGame {
+namespace {
+
+// Lengths of the panel's layout.
+constexpr float SECTION_GAP = 12;
+constexpr float PANEL_MARGIN = 24;
+
+Color FillColor(CellSheet::Tone tone)
+{
+    if (tone == CellSheet::Tone::Energy)
+        return scene::ThemeColor("energyDeep");
+    return scene::ThemeColor(tone == CellSheet::Tone::Green ? "cashDeep" : "gauge");
+}
+
+void AppendRawFields(Place place, CellSheet& sheet)
+{
+    const CellRecord& cell = Cell(place);
+    sheet.title += fmt::format(" ({},{})", place.x, place.y);
+    sheet.text += fmt::format("\nwatt={}\nvolt={}\nwire={}\nsystemmark={}\nmark={}", cell.c_watt, cell.c_volt,
+                              cell.c_wire, cell.c_systemmark, cell.c_mark);
+}
+
+void ShowHead(Place place, const CellSheet& sheet)
+{
+    pageCell_title_image.SetSprite(GetCellTypeSpriteByLevel(place.x, place.y, -1, -1));
+    pageCell_title_image.SetColor(sheet.idle ? colors::GREY : colors::WHITE);
+    pageCell_title_name.SetText(sheet.title);
+    pageCell_main_text.SetText(sheet.mainText);
+    pageCell_button_move.SetActive(IsCellTypeMovable(Cell(place).c_type));
+    pageCell_button_battery.SetActive(sheet.hasBatterySwitch);
+}
+
+void ShowBars(const CellSheet& sheet)
+{
+    for (int i = 0; i < PAGE_CELL_BARS; ++i) {
+        const std::optional<CellSheet::Bar>& bar = sheet.bars[i];
+        pageCell_bar[i].Parent().SetActive(bar.has_value());
+        if (!bar)
+            continue;
+        pageCell_bar_name[i].SetText(bar->label);
+        pageCell_bar_text[i].SetText(bar->text);
+        pageCell_bar[i].SetValue(static_cast<float>(bar->percent));
+        pageCell_bar[i].Find("Fill").SetColor(FillColor(bar->tone));
+    }
+    pageCell_bar3var.SetValue(static_cast<float>(sheet.co2Percent));
+}
+
+/// The tiles and the text share one section, which is made as high as what it holds.
+void ShowDetails(const CellSheet& sheet)
+{
+    pageCell_text.SetText(std::string(sheet.monospaced ? sheet.text : base::Trim(sheet.text)));
+    pageCell_text.Text().font = sheet.monospaced ? scene::Text::Font::Mono : scene::Text::Font::Sans;
+    float height = sheet.text.empty() ? 0 : pageCell_text.Text().PreferredHeight() * pageCell_text.Scale().y + 2 * SECTION_GAP;
+
+    for (std::size_t i = 0; i < pageCell_field.size(); ++i) {
+        pageCell_field[i].SetActive(i < sheet.tiles.size());
+        if (i >= sheet.tiles.size())
+            continue;
+        pageCell_field_image[i].SetSprite(GetSprite(sheet.tiles[i].sprite));
+        pageCell_field_text[i].SetText(sheet.tiles[i].text);
+        height = std::max(height, pageCell_field[i].Size().y / 2 - pageCell_field[i].AnchoredPosition().y);
+    }
+
+    const scene::Object section = pageCell_text.Parent();
+    section.SetActive(height > 0);
+    section.SetHeight(height);
+}
+
+void ShowAction(const CellSheet& sheet)
+{
+    pageCell_action.SetActive(sheet.action.has_value());
+    pageCell_action.SetInteractable(sheet.actionEnabled);
+    pageCell_action_text.SetText(sheet.action.value_or(""));
+}
+
+/// Closes the gaps that hidden sections would leave, and fits the panel around the rest.
+void StackSections()
+{
+    const scene::Object mainText = pageCell_main_text.Parent();
+    float depth = mainText.Size().y - mainText.AnchoredPosition().y;
+    const auto append = [&depth](scene::Object section, float gap) {
+        if (!section.Active())
+            return;
+        section.SetAnchoredY(-(depth + gap));
+        depth += gap + section.Size().y;
+    };
+
+    for (const scene::Object bar : pageCell_bar)
+        append(bar.Parent(), SECTION_GAP);
+    append(pageCell_text.Parent(), PANEL_MARGIN);
+    append(pageCell_action, PANEL_MARGIN);
+    pageCell_panel.SetHeight(depth + PANEL_MARGIN);
+}
+
+}
+
+void BuildCellPage(int x, int y)
+{
+    const Place place{x, y};
+    std::optional<CellSheet> sheet = pages::DescribeCell(place);
+    buildCellPageNotConnectedToNetwork = sheet && sheet->needsWire;
+    buildcellpage_dest_x = sheet ? sheet->destination.x : 0;
+    buildcellpage_dest_y = sheet ? sheet->destination.y : 0;
+    if (!sheet) {
+        buttonScript::SetPage(PAGE_MAIN);
+        return;
+    }
+
+    if (!VERSION_STABLE && DEBUG2)
+        AppendRawFields(place, *sheet);
+    ShowHead(place, *sheet);
+    ShowBars(*sheet);
+    ShowDetails(*sheet);
+    ShowAction(*sheet);
+    StackSections();
+}
+
+}
