@@ -18,7 +18,7 @@ float DaylightInHour(int hour)
     return GetDarkness.at(hour) + (GetDarkness.at(hour + 1) - GetDarkness.at(hour)) * elapsed;
 }
 
-}
+} // namespace
 
 float Daylight()
 {
@@ -43,4 +43,4 @@ void SetDarkness()
     }
 }
 
-}
+} // namespace theGame

@@ -45,4 +45,4 @@ std::string Colored(std::string_view color, std::string_view text)
     return fmt::format("<color={}>{}</color>", color, text);
 }
 
-}
+} // namespace pages

@@ -113,4 +113,4 @@ constexpr std::int64_t Percent(std::int64_t part, std::int64_t whole)
     return base::Divide(part * 100, whole);
 }
 
-}
+} // namespace pages

@@ -41,7 +41,7 @@ struct Candidates {
     }
 };
 
-}
+} // namespace
 
 std::int64_t ChargeInKilowattHours(int type, std::int64_t charge)
 {
@@ -103,8 +103,8 @@ int StorageSummary::PercentFull() const
 
 StorageSummary SummariseStorage(int type)
 {
-    const int fifth = type == CELL_TYPE_CAPACITOR ? CAPACITOR_CAPACITY_WATT_HOURS_20PROCENT
-                                                  : BATTERY_CAPACITY_WATT_HOURS_20PROCENT;
+    const int fifth =
+        type == CELL_TYPE_CAPACITOR ? CAPACITOR_CAPACITY_WATT_HOURS_20PROCENT : BATTERY_CAPACITY_WATT_HOURS_20PROCENT;
     StorageSummary summary;
     Candidates candidates;
     for (const Place place : ALL_PLACES) {
@@ -130,4 +130,4 @@ StorageSummary SummariseStorage(int type)
     return summary;
 }
 
-}
+} // namespace pages

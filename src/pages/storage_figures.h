@@ -41,4 +41,4 @@ struct StorageSummary {
 
 StorageSummary SummariseStorage(int type);
 
-}
+} // namespace pages

@@ -19,7 +19,7 @@ constexpr int CO2_BAR = 2;
 std::array<float, PAGE_CELL_BARS> barTargets{};
 float co2Target = 0;
 
-}
+} // namespace
 
 void ClearCellPageBars()
 {
@@ -62,4 +62,4 @@ void StepCellPageBars()
         BuildCellPage(clicked_pos_x, clicked_pos_y);
 }
 
-}
+} // namespace theGame

@@ -71,7 +71,8 @@ void ShowDetails(const CellSheet& sheet)
 {
     pageCell_text.SetText(std::string(sheet.monospaced ? sheet.text : base::Trim(sheet.text)));
     pageCell_text.Text().font = sheet.monospaced ? scene::Text::Font::Mono : scene::Text::Font::Sans;
-    float height = sheet.text.empty() ? 0 : pageCell_text.Text().PreferredHeight() * pageCell_text.Scale().y + 2 * SECTION_GAP;
+    float height =
+        sheet.text.empty() ? 0 : pageCell_text.Text().PreferredHeight() * pageCell_text.Scale().y + 2 * SECTION_GAP;
 
     for (std::size_t i = 0; i < pageCell_field.size(); ++i) {
         pageCell_field[i].SetActive(i < sheet.tiles.size());
@@ -113,7 +114,7 @@ void StackSections()
     pageCell_panel.SetHeight(depth + PANEL_MARGIN);
 }
 
-}
+} // namespace
 
 void BuildCellPage(int x, int y)
 {
@@ -136,4 +137,4 @@ void BuildCellPage(int x, int y)
     StackSections();
 }
 
-}
+} // namespace theGame

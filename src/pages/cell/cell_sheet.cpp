@@ -142,7 +142,7 @@ void DescribeConnection(Place place, CellSheet& sheet)
         DescribePath(place, sheet);
 }
 
-}
+} // namespace
 
 std::optional<CellSheet> DescribeCell(Place place)
 {
@@ -167,4 +167,4 @@ CellSheet::Bar ControllerBar()
             CellSheet::Tone::Green};
 }
 
-}
+} // namespace pages

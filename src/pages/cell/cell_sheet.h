@@ -76,4 +76,4 @@ void DescribeRegionLock(theGame::Place place, CellSheet& sheet);
 /// The share of the line power that the controller lets the grid use.
 CellSheet::Bar ControllerBar();
 
-}
+} // namespace pages

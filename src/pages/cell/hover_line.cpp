@@ -43,7 +43,7 @@ std::string WireLine(const CellRecord& wire)
                        path.Kilovolts() == CAPACITOR_kiloVOLTAGE ? "DC" : "AC");
 }
 
-}
+} // namespace
 
 void UpdateInfoGetVoltage()
 {
@@ -68,4 +68,4 @@ void UpdateInfoBatteryCapacitor()
         ShowLine(ChargeText(HoveredPlace()));
 }
 
-}
+} // namespace theGame

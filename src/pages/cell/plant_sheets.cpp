@@ -164,7 +164,7 @@ Bar FuelBar(Place place)
             static_cast<double>(percent), Tone::Green};
 }
 
-}
+} // namespace
 
 void DescribeWindTurbine(Place place, CellSheet& sheet)
 {
@@ -234,4 +234,4 @@ void DescribeCrankGenerator(Place place, CellSheet& sheet)
         sheet.text = upgrade + "\n" + Say(TEXT_ABOUT_CRANK_UPGRADE);
 }
 
-}
+} // namespace pages

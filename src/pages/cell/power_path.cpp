@@ -48,4 +48,4 @@ std::int64_t PowerPath::Current(std::int64_t kilowatts) const
     return base::Divide(Flowing(kilowatts), LiveKilovolts());
 }
 
-}
+} // namespace pages

@@ -34,4 +34,4 @@ private:
     int end_;
 };
 
-}
+} // namespace pages

@@ -123,7 +123,7 @@ std::string RegionMap(int markedRegion)
     return map;
 }
 
-}
+} // namespace
 
 void DescribeTower(Place place, CellSheet& sheet)
 {
@@ -159,4 +159,4 @@ void DescribeRegionLock(Place place, CellSheet& sheet)
     sheet.monospaced = true;
 }
 
-}
+} // namespace pages

@@ -174,7 +174,7 @@ Bar VoltageBar(const Load& load, bool canBeRaised)
     return {Say(TEXT_LINE_VOLTAGE), text, 100, CellSheet::Tone::Neutral};
 }
 
-}
+} // namespace
 
 void DescribeStation(Place place, CellSheet& sheet)
 {
@@ -209,4 +209,4 @@ void DescribeBurntStation(Place place, CellSheet& sheet)
         sheet.text += fmt::format("\n({}, {}kV)", Watts(kilovolts * (current - limit)), kilovolts);
 }
 
-}
+} // namespace pages

@@ -93,7 +93,7 @@ std::string DirectionDiagram(bool diagonals)
     return fmt::format("{0}   {1}   {0}\n\n{1}       {1}\n\n{0}   {1}   {0}", corner, side);
 }
 
-}
+} // namespace
 
 void DescribeCapacitor(Place place, CellSheet& sheet)
 {
@@ -151,4 +151,4 @@ void DescribeDistributionStation(Place place, CellSheet& sheet)
                                Say(TEXT_DIRECTIONS));
 }
 
-}
+} // namespace pages

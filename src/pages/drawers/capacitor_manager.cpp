@@ -64,7 +64,7 @@ void JumpTo(int cellId)
     Sound(soundSelect1);
 }
 
-}
+} // namespace
 
 void theGame::BuildManagerCapacitorPage()
 {
@@ -104,4 +104,4 @@ void FastCaptureButton()
     }
 }
 
-}
+} // namespace buttonScript

@@ -94,7 +94,8 @@ enum DrawerId { STORE, CAPACITOR_MANAGER, REWARDS, GAMES, NOTIFICATIONS, MAINTEN
 
 std::array drawers{
     Drawer{upPanel_manager, moveManagerState, triggermoveManager, 3.618f, StoreToggled},
-    Drawer{upPanel_manager_capacitor, moveManagerCapacitorState, triggermoveManagerCapacitor, 2.4222f, CapacitorManagerToggled},
+    Drawer{upPanel_manager_capacitor, moveManagerCapacitorState, triggermoveManagerCapacitor, 2.4222f,
+           CapacitorManagerToggled},
     Drawer{upPanel_rew, moveREWState, triggermoveREW, 3, RewardsToggled},
     Drawer{upPanel_partGAMES, moveGAMESState, triggermoveGAMES, 3, [](bool) {}},
     Drawer{upPanel_notify, moveNotifyState, triggermoveNotify, 3.618f, NotificationsToggled},
@@ -143,7 +144,8 @@ void Toggle(DrawerId id)
 void Slide(Drawer& drawer)
 {
     const bool opening = drawer.trigger == SLIDE_IN;
-    const bool arrived = StepTowards(drawer.object, drawer.closedX.value() + (opening ? drawer.travel : 0), DRAWER_STEP);
+    const bool arrived =
+        StepTowards(drawer.object, drawer.closedX.value() + (opening ? drawer.travel : 0), DRAWER_STEP);
     Fade(drawer);
     if (arrived) {
         drawer.trigger = SLIDE_IDLE;
@@ -158,7 +160,7 @@ void SlideFastSwitch()
         triggermoveFastSwitch = SLIDE_IDLE;
 }
 
-}
+} // namespace
 
 namespace buttonScript {
 
@@ -216,7 +218,7 @@ void ExpandFastSwitch()
     DeClick();
 }
 
-}
+} // namespace buttonScript
 
 void theGame::StepDrawerSlides()
 {

@@ -94,7 +94,7 @@ void Pay(Button button, std::uint64_t cash)
     upPanel_rew_panel_panel_button[button].SetScale(1);
 }
 
-}
+} // namespace
 
 void theGame::BuildREWPage()
 {
@@ -144,4 +144,4 @@ std::uint64_t GetMiniGameReward()
     return base::Trunc<std::uint64_t>(population_Multiplier * REWARD_CASINO_GOAL * GetMiniGameMultiplier());
 }
 
-}
+} // namespace buttonScript

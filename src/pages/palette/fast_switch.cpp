@@ -39,7 +39,7 @@ std::vector<int> ListTypes()
     return types;
 }
 
-}
+} // namespace
 
 void ChooseFastSwitchDefaults()
 {
@@ -61,7 +61,8 @@ void BuildFastSwitchPage()
         const scene::Object button = fastswitch_Node_button[slot];
         button.SetInteractable(activePage != PAGE_BUILD || type != lastSelectedBuyCell);
         if (slot >= FAST_SWITCH_FIXED_BUTTONS)
-            button.Child(0).SetSprite(IsCellTypeAvailableOnCurrentLevel(type) ? GetCellTypeSprite(type) : GetSprite("lock"));
+            button.Child(0).SetSprite(IsCellTypeAvailableOnCurrentLevel(type) ? GetCellTypeSprite(type)
+                                                                              : GetSprite("lock"));
     }
 }
 
@@ -83,4 +84,4 @@ void OnClickFastSwitchButton(int idx)
     selectingFromFastSwitch = false;
 }
 
-}
+} // namespace theGame

@@ -74,7 +74,8 @@ void ShowLock(int entry, int type)
     const bool secret = IsSecretWhileLocked(type);
     pageAdd_add_name[entry].SetText(secret ? "  ?  " : CellTypeName[type]);
     pageAdd_add_image[entry].SetSprite(GetSprite("lock"));
-    pageAdd_add_desc[entry].SetText(level && !secret ? fmt::format("{} (<color=yellow>{}</color>)", Say(TEXT_LEVEL_UP), *level) : "");
+    pageAdd_add_desc[entry].SetText(
+        level && !secret ? fmt::format("{} (<color=yellow>{}</color>)", Say(TEXT_LEVEL_UP), *level) : "");
     pageAdd_add_co2bar[entry].Hide();
 }
 
@@ -93,7 +94,7 @@ bool ShowEntry(int entry)
     return unlocked;
 }
 
-}
+} // namespace
 
 void BuildAddPage()
 {
@@ -134,4 +135,4 @@ void StepPaletteSlide()
     }
 }
 
-}
+} // namespace theGame

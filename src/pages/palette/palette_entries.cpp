@@ -26,7 +26,8 @@ constexpr float CLEANNESS_WEIGHT = 0.6f;
 constexpr float POWER_WEIGHT = 0.4f;
 constexpr float LOWEST_RATING = 0.05f;
 
-constexpr std::array OUTGROWN_WITH_GAS{CELL_TYPE_WIND, CELL_TYPE_COAL1, CELL_TYPE_COAL2, CELL_TYPE_GENERATOR, CELL_TYPE_MANUAL};
+constexpr std::array OUTGROWN_WITH_GAS{CELL_TYPE_WIND, CELL_TYPE_COAL1, CELL_TYPE_COAL2, CELL_TYPE_GENERATOR,
+                                       CELL_TYPE_MANUAL};
 constexpr std::array OUTGROWN_WITH_SUPERNUCLEAR{CELL_TYPE_CCS_COAL, CELL_TYPE_COAL3, CELL_TYPE_SOLAR};
 
 std::string PlantText(int type)
@@ -43,7 +44,8 @@ std::string PlantText(int type)
 std::string StorageText(int type, int kilovolts, const char* kind)
 {
     return fmt::format("{}: {}\n{}: {}kV {}", Shout(TEXT_CAPACITY),
-                       WattHours(ChargeInKilowattHours(type, GetStorageCapacity(type))), Shout(TEXT_CHARGING), kilovolts, kind);
+                       WattHours(ChargeInKilowattHours(type, GetStorageCapacity(type))), Shout(TEXT_CHARGING),
+                       kilovolts, kind);
 }
 
 /// The number of plants that come before this one in order of power; the lower type wins a tie.
@@ -57,7 +59,7 @@ int PowerRank(int type)
     return rank;
 }
 
-}
+} // namespace
 
 std::optional<int> UnlockLevel(int type)
 {
@@ -111,4 +113,4 @@ bool FastSwitchCalculateBuildingsByLevel(int type, int level)
            !(level >= CELL_TYPE_SUPERNUCLEAR_REQ_LVL && std::ranges::count(OUTGROWN_WITH_SUPERNUCLEAR, type) > 0);
 }
 
-}
+} // namespace pages

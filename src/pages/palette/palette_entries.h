@@ -21,4 +21,4 @@ std::optional<float> PlantRating(int type);
 /// False for the small plants that a player of this level has left behind.
 bool FastSwitchCalculateBuildingsByLevel(int type, int level);
 
-}
+} // namespace pages

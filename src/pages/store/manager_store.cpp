@@ -115,9 +115,10 @@ void ShowStorage(int type, scene::Object bar, scene::Object text)
 {
     const StorageSummary storage = SummariseStorage(type);
     bar.SetValue(managerStore_managerTimer > 0 ? static_cast<float>(storage.PercentFull()) : 0);
-    text.SetText(storage.count == 0 ? "n/a"
-                                    : fmt::format("{}/<size=100>{}</size>", WattHours(ChargeInKilowattHours(type, storage.charge)),
-                                                  WattHours(ChargeInKilowattHours(type, storage.capacity))));
+    text.SetText(storage.count == 0
+                     ? "n/a"
+                     : fmt::format("{}/<size=100>{}</size>", WattHours(ChargeInKilowattHours(type, storage.charge)),
+                                   WattHours(ChargeInKilowattHours(type, storage.capacity))));
 }
 
 void ShowPoints()
@@ -144,7 +145,7 @@ void ShowFixedTexts()
     upPanel_manager_panel_addtext_5_2.SetText(">" + base::Fixed(fullSupply, 2) + "%");
 }
 
-}
+} // namespace
 
 void BuildManagerPage(bool init)
 {
@@ -156,10 +157,11 @@ void BuildManagerPage(bool init)
     ShowPoints();
     ShowStorage(CELL_TYPE_CAPACITOR, upPanel_manager_bar_capacitor, upPanel_manager_bar_capacitor_text);
     ShowStorage(CELL_TYPE_BATTERY, upPanel_manager_bar_battery, upPanel_manager_bar_battery_text);
-    upPanel_manager_managertimer.SetText(managerStore_managerTimer > 0 ? "MANAGER: " + Duration(managerStore_managerTimer)
-                                                                       : Colored("silver", "MANAGER OFF"));
+    upPanel_manager_managertimer.SetText(managerStore_managerTimer > 0
+                                             ? "MANAGER: " + Duration(managerStore_managerTimer)
+                                             : Colored("silver", "MANAGER OFF"));
     for (int item = 0; item < STORE_ITEM_COUNT; ++item)
         ShowItem(static_cast<StoreItem>(item));
 }
 
-}
+} // namespace theGame

@@ -41,7 +41,7 @@ void EnableBuyButtons(bool enabled)
         button.SetInteractable(enabled);
 }
 
-}
+} // namespace
 
 void theGame::StepManagerScroll()
 {
@@ -101,4 +101,4 @@ void LinkToManagerManager()
     DeClick();
 }
 
-}
+} // namespace buttonScript

@@ -270,7 +270,8 @@ void Flip(StoreItem item)
 {
     const bool on = SwitchStateOf(item) == SwitchState::Off;
     SetSwitch(item, on);
-    SendPlayerMessage(fmt::format("{} {}.", ManagerStoreTitle[item], on ? "enabled" : "disabled"), NOTICE_SECONDS, false);
+    SendPlayerMessage(fmt::format("{} {}.", ManagerStoreTitle[item], on ? "enabled" : "disabled"), NOTICE_SECONDS,
+                      false);
 }
 
 bool Buy(StoreItem item)
@@ -288,7 +289,7 @@ bool Buy(StoreItem item)
     return true;
 }
 
-}
+} // namespace
 
 void buttonScript::SelectManagerStore(int idx)
 {

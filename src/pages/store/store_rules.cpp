@@ -19,7 +19,7 @@ SwitchState Decode(int saved, int notBought, int on)
     return saved == on ? SwitchState::On : SwitchState::Off;
 }
 
-}
+} // namespace
 
 bool IsSoldOut(StoreItem item)
 {
@@ -65,4 +65,4 @@ const char* SwitchLabel(SwitchState state)
     return state == SwitchState::On ? "OFF" : "ON";
 }
 
-}
+} // namespace pages

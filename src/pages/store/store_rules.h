@@ -18,4 +18,4 @@ void SetSwitch(theGame::StoreItem item, bool on);
 /// What a tap on the item's button does: "+", "OFF" or "ON".
 const char* SwitchLabel(SwitchState state);
 
-}
+} // namespace pages

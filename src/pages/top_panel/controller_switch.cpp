@@ -21,11 +21,12 @@ namespace {
 constexpr int RUNNING_LOW_SECONDS = 28492;
 constexpr int REFUSAL_SECONDS = 3;
 
-}
+} // namespace
 
 void theGame::UpdateControllerTextRemainingTime()
 {
-    const int end = RealHour(HOUR) * base::SECONDS_PER_HOUR + MINUTE * base::SECONDS_PER_MINUTE + SECOND + globalController;
+    const int end =
+        RealHour(HOUR) * base::SECONDS_PER_HOUR + MINUTE * base::SECONDS_PER_MINUTE + SECOND + globalController;
     controllerCountdownText.SetText(pages::Duration(end % base::SECONDS_PER_DAY));
 }
 

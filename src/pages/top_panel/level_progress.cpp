@@ -73,7 +73,8 @@ double Gain(std::uint64_t from, std::uint64_t to)
 Progress Between(const Progress& from, const Progress& to, double fraction)
 {
     const auto mix = [&](std::uint64_t Progress::*counter) {
-        return base::Trunc<std::uint64_t>(static_cast<double>(from.*counter) + fraction * Gain(from.*counter, to.*counter));
+        return base::Trunc<std::uint64_t>(static_cast<double>(from.*counter) +
+                                          fraction * Gain(from.*counter, to.*counter));
     };
     return {mix(&Progress::sold), mix(&Progress::allSold), mix(&Progress::lost), mix(&Progress::co2)};
 }
@@ -92,7 +93,8 @@ float PercentOfTarget(double wattHours)
 /// Of the CO2 that is allowed for the target energy.
 float PercentOfAllowance(double kilograms)
 {
-    return static_cast<float>(base::Divide(kilograms, TargetKilowattHours() * GetRequiredCO2ByLevel(playerLvl) / 100000));
+    return static_cast<float>(
+        base::Divide(kilograms, TargetKilowattHours() * GetRequiredCO2ByLevel(playerLvl) / 100000));
 }
 
 /// Minutes into the period at a minute of the day; 0 while the period has not begun.
@@ -129,7 +131,9 @@ std::string CO2TotalText(std::uint64_t kilograms)
 std::string CO2AllowanceText()
 {
     const std::uint64_t tonnes = powerLineRequiredDailyPowerkWh * GetRequiredCO2ByLevel(playerLvl) / 1'000'000;
-    const auto in = [=](float unit, const char* name) { return "<" + base::Fixed(static_cast<float>(tonnes) / unit, 2) + name; };
+    const auto in = [=](float unit, const char* name) {
+        return "<" + base::Fixed(static_cast<float>(tonnes) / unit, 2) + name;
+    };
     return tonnes >= 1'000'000 ? in(1e6f, "Mt") : in(1e3f, "kt");
 }
 
@@ -194,12 +198,12 @@ void StartSweep()
 {
     const Progress from = SweepStart();
     const Progress to = Now();
-    const float longest = std::max({PercentOfTarget(Gain(from.sold, to.sold)),
-                                    PercentOfTarget(Gain(from.Produced(), to.Produced())),
-                                    PercentOfAllowance(Gain(from.co2, to.co2)),
-                                    static_cast<float>(SweptMinutes()) * 100 / MINUTES_PER_DAY});
+    const float longest = std::max(
+        {PercentOfTarget(Gain(from.sold, to.sold)), PercentOfTarget(Gain(from.Produced(), to.Produced())),
+         PercentOfAllowance(Gain(from.co2, to.co2)), static_cast<float>(SweptMinutes()) * 100 / MINUTES_PER_DAY});
     constexpr int FULL_BAR = TRIGGER_UPPANELSOLDENERGYANIMATION_DEFAULTFULLBAR;
-    trigger_upPanelSoldEnergyAnimationDefault = std::clamp(base::Trunc<int>(longest / 100 * FULL_BAR), SHORTEST_SWEEP, FULL_BAR);
+    trigger_upPanelSoldEnergyAnimationDefault =
+        std::clamp(base::Trunc<int>(longest / 100 * FULL_BAR), SHORTEST_SWEEP, FULL_BAR);
     trigger_upPanelSoldEnergyAnimation =
         trigger_upPanelSoldEnergyAnimationDefault + TRIGGER_UPPANELSOLDENERGYANIMATION_DEFAULTDELAY;
     ShowSweepAt(0);
@@ -257,7 +261,7 @@ void CopyToHelpPage()
     pageHelpLvlup_Node_ref_time_time.SetText(upPanel_up_lvlup_time_time.GetText());
 }
 
-}
+} // namespace
 
 void BuildLevelProgress()
 {
@@ -292,4 +296,4 @@ void StepSoldEnergyAnimation()
     }
 }
 
-}
+} // namespace theGame

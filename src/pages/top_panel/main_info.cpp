@@ -47,7 +47,9 @@ struct Readout {
 
     std::uint64_t At(float fraction) const
     {
-        const auto part = [=](std::uint64_t span) { return base::Trunc<std::uint64_t>(fraction * static_cast<float>(span)); };
+        const auto part = [=](std::uint64_t span) {
+            return base::Trunc<std::uint64_t>(fraction * static_cast<float>(span));
+        };
         return latest > previous ? previous + part(latest - previous) : previous - part(previous - latest);
     }
 };
@@ -79,7 +81,8 @@ std::uint64_t AboveTrickle(std::uint64_t kilowatts)
 
 std::uint64_t TowerBatteryKilowatts()
 {
-    return base::Saturate<std::uint64_t>(std::int64_t{UpdateTowerBatteries_each_power} * UpdateTowerBatteries_total_count);
+    return base::Saturate<std::uint64_t>(std::int64_t{UpdateTowerBatteries_each_power} *
+                                         UpdateTowerBatteries_total_count);
 }
 
 /// The kilowatts that arrive, by where.
@@ -113,7 +116,8 @@ void ShowController()
 
     upPanel_up_controller_prod.SetText(Watts(OfferedKilowatts()));
     upPanel_up_controller_over.SetText("<size=45>></size>" + surplus);
-    upPanel_up_controller_power.SetText(fmt::format("{}: {}%", charslash_state ? Say(TEXT_POWER) : ControllerName(), percent));
+    upPanel_up_controller_power.SetText(
+        fmt::format("{}: {}%", charslash_state ? Say(TEXT_POWER) : ControllerName(), percent));
     upPanel_up_controller_multiplier.SetValue(static_cast<float>(percent));
 }
 
@@ -162,7 +166,8 @@ void ShowLevel(const LevelCard& card, int level)
     card.title.SetText(fmt::format("{} {}", level, Shout(TEXT_LEVEL)));
     card.peakBar.SetValue(static_cast<float>(base::Divide(100 * static_cast<double>(OfferedKilowatts()), peak)));
     card.peakBarFill.SetColor(card.peakBar.Value() == 100 ? colors::GREEN : color_green_uppanel);
-    card.description.SetText(fmt::format("{} - {}\n{} / {}\nMAX {}kg CO2/MWh", Watts(Scaled(consumptionMultiplierMin, mean)),
+    card.description.SetText(fmt::format("{} - {}\n{} / {}\nMAX {}kg CO2/MWh",
+                                         Watts(Scaled(consumptionMultiplierMin, mean)),
                                          Watts(Scaled(consumptionMultiplierMax, mean)), WattHours(daily), Say(TEXT_DAY),
                                          MyBigValueFormatter(GetRequiredCO2ByLevel(level))));
 }
@@ -171,7 +176,8 @@ void ShowDemandChart()
 {
     const auto hoursAgo = [](int hours) { return base::FloorModulo(HOUR - hours, base::HOURS_PER_DAY); };
     for (int bar = 0; bar < CHART_HOURS; ++bar)
-        upPanel_up_chart_h[bar].SetValue(static_cast<float>(GetConsumptionMultiplier.at(hoursAgo(CHART_HOURS - 1 - bar))));
+        upPanel_up_chart_h[bar].SetValue(
+            static_cast<float>(GetConsumptionMultiplier.at(hoursAgo(CHART_HOURS - 1 - bar))));
     upPanel_up_chart_your_prod.SetValue(Ratio(OfferedKilowatts(), powerLineRequiredPowerkW));
 
     auto label = upPanel_up_chart_label.begin();
@@ -197,9 +203,9 @@ void ShowWorldSupply()
 {
     const std::uint64_t usable = globalMultiplier != 0 ? powerLinePowerKiloWattWithThreshold() : 0;
     const std::uint64_t population = GetPopulationByLevel(playerLvl);
-    peopleSupplied.Advance(usable > nowConsumption
-                               ? population
-                               : base::Trunc<std::uint64_t>(Ratio(usable, nowConsumption) * static_cast<float>(population)));
+    peopleSupplied.Advance(usable > nowConsumption ? population
+                                                   : base::Trunc<std::uint64_t>(Ratio(usable, nowConsumption) *
+                                                                                static_cast<float>(population)));
     demand.Advance(nowConsumption);
 
     const auto percent = static_cast<float>(
@@ -208,7 +214,7 @@ void ShowWorldSupply()
     upPanel_up_desc_world_bar_text.SetText(base::Fixed(percent, 2) + "%");
 }
 
-}
+} // namespace
 
 void BuildUpPanel()
 {
@@ -216,9 +222,13 @@ void BuildUpPanel()
     ShowClockAndPrices();
     ShowController();
     ShowProduction(delivery);
-    ShowLevel({upPanel_up_chart_lvl, upPanel_up_chart_population, upPanel_up_chart_population_image, upPanel_up_chart_desc}, playerLvl);
+    ShowLevel(
+        {upPanel_up_chart_lvl, upPanel_up_chart_population, upPanel_up_chart_population_image, upPanel_up_chart_desc},
+        playerLvl);
     ShowDemandChart();
-    ShowLevel({upPanel_up_lvlup_lvl, upPanel_up_lvlup_population, upPanel_up_lvlup_population_image, upPanel_up_lvlup_describe}, playerLvl + 1);
+    ShowLevel({upPanel_up_lvlup_lvl, upPanel_up_lvlup_population, upPanel_up_lvlup_population_image,
+               upPanel_up_lvlup_describe},
+              playerLvl + 1);
     BuildLevelProgress();
     ShowWorldCO2(delivery);
     ShowWorldSupply();
@@ -230,8 +240,9 @@ void StepWorldReadout(int tick)
     if (!due || !IsMainInfoInView())
         return;
     const float fraction = static_cast<float>(tick) / TICKS_PER_SECOND;
-    upPanel_up_desc_world_text.SetText(charslash_state ? MyBigValueFormatter(demand.At(fraction)) + "kW"
-                                                       : MyBigValueFormatter(peopleSupplied.At(fraction)) + " " + Say(TEXT_PEOPLE));
+    upPanel_up_desc_world_text.SetText(charslash_state
+                                           ? MyBigValueFormatter(demand.At(fraction)) + "kW"
+                                           : MyBigValueFormatter(peopleSupplied.At(fraction)) + " " + Say(TEXT_PEOPLE));
 }
 
-}
+} // namespace theGame

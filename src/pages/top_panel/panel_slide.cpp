@@ -62,7 +62,7 @@ void Settle()
         triggermoveMainInfoPageExtended = SLIDE_IDLE;
 }
 
-}
+} // namespace
 
 bool IsMainInfoInView()
 {
@@ -103,7 +103,7 @@ void StepMainInfoSlide()
         Settle();
 }
 
-}
+} // namespace theGame
 
 void buttonScript::ExpandMainInfo()
 {

@@ -33,7 +33,7 @@ void char_slash1_Adjust()
     char_slash1.SetRotation(rising ? RISING_DEGREES : FALLING_DEGREES);
 }
 
-}
+} // namespace
 
 void char_slash_Start()
 {
@@ -63,4 +63,4 @@ void char_slash_timer2()
     char_slash1.SetColorAlpha(charslash_state ? (ARROW_APPEARS - left) / FADE_LENGTH : leaving);
 }
 
-}
+} // namespace theGame

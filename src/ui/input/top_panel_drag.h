@@ -19,3 +19,10 @@ void StepTopPanelDrag();
 void CloseTopPanelByPress(bool withSound);
 
 } // namespace buttonScript
+
+namespace theGame {
+
+/// The press that closed the top panel is still down and must do nothing more. Its release clears this.
+inline bool waitsToDeClick = false;
+
+} // namespace theGame
