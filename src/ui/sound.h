@@ -43,7 +43,7 @@ namespace theGame {
 inline bool MUTE_GLOBAL_SOUND = false;
 
 /// Plays one of the sounds above from its start, unless sound is off or muted.
-void Sound(audio::Source& sound);
+void Sound(audio::Source sound);
 
 /// Every tenth tick: lowers the bar that a run of quick collects has raised, once the run is over.
 void StepBottomBar();

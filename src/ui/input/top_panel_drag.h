@@ -15,7 +15,9 @@ void AddPointerDownListenerDrag(scene::Object handle);
 /// Each frame: while the panel is dragged, moves it with the pointer.
 void StepTopPanelDrag();
 
-/// Closes the open top panel for a press that must not also reach the board.
+/// Slides the open top panel up.
+void CloseTopPanel(bool withSound);
+/// The same for a press that must not also reach the board.
 void CloseTopPanelByPress(bool withSound);
 
 } // namespace buttonScript

@@ -19,6 +19,15 @@ public:
     const std::string& At(int lang, int entry) const { return rows.at(lang).at(entry); }
     std::string& At(int lang, int entry) { return rows.at(lang).at(entry); }
 
+    /// Empties the entries of every other language.
+    void KeepOnly(int lang)
+    {
+        for (auto& row : rows) {
+            if (&row != &rows.at(lang))
+                row = std::vector<std::string>(row.size());
+        }
+    }
+
     /// Entries in each language.
     int Size() const { return static_cast<int>(rows.front().size()); }
 

@@ -30,6 +30,11 @@ namespace theGame {
 /// The dimmer behind the pages: `SLIDE_IN` fades it in, `SLIDE_OUT` out.
 inline int background_page_show_trigger = buttonScript::SLIDE_IDLE;
 
+/// Starts a page's slide in or out; does nothing for a page that has none.
+void StartPageSlide(int page, int direction);
+/// Starts fading the dimmer in or out.
+void DimBoard(bool dim);
+
 /// Each tick: moves every page whose trigger is set.
 void StepPageSlides();
 /// Each tick: fades the dimmer.

@@ -17,7 +17,7 @@ namespace ui {
 ///     at.Each(pageCell_bar, "Panel/bar#/bar", 1);
 class Binder {
 public:
-    explicit Binder(std::string basePath) : base(std::move(basePath)) {}
+    explicit Binder(std::string basePath) : root(std::move(basePath)) {}
 
     /// The object at that path below the base; with no path, the base itself.
     scene::Object operator()(std::string_view path = {}) const;
@@ -34,7 +34,7 @@ public:
 private:
     std::string PathTo(std::string_view path) const;
 
-    std::string base;
+    std::string root;
 };
 
 } // namespace ui

@@ -10,6 +10,7 @@ inline scene::Object noticeText;
 inline scene::Object popUpText;
 inline scene::Object popUpText_Node;
 inline scene::Object popUpText_Node_Text;
+inline scene::Object popUpText_copy; ///< the text without its tags, in a field that lets it be selected
 inline scene::Object popUpText_button_close;
 inline scene::Object popUpText_button_edit;
 
@@ -21,6 +22,9 @@ inline scene::Object critical_button_left_text;
 inline scene::Object critical_button_right;
 inline scene::Object critical_button_right_text;
 inline scene::Object critical_button_esc;
+// The look of an error, as the scene gives it.
+inline Color critical_default_background_color;
+inline Color critical_default_rightbutton_color;
 
 void BindMessageWindows();
 void WireMessageWindows();

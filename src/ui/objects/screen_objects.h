@@ -33,6 +33,7 @@ inline std::array<scene::Object, 2> crosshairRT;
 inline scene::Object nodeCircle;
 inline scene::Object holdNode;    ///< the hint that shows how to hold
 inline scene::Object progressBar; ///< progress of a hold gesture; its first child is the fill
+inline Color progressBarStandardColor;
 inline scene::Object progressBarAdditionalImg;
 inline scene::Object buttonConfirmDelete;
 inline scene::Object bottomRect;

@@ -1,0 +1,42 @@
+#include "ui/effects/backdrop.h"
+
+#include "platform/scene/behaviour.h"
+#include "platform/scene/widgets.h"
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+class Backdrop : public scene::Behaviour {
+public:
+    Backdrop(scene::Object label, Vec2 margin) : label(label), margin(margin) {}
+
+    void Update() override
+    {
+        const scene::Text& text = label.Text();
+        const bool shown = label.Active() && text.enabled && !text.markup->empty();
+        Owner().Image().enabled = shown;
+        if (!shown || *text.markup == measured)
+            return;
+        measured = *text.markup;
+        const Vec2 room = label.Size();
+        const Vec2 size{std::min(text.PreferredWidth(), room.x), std::min(text.PreferredHeight(), room.y)};
+        Owner().SetSizeDelta(size + margin);
+    }
+
+private:
+    scene::Object label;
+    Vec2 margin;
+    std::string measured;
+};
+
+} // namespace
+
+void AttachBackdrop(scene::Object label)
+{
+    const scene::Object plate = label.Parent().Find(label.Name() + "Plate");
+    plate.Add<Backdrop>(label, plate.SizeDelta());
+}
+
+} // namespace ui

@@ -1,0 +1,61 @@
+#include "ui/effects/marquee.h"
+
+#include "platform/scene/behaviour.h"
+
+namespace animatedText {
+namespace {
+
+constexpr int FRAMES_PER_STEP = 3;
+constexpr int FIRST_PAUSE = 8;
+constexpr int END_PAUSE = 23;
+
+class Marquee : public scene::Behaviour {
+public:
+    Marquee(float reach, float step) : reach(reach), step(step) {}
+
+    void Update() override
+    {
+        if (++frames < FRAMES_PER_STEP)
+            return;
+        frames = 0;
+        if (pause == 0)
+            Scroll();
+        else if (--pause == 0 && IsAtEnd())
+            Rewind();
+    }
+
+private:
+    bool IsAtEnd() const { return Owner().Position().x < -reach; }
+
+    void Scroll()
+    {
+        Owner().SetX(Owner().Position().x - step);
+        if (IsAtEnd())
+            pause = END_PAUSE;
+    }
+
+    void Rewind()
+    {
+        Owner().SetX(reach);
+        pause = END_PAUSE;
+    }
+
+    float reach; ///< half the travel
+    float step;
+    int frames = 0;
+    int pause = FIRST_PAUSE;
+};
+
+} // namespace
+
+void StartScript(scene::Object label, float rollFactor1, float step)
+{
+    if (auto* running = label.Get<Marquee>())
+        running->Remove();
+    const float reach = (label.Size().x - rollFactor1) * 0.5f * label.Scale().x;
+    label.SetX(reach >= 0 ? reach : 0);
+    if (reach >= 0)
+        label.Add<Marquee>(reach, step);
+}
+
+} // namespace animatedText

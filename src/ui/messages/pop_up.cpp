@@ -1,0 +1,66 @@
+#include "ui/messages/pop_up.h"
+
+#include "base/utf8.h"
+#include "platform/scene/rich_text.h"
+#include "platform/scene/widgets.h"
+#include "ui/objects/message_objects.h"
+#include "ui/sound.h"
+
+#include <algorithm>
+
+using namespace varlist;
+
+namespace theGame {
+namespace {
+
+/// The smallest size that can still be read in this panel.
+constexpr int MIN_FONT_SIZE = 20;
+
+/// A selection cannot span tags, so a plain copy of the text takes its place while the player selects.
+void ShowSelectableCopy(bool shown)
+{
+    popUpText_Node_Text.Text().enabled = !shown;
+    popUpText_copy.SetActive(shown);
+}
+
+} // namespace
+
+void ShowPopUpText(std::string_view text, int fontSize)
+{
+    const auto size = static_cast<float>(std::max(fontSize, MIN_FONT_SIZE));
+    popUpText_Node_Text.SetText(std::string(text));
+    popUpText_Node_Text.Text().fontSize = size;
+    popUpText_copy.Find("Text").Text().fontSize = size;
+    ShowSelectableCopy(false);
+    popUpText.Show();
+    popUpText_Node.ScrollView().StopMovement();
+    popUpText_Node.ScrollView().SetVerticalPosition(1);
+    Sound(soundSelect1);
+}
+
+void TogglePopUpText(std::string_view text)
+{
+    if (popUpText.Active())
+        HidePopUpText();
+    else
+        ShowPopUpText(text);
+}
+
+void EditPopUpText()
+{
+    const std::string plain = scene::ParseRichText(popUpText_Node_Text.GetText()).plain;
+    ShowSelectableCopy(true);
+    scene::InputField& field = popUpText_copy.InputField();
+    field.SetText(plain);
+    field.Focus();
+    field.MoveCaret(utf8::Length(plain), false);
+    field.MoveCaret(0, true);
+}
+
+void HidePopUpText()
+{
+    popUpText.Hide();
+    Sound(soundSelect2);
+}
+
+} // namespace theGame
