@@ -239,150 +239,6 @@ void rewardedScript::Buy200P() {}
 // ---- ui ----
 //
 //
-#include "ui/effects/board_effects.h"
-void createCellScript::StartScript(scene::Object) {}
-void createCellScript::DeleteElement(scene::Object) {}
-bool createCellScript::IsAnyScriptActiveInScene() { return {}; }
-void forestScript::Attach(scene::Object) {}
-void forestScript::DeleteElement(scene::Object) {}
-void manual_generator::Attach(scene::Object, int, int) {}
-#include "ui/effects/failure_ticker.h"
-void scriptBackgroundTextAdditional::Enable() {}
-#include "ui/effects/indicators.h"
-void diskNodeScript::Attach(scene::Object) {}
-void diskNodeScript::Restart() {}
-void processNodeScript::Attach(scene::Object) {}
-void spinScriot::Attach(scene::Object, float) {}
-void holdNodeScript::Attach(scene::Object, scene::Object, scene::Object) {}
-void upPanelOutlineScript::Attach(scene::Object) {}
-#include "ui/effects/marquee.h"
-void animatedText::StartScript(scene::Object, float, float) {}
-#include "ui/format.h"
-std::string theGame::FormatValue(std::uint64_t) { return {}; }
-std::string theGame::FormatPrice(std::uint64_t, bool) { return {}; }
-std::string theGame::MyBigValueFormatter(std::uint64_t, int) { return {}; }
-std::string theGame::MyBigValueFormatter(std::int64_t, int) { return {}; }
-std::string theGame::MyBigValueFormatter(double, int) { return {}; }
-std::string theGame::ToUpperFirstCharacter(std::string_view) { return {}; }
-#include "ui/input/control_handlers.h"
-void triggerUp::UpPanelClickLvlUp() {}
-void triggerUp::UpPanelClickHelpLvlUp() {}
-void triggerUp::UpPanelClickButtonOff() {}
-void triggerUp::UpPanelAdvanced() {}
-void triggerUp::OnChangeSunlightMode() {}
-void triggerUp::OnChangeVolume() {}
-void triggerUp::OnChangeReportPageSlider() {}
-void triggerUp::OnCommandLineChanged() {}
-void triggerUp::OnCommandLineEndEdit() {}
-void triggerUp::OnExportWindowCommandChanged() {}
-#include "ui/input/controller_hold.h"
-void triggerController::RememberControllerColours() {}
-void triggerController::SetControllerHold(bool) {}
-void triggerController::ShowControllerHelp() {}
-#include "ui/input/holds.h"
-void triggerManagerScroll::SetManagerScrollHoldstatic(bool) {}
-void triggerManagerScroll::SetPageMapScrollHold(bool) {}
-void triggerPanel::SetPanelHold(bool) {}
-void triggerManager::SetManagerCapacitorHold(bool) {}
-void triggerManager::SetManagerBatteryHold(bool) {}
-#include "ui/input/top_panel_drag.h"
-void buttonScript::AddPointerDownListenerDrag(scene::Object) {}
-void buttonScript::StepTopPanelDrag() {}
-void buttonScript::CloseTopPanelByPress(bool) {}
-#include "ui/input/wiring.h"
-void ui::OnClick(scene::Object, std::function<void()>) {}
-void ui::OnClickEach(std::span<const scene::Object>, const std::function<void(int)>&) {}
-void ui::OnClickOpenPage(scene::Object, int) {}
-void ui::OnRelease(scene::Object, std::function<void()>) {}
-void ui::OnHold(scene::Object, const std::function<void(bool)>&) {}
-void buttonScript::AddPointerDownListener(scene::Object) {}
-void buttonScript::AddPointerDownListenerBlockMap(scene::Object) {}
-#include "ui/lang/languages.h"
-void varlist::LoadLanguage(int) {}
-void varlist::SET_LANGUAGE(int) {}
-void theGame::EraseLeftLanguages() {}
-#include "ui/lang/tables.h"
-#include "ui/main_screen.h"
-void theGame::Crosshair(bool) {}
-void theGame::EnableSideButtons(bool) {}
-void theGame::SetProgressBarActiveFalse() {}
-void theGame::StepNodeCircle() {}
-void buttonScript::CenterAtPos(int, int, bool) {}
-void buttonScript::CenterAtRegion(int) {}
-void buttonScript::ShowNodeCircle() {}
-void buttonScript::ResetTutorialAnimations() {}
-#include "ui/messages/critical_window.h"
-void theGame::ShowErrorWindow(int, std::string_view, std::string_view, bool, bool) {}
-void theGame::ShowYesNoWindow(int, std::string_view) {}
-void theGame::ShowQueryWindow(int, std::string_view, std::string_view, std::string_view, bool, bool, bool, int) {}
-void theGame::ErrorWindowLeftButton() {}
-void theGame::ErrorWindowDoAction() {}
-void theGame::ErrorWindowEsc() {}
-bool theGame::IsEscapableQueryShown() { return {}; }
-void theGame::StepCriticalOutline() {}
-#include "ui/messages/notice.h"
-void theGame::SendPlayerMessage(std::string_view, int, bool) {}
-void theGame::DiscardNotice() {}
-void theGame::StepNotice(int) {}
-void theGame::CountDownNotice() {}
-void buttonScript::CloseNotice() {}
-#include "ui/messages/player_text.h"
-void theGame::ShowPlayerText(std::string_view, int, bool, bool) {}
-void theGame::CountDownPlayerText() {}
-#include "ui/messages/pop_up.h"
-void theGame::ShowPopUpText(std::string_view, int) {}
-void theGame::EditPopUpText() {}
-void theGame::HidePopUpText() {}
-#include "ui/messages/roll_text.h"
-void theGame::RollText(int&, int, scene::Object) {}
-void theGame::ShowSubTextLeftText(int) {}
-void theGame::StepRollTexts() {}
-#include "ui/navigation/back_key.h"
-void theGame::OnKeyEscape() {}
-#include "ui/navigation/page_lock.h"
-void theGame::LockPoppedPage(scene::Object) {}
-void theGame::CountDownPopPageCooldown() {}
-bool theGame::IsPoppedPageLocked() { return {}; }
-#include "ui/navigation/pages.h"
-void buttonScript::SetPage(int) {}
-void buttonScript::OnClickBackground() {}
-#include "ui/navigation/slides.h"
-void theGame::StepPageSlides() {}
-void theGame::StepDimmer() {}
-#include "ui/objects/binder.h"
-#include "ui/objects/board_objects.h"
-void varlist::BindBoardObjects() {}
-#include "ui/objects/message_objects.h"
-void varlist::BindMessageWindows() {}
-void varlist::WireMessageWindows() {}
-#include "ui/objects/registry.h"
-void varlist::BindSceneObjects() {}
-void buttonScript::WireButtons() {}
-#include "ui/objects/screen_objects.h"
-void varlist::BindFailureScreen() {}
-void varlist::BindMainScreen() {}
-void varlist::WireMainScreen() {}
-#include "ui/objects/top_panel_frame_objects.h"
-void varlist::BindTopPanelFrame() {}
-void varlist::WireTopPanelFrame() {}
-#include "ui/report_controls.h"
-void buttonScript::ShowReport() {}
-void buttonScript::PageReportNextTip() {}
-void buttonScript::PageReportLoadTip() {}
-void buttonScript::ShowReportDesc(int) {}
-#include "ui/sound.h"
-void varlist::BindSounds() {}
-void theGame::Sound(audio::Source&) {}
-void theGame::StepBottomBar() {}
-#include "ui/sprites.h"
-Picture varlist::GetSprite(std::string_view) { return {}; }
-Picture varlist::GetSprite2(std::string_view) { return {}; }
-Picture varlist::GetSprite3(std::string_view) { return {}; }
-void varlist::BindSprites() {}
-scene::Object ui::Binder::operator()(std::string_view) const { return {}; }
-scene::Object ui::Binder::Off(std::string_view) const { return {}; }
-void ui::Binder::Each(std::span<scene::Object>, std::string_view, int) const {}
-ui::Binder ui::Binder::Below(std::string_view) const { return *this; }
 
 //
 //
@@ -532,8 +388,11 @@ void mineScript::SaveSpecialSave() {}
 void mineScript::SaveSpecialLoad() {}
 void mineScript::UpdateBarCounter() {}
 void mineScript::Save() {}
-void varlist::BindMinePage() {}
-void mineScript::WireMinePage() {}
+#include "ui/input/wiring.h"
+#include "ui/navigation/pages.h"
+#include "ui/objects/binder.h"
+void varlist::BindMinePage() { pageMine = ui::Binder("/Canvas/pageMine").Off(); }
+void mineScript::WireMinePage() { ui::OnClickOpenPage(varlist::pageMine.Find("Panel/button_back"), theGame::PAGE_MAIN); }
 void mineScript::InitMinePage() {}
 void mineScript::GeneratePanel() {}
 void mineScript::ClosePanel() {}
@@ -550,8 +409,11 @@ void casinoScript::IncreasePrice() {}
 void casinoScript::DecreasePrice() {}
 void casinoScript::LinkToPremium() {}
 void casinoScript::UpdateRollButtons() {}
-void varlist::BindTappingPage() {}
-void buttonScript::WireTappingPage() {}
+#include "ui/input/wiring.h"
+#include "ui/navigation/pages.h"
+#include "ui/objects/binder.h"
+void varlist::BindTappingPage() { pageMiniGame = ui::Binder("/Canvas/pageMiniGame").Off(); }
+void buttonScript::WireTappingPage() { ui::OnClickOpenPage(varlist::pageMiniGame.Find("Panel/button_back"), theGame::PAGE_MAIN); }
 void buttonScript::MiniGameStart() {}
 void buttonScript::MiniGameFinish() {}
 float buttonScript::GetMiniGameMultiplier() { return 1; }
@@ -566,8 +428,11 @@ void buttonScript::TappingGameSecond() {}
 //
 //
 #include "atlas/atlas_page.h"
-void varlist::BindAtlasPage() {}
-void mapScript::WireAtlasPage() {}
+#include "ui/input/wiring.h"
+#include "ui/navigation/pages.h"
+#include "ui/objects/binder.h"
+void varlist::BindAtlasPage() { pageWorldMap = ui::Binder("/Canvas/pageWorldMap").Off(); }
+void mapScript::WireAtlasPage() { ui::OnClickOpenPage(varlist::pageWorldMap.Find("Panel/button_back"), theGame::PAGE_HELP); }
 void mapScript::Load() {}
 void mapScript::AtlasFrame() {}
 

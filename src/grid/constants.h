@@ -43,6 +43,8 @@ inline constexpr int STATION_OVER_SECONDS = 6;
 inline constexpr int SYSTEM_MARK_STATION_OVER = 2;
 /// An overloaded station's `c_var` is its amps plus its kV times this.
 inline constexpr int STATION_OVER_KILOVOLT_FACTOR = 1000000;
+/// Share of its power that a wire keeps from one cell to the next, until the store lifts the loss.
+inline constexpr float STANDARD_POWER_LOSS = 0.995f;
 inline constexpr int MIN_POWER = 200; ///< Less than this many kW crosses a wire without loss.
 inline constexpr int ZERO_POWER = 1;  ///< Marks a generator that is connected but delivers nothing.
 inline constexpr int ZERO_POWER_4X = 4;

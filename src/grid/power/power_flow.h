@@ -1,12 +1,14 @@
 #pragma once
 
+#include "grid/constants.h"
+
 #include <cstdint>
 
 namespace theGame {
 
 /// The share of its power that gets past each wire part. Change it only before the board is powered, or taking a plant
 /// off its path would no longer cancel putting it on.
-inline float POWER_LOSS = 0.995f;
+inline float POWER_LOSS = STANDARD_POWER_LOSS;
 
 /// Kilowatts flowing into all capacitors, and over wires into all batteries.
 inline std::uint64_t capacitorPowerKiloWatt = 0;

@@ -38,8 +38,8 @@ void SetControllerHold(bool hold)
         return;
     }
     ControllerCountDown(false);
-    notifyScript::CheckQuest(notifyScript::Q33);
-    notifyScript::IncreaseElementVarByType(notifyScript::Q34, totalControllerGain);
+    notifyScript::CheckQuest(notifyScript::NOTIFY_QUEST_020_HOLD_CONTROLLER);
+    notifyScript::IncreaseElementVarByType(notifyScript::NOTIFY_QUEST_021_CONTROLLER_SECONDS, totalControllerGain);
     buttonScript::UpdateControllerMaxSecondStatus();
 }
 
