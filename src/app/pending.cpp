@@ -74,7 +74,6 @@ namespace theGame { double globalMultiplierRealAtPoint(int, int, int) { return {
 namespace theGame { std::uint64_t GetEarningsFromMinutes(int) { return {}; } }
 namespace theGame { std::uint64_t GetDailyRewardEarnings() { return {}; } }
 namespace theGame { TotalPower GetTotalPower() { return {}; } }
-namespace theGame {             ThrowOffBoard(x,) { return {}; } }
 namespace theGame { int GetRegion(int, int) { return {}; } }
 namespace theGame { Place GetCentralCellFromRegion(int) { return {}; } }
 namespace theGame { Place ConvertCellToEquivalentInAnotherSector(int, int, int) { return {}; } }

@@ -18,8 +18,11 @@ struct Band {
 };
 
 constexpr std::array BANDS{
-    Band{1'000'000'000'000'000, "E", "Q"}, Band{1'000'000'000'000, "P", "T"}, Band{1'000'000'000, "T", "B"},
-    Band{1'000'000, "G", "M"},             Band{THOUSAND, "M", "k"},
+    Band{1'000'000'000'000'000, "E", "Q"},
+    Band{1'000'000'000'000, "P", "T"},
+    Band{1'000'000'000, "T", "B"},
+    Band{1'000'000, "G", "M"},
+    Band{THOUSAND, "M", "k"},
 };
 
 /// A value of a thousand or more. The band is chosen before rounding, so 999 999 reads "1000.00".

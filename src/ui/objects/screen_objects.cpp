@@ -9,9 +9,9 @@
 #include "ui/effects/backdrop.h"
 #include "ui/effects/indicators.h"
 #include "ui/input/wiring.h"
+#include "ui/main_screen.h"
 #include "ui/navigation/pages.h"
 #include "ui/navigation/slides.h"
-#include "ui/main_screen.h"
 #include "ui/objects/binder.h"
 
 using namespace buttonScript;
