@@ -17,9 +17,6 @@ void SetString(const std::string& key, const std::string& value);
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 
-/// Forgets what was read and written so far, as when the store has been opened anew.
-void Forget();
-
 } // namespace PrefsCache
 
 namespace theGame {

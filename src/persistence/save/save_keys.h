@@ -104,9 +104,12 @@ std::string GetBackupSpecialKeySuccess(int idx = CURRENT_SLOT);
 std::string GetSaveSpecialKeySuccess(int idx = CURRENT_SLOT);
 
 enum class SlotFile { OldSaveGame, ElementStore, Mine, DayReports, StorageSnapshot, Backup, BugReports, Notifications };
+inline constexpr int SLOT_FILE_COUNT = 8;
 
 /// Full path of one of a slot's files.
 std::string SlotFilePath(SlotFile file, int idx = CURRENT_SLOT);
+
+inline constexpr char PACKED_VALUE_SEPARATOR = '|';
 
 /// The numbers in decimal, with the separator between them.
 std::string PackValuesAsString(std::span<const int> values, char separator);

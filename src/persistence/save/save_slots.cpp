@@ -1,0 +1,82 @@
+#include "persistence/save/save_slots.h"
+
+#include "game/store/element_store.h"
+#include "grid/progress/storage_snapshot.h"
+#include "minigames/mine/mine_grid.h"
+#include "notify/levelup/day_reports.h"
+#include "notify/notification_file.h"
+#include "persistence/log/error_log.h"
+#include "persistence/prefs_cache.h"
+#include "persistence/save/local_backup.h"
+#include "platform/files.h"
+#include "platform/host.h"
+#include "platform/preferences.h"
+#include "ui/lang/languages.h"
+
+namespace theGame {
+namespace {
+
+void SetFilePaths()
+{
+    LOG_PATH_FILE = files::PathOf("error_log.txt");
+    BACKUP_PATH = SlotFilePath(SlotFile::Backup);
+    eqScript::EQ_PATH_FILE = SlotFilePath(SlotFile::ElementStore);
+    helplvlupScript::STORAGE_PATH_FILE = SlotFilePath(SlotFile::DayReports);
+    mineScript::MINE_PATH_FILE = SlotFilePath(SlotFile::Mine);
+    glitchfix_storageenergylvlup::PATH_FILE = SlotFilePath(SlotFile::StorageSnapshot);
+    notifyScript::SAVE_PATH = SlotFilePath(SlotFile::Notifications);
+}
+
+void EraseKeys(int idx)
+{
+    for (const std::string& key : prefs::KeysWithPrefix(SlotKeyPrefix(idx)))
+        PrefsCache::DeleteKey(key);
+}
+
+/// With the preferences gone, the backups are all that is left of the games, and a new game would overwrite its
+/// slot's with the first save.
+void RestoreSlotsFromBackups()
+{
+    ToLog("[error] at 0xE4:04:'" + prefs::DamageReport() + "'");
+    for (int idx = 0; idx < SAVE_SLOT_COUNT; ++idx)
+        if (BackupCheck(BackupMode::Replay, idx).Failed())
+            EraseKeys(idx);
+    // Only a new game chooses a language, and the player's choice was in no backup.
+    PrefsCache::SetInt("lang", varlist::LANGUAGE_DEFAULT);
+}
+
+} // namespace
+
+void SelectSaveSlot()
+{
+    const int idx = PrefsCache::GetInt("idx");
+    SAVE_PATH_INDEX = idx >= 0 && idx < SAVE_SLOT_COUNT ? idx : 0;
+    SetFilePaths();
+    if (!prefs::DamageReport().empty())
+        RestoreSlotsFromBackups();
+}
+
+void EraseSaveIdx(int idx)
+{
+    if (idx == SAVE_PATH_INDEX || idx == CURRENT_SLOT)
+        return ToLog("[error] at (0xB6)");
+    for (int file = 0; file < SLOT_FILE_COUNT; ++file)
+        files::Delete(SlotFilePath(static_cast<SlotFile>(file), idx));
+    files::Delete(SlotFilePath(SlotFile::ElementStore, idx) + ".bak");
+    EraseKeys(idx);
+}
+
+void ChangeSaveIdxDueToException()
+{
+    for (int idx = 0; idx < SAVE_SLOT_COUNT; ++idx) {
+        if (idx == SAVE_PATH_INDEX || PrefsCache::GetInt(GetSavePath(svp_error, idx)) != 0)
+            continue;
+        Prefs_SetBool(GetSavePath(svp_error), true);
+        PrefsCache::SetInt("idx", idx);
+        Prefs_SetBool("exception", true);
+        break;
+    }
+    host::Quit();
+}
+
+} // namespace theGame

@@ -1,0 +1,268 @@
+#include "persistence/save/save_writer.h"
+
+#include "base/numeric.h"
+#include "base/utf8.h"
+#include "game/edit/palette_sorting.h"
+#include "game/loop/frame_loop.h"
+#include "game/store/element_store.h"
+#include "grid/board.h"
+#include "grid/counters.h"
+#include "grid/economy/controller.h"
+#include "grid/economy/money.h"
+#include "grid/economy/supply.h"
+#include "grid/power/stations.h"
+#include "grid/progress/day.h"
+#include "grid/progress/level.h"
+#include "grid/progress/storage_snapshot.h"
+#include "grid/regions.h"
+#include "minigames/mine/market.h"
+#include "minigames/mine/mine_counters.h"
+#include "minigames/mine/mine_grid.h"
+#include "notify/maintenance/maintenance_save.h"
+#include "notify/notification_file.h"
+#include "pages/palette/palette_order.h"
+#include "persistence/clock/game_clock.h"
+#include "persistence/clock/time_checks.h"
+#include "persistence/failure.h"
+#include "persistence/log/error_log.h"
+#include "persistence/prefs_cache.h"
+#include "persistence/save/base93.h"
+#include "persistence/save/board_rows.h"
+#include "persistence/save/local_backup.h"
+#include "persistence/save/save_reader.h"
+#include "persistence/save/saved_counters.h"
+#include "platform/clocks.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
+#include "platform/scene/camera.h"
+#include "ui/effects/indicators.h"
+#include "ui/lang/languages.h"
+#include "ui/navigation/pages.h"
+#include "ui/objects/screen_objects.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+namespace theGame {
+namespace {
+
+constexpr int MARKER_FAILED = 999;
+/// On a device where saves keep being cut short, first the backup is given up and then the flush.
+constexpr int QUIT_ERRORS_WITHOUT_BACKUP = 1;
+constexpr int QUIT_ERRORS_WITHOUT_FLUSH = 3;
+
+/// Keeps the start of the message for the next start-up, in case the log line does not get out.
+void ReportSaveError(const std::string& key, std::string_view code, const std::string& message)
+{
+    constexpr int LONGEST_UNCUT = 30;
+    constexpr int CUT_LENGTH = 28;
+    PrefsCache::SetString(key, utf8::Length(message) > LONGEST_UNCUT ? utf8::Substring(message, 0, CUT_LENGTH) : message);
+    ToLog(fmt::format("[error] at {}:'{}'", code, message));
+}
+
+void BeginSave()
+{
+    lastSaveAllExecutedProperly = false;
+    Prefs_SetBool(GetBackupSpecialKeySuccess(), false);
+    // A station that is about to burn out must not escape it by a restart.
+    if (std::exchange(setAllStationOverTimer, 0) != 0)
+        SetAllStationOver();
+    SaveAll_exsavesystemdata();
+}
+
+void SaveRegions()
+{
+    if (!std::exchange(trigger_saveRegions, false))
+        return;
+    std::string flags;
+    for (const bool bought : Regions_active)
+        flags += bought ? '1' : '0';
+    PrefsCache::SetString(GetSavePath(svp_gras), flags);
+}
+
+void SavePaletteOrder()
+{
+    if (!std::exchange(buttonScript::trigger_saveAddPageCustomSorting, false))
+        return;
+    PaletteOrder order = buildAddPageCustomSorting;
+    order.front() = buildAddPageDefaultSorting.front();
+    const std::string key = GetSavePath(svp_pageaddcustomsorting);
+    if (order == buildAddPageDefaultSorting)
+        PrefsCache::DeleteKey(key);
+    else
+        PrefsCache::SetString(key, PackValuesAsString(order, PACKED_VALUE_SEPARATOR));
+}
+
+void SaveChangedRows()
+{
+    ForEachBoardRow([](int part, int y) {
+        if (isSectorToSave[part][y])
+            SaveCellSector(part, y);
+    });
+}
+
+void SaveLanguage()
+{
+    if (std::exchange(varlist::languageUpdate, false))
+        PrefsCache::SetInt("lang", varlist::LANGUAGE);
+}
+
+void SaveProgress()
+{
+    PrefsCache::SetString(GetSavePath(svp_playerCash), convertvalto93(playerCash));
+    PrefsCache::SetString(GetSavePath(svp_version), device::Version());
+    PrefsCache::SetInt(GetSavePath(svp_gameDay), gameDay);
+    PrefsCache::SetInt(GetSavePath(svp_playerLvl), playerLvl);
+    PrefsCache::SetInt(GetSavePath(svp_globalController), globalController);
+    PrefsCache::SetInt(GetSavePath(svp_globalControllerLoad), globalControllerLoad);
+    PrefsCache::SetInt(GetSavePath(svp_globalControllerOff), globalControllerOff);
+    Prefs_SetUlong(GetSavePath(svp_day_supply_procent), day_supply_procent);
+    PrefsCache::SetInt(GetSavePath(svp_lastdate), PackedNow());
+
+    const std::string timePlayedKey = GetSavePath(svp_playerTimePlay);
+    savedpTimePlay = base::SaturatingAdd(PrefsCache::GetInt(timePlayedKey), std::exchange(playerTimePlay, 0));
+    PrefsCache::SetInt(timePlayedKey, savedpTimePlay);
+}
+
+void SaveCameraPlace()
+{
+    const auto toCell = [](float coordinate) {
+        return coordinate >= MAX_CELLS_F0 && coordinate <= MAX_CELLS_F ? base::RoundEven(coordinate) : START_REGION_XY;
+    };
+    const int x = toCell(scene::camera.position->x);
+    const int y = toCell(scene::camera.position->y);
+    PrefsCache::SetInt(GetSavePath(svp_region),
+                       Regions_active.at(GetRegion(x, y)) ? ConvertCellToID(x, y) : START_REGION_ID);
+}
+
+void SaveOpenView()
+{
+    PrefsCache::SetInt(GetSavePath(svp_camzoom), base::Trunc<int>(*scene::camera.size));
+    if (activePage == PAGE_MINE)
+        mineScript::Save();
+}
+
+bool WriteVerifiedBackup()
+{
+    BackupSave();
+    if (!files::Exists(BACKUP_PATH)) {
+        ToLog("[error] at 0xD4:01");
+        return false;
+    }
+    if (BackupCheck(BackupMode::Verify).Failed()) {
+        files::Delete(BACKUP_PATH);
+        ToLog("[error] at 0xD4:01:A2");
+        return false;
+    }
+    backupSize = files::Length(BACKUP_PATH);
+    return true;
+}
+
+void SaveLocalBackup()
+{
+    if (quitErrors >= QUIT_ERRORS_WITHOUT_BACKUP) {
+        // An old file would count as verified, and some day the slot would be "repaired" back to it.
+        files::Delete(BACKUP_PATH);
+        lastSaveHasNotBackup = false;
+        backupSize = -1;
+        Prefs_SetBool(GetBackupSpecialKeySuccess(), true);
+        return;
+    }
+    try {
+        Prefs_SetBool(GetBackupSpecialKeySuccess(), WriteVerifiedBackup());
+    } catch (const std::exception& error) {
+        ReportSaveError("gsaveerror01", "0xD4:14", error.what());
+        if (files::Exists(BACKUP_PATH))
+            files::Delete(BACKUP_PATH);
+    }
+    lastSaveHasNotBackup = !files::Exists(BACKUP_PATH);
+}
+
+void ShowDiskIcon()
+{
+    if (!loaded)
+        return;
+    varlist::diskNode.SetColor(lastSaveHasNotBackup ? colors::RED : colors::WHITE);
+    diskNodeScript::Restart();
+}
+
+void FlushPreferences()
+{
+    if (quitErrors < QUIT_ERRORS_WITHOUT_FLUSH)
+        prefs::Flush();
+}
+
+void EndSave()
+{
+    timeSinceLastSaveAll = clocks::RealTime();
+    lastSaveAllExecutedProperly = true;
+    PrefsCache::DeleteKey(GetSaveSpecialKeySuccess());
+}
+
+/// The progress marker holds a step's place in this list, counted from 1.
+constexpr std::array SAVE_STEPS{
+    BeginSave,
+    eqScript::SaveAll,
+    mineScript::MarketPlaceSave,
+    mineScript::SaveSpecialSave,
+    glitchfix_storageenergylvlup::Save,
+    maintenanceScript::SaveSpecialSave,
+    SaveRegions,
+    SavePaletteOrder,
+    SaveChangedRows,
+    SaveLanguage,
+    SaveProgress,
+    SaveCameraPlace,
+    SaveOpenView,
+    SaveLocalBackup,
+    ShowDiskIcon,
+    notifyScript::SaveData,
+    FlushPreferences,
+    EndSave,
+};
+
+void RunSaveSteps()
+{
+    if (PackedNow() < PrefsCache::GetInt(GetSavePath(svp_lastdate)) && PrefsCache::HasKey(GetSavePath(svp_lastdate))) {
+        ToLog("[error] at 0xE0:A0");
+        notify_SendChangeTimeNotify();
+    }
+    int marker = 0;
+    for (const auto step : SAVE_STEPS) {
+        PrefsCache::SetInt(GetSaveSpecialKeySuccess(), ++marker);
+        step();
+    }
+}
+
+} // namespace
+
+void SaveAll()
+{
+    if (holdUpdate)
+        return;
+    if (!LoadAll_loaded)
+        return ToLog("[error] at 0xE9:02");
+    if (debugSaveAllNoSave || varlist::globalFailure)
+        return;
+
+    try {
+        RunSaveSteps();
+    } catch (const std::exception& error) {
+        PrefsCache::SetInt(GetSaveSpecialKeySuccess(), MARKER_FAILED);
+        lastSaveAllExecutedProperly = false;
+        ReportSaveError("gsaveerror02", "0xE3:B0", error.what());
+    }
+    PrefsCache::SetInt("correctsavetotal", base::SaturatingAdd(PrefsCache::GetInt("correctsavetotal"), 1));
+    // The flush wrote the marker with everything else. Left there until the end of a long frame, it could
+    // make a complete save look interrupted.
+    prefs::CommitChanges();
+}
+
+bool IsPageAllowsToSave(int page)
+{
+    return page != PAGE_DELETE && page != PAGE_MOVE;
+}
+
+} // namespace theGame
