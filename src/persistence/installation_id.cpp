@@ -4,6 +4,7 @@
 #include "persistence/prefs_cache.h"
 #include "platform/files.h"
 #include "platform/rng.h"
+#include "ui/messages/notice.h"
 
 #include <fmt/core.h>
 
@@ -79,6 +80,15 @@ void Check()
         RestoreMissingCopy(hasPreference);
     else
         Create();
+}
+
+bool Require(const std::string& errorCode)
+{
+    if (!gpci) {
+        SendPlayerMessage("The device cannot be identified.", 3, /*error=*/true);
+        ToLog("[error] at " + errorCode);
+    }
+    return gpci.has_value();
 }
 
 } // namespace theGame::GPCI

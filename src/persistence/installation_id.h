@@ -15,4 +15,7 @@ inline bool created = false;
 /// Reads, restores or creates the id. Throws when its file cannot be read.
 void Check();
 
+/// For what cannot be done without an id: answers whether there is one, and if not tells the player and logs the code.
+bool Require(const std::string& errorCode);
+
 } // namespace theGame::GPCI

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "grid/progress/level.h"
 #include "grid/timer/second_timer.h"
+#include "help/console/dev_switches.h"
 #include "persistence/clock/date_fields.h"
 #include "persistence/clock/game_clock.h"
 #include "persistence/log/debug_text.h"
@@ -42,7 +43,8 @@ bool WasLoggedBefore(const std::string& text)
 bool IsFlood(const std::string& text)
 {
     const std::string upper = base::AsciiUpper(text);
-    return std::ranges::any_of(spamErrorsList, [&](std::string_view pattern) { return base::Contains(upper, pattern); });
+    return std::ranges::any_of(spamErrorsList,
+                               [&](std::string_view pattern) { return base::Contains(upper, pattern); });
 }
 
 void ShowOnScreen(const std::string& text)
@@ -92,7 +94,7 @@ void OnEngineLogMessage(const std::string& message, const std::string& where)
 
 void ToLog(const std::string& str, bool forcenovisible, bool nofilelogs, bool unsent) noexcept
 try {
-    if ((spam_reports >= MAX_LOGS_PER_RUN && !device::info.developmentBuild) || WasLoggedBefore(str))
+    if ((spam_reports >= MAX_LOGS_PER_RUN && VERSION_STABLE) || WasLoggedBefore(str))
         return;
     // Noted first: reading a preference below may itself log.
     sendedLogs.push_back(str);

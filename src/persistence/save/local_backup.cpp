@@ -2,11 +2,11 @@
 
 #include "base/text.h"
 #include "game/loop/pause_quit.h"
+#include "help/console/dev_switches.h"
 #include "persistence/log/error_log.h"
 #include "persistence/prefs_cache.h"
 #include "persistence/save/board_rows.h"
 #include "platform/clocks.h"
-#include "platform/device.h"
 #include "platform/files.h"
 
 #include <fmt/core.h>
@@ -129,7 +129,7 @@ private:
         const auto expected = ParseBackupDate(PrefsCache::GetString(GetBackupSpecialKey(slot_)));
         const std::int64_t staleness = inFile && expected ? expected->ToSeconds() - inFile->ToSeconds() : 0;
         result_.dateIssue = staleness > DATE_TOLERANCE_SECONDS;
-        if (result_.dateIssue || (staleness != 0 && device::info.developmentBuild))
+        if (result_.dateIssue || (staleness != 0 && !VERSION_STABLE))
             ToLog(fmt::format("[error] at 0xF2:{}:{}", result_.dateIssue ? "A0" : "B0", staleness));
         return !result_.dateIssue;
     }

@@ -80,7 +80,8 @@ std::string GetSaveSpecialKeySuccess(int idx)
 
 std::string SlotFilePath(SlotFile file, int idx)
 {
-    return files::PathOf(fmt::format("{}{}.sv", SLOT_FILE_PREFIXES.at(static_cast<std::size_t>(file)), SlotNumber(idx)));
+    return files::PathOf(
+        fmt::format("{}{}.sv", SLOT_FILE_PREFIXES.at(static_cast<std::size_t>(file)), SlotNumber(idx)));
 }
 
 std::string PackValuesAsString(std::span<const int> values, char separator)

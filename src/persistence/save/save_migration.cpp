@@ -1,12 +1,12 @@
 #include "persistence/save/save_migration.h"
 
 #include "base/text.h"
+#include "help/console/dev_switches.h"
 #include "help/page/settings.h"
 #include "pages/daylight.h"
 #include "persistence/log/error_log.h"
 #include "persistence/prefs_cache.h"
 #include "persistence/save/save_keys.h"
-#include "platform/device.h"
 #include "platform/preferences.h"
 #include "ui/lang/languages.h"
 
@@ -29,7 +29,7 @@ void ExpectOldBuild(int build, std::string_view code)
 
 void TellDeveloper(const std::string& conversion)
 {
-    if (device::info.developmentBuild)
+    if (!VERSION_STABLE)
         ToLog("[i] converted " + conversion);
 }
 

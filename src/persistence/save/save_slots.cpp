@@ -47,10 +47,15 @@ void RestoreSlotsFromBackups()
 
 } // namespace
 
-void SelectSaveSlot()
+int ChosenSaveSlot()
 {
     const int idx = PrefsCache::GetInt("idx");
-    SAVE_PATH_INDEX = idx >= 0 && idx < SAVE_SLOT_COUNT ? idx : 0;
+    return idx >= 0 && idx < SAVE_SLOT_COUNT ? idx : 0;
+}
+
+void SelectSaveSlot()
+{
+    SAVE_PATH_INDEX = ChosenSaveSlot();
     SetFilePaths();
     if (!prefs::DamageReport().empty())
         RestoreSlotsFromBackups();

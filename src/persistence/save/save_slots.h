@@ -2,8 +2,11 @@
 
 namespace theGame {
 
-/// Start-up: takes the slot of this run from the preference "idx", and sets the paths of all its files
-/// and of the error log.
+/// The slot that the next start will load: the preference "idx", or 0 when that names no slot.
+int ChosenSaveSlot();
+
+/// Start-up: makes the chosen slot the current one, and sets the paths of its files and of the error log.
+/// When the preferences were found damaged, every slot is first restored from its local backup.
 void SelectSaveSlot();
 
 /// Deletes a slot's files and keys. The current slot is refused.

@@ -58,7 +58,8 @@ void ReportSaveError(const std::string& key, std::string_view code, const std::s
 {
     constexpr int LONGEST_UNCUT = 30;
     constexpr int CUT_LENGTH = 28;
-    PrefsCache::SetString(key, utf8::Length(message) > LONGEST_UNCUT ? utf8::Substring(message, 0, CUT_LENGTH) : message);
+    PrefsCache::SetString(key,
+                          utf8::Length(message) > LONGEST_UNCUT ? utf8::Substring(message, 0, CUT_LENGTH) : message);
     ToLog(fmt::format("[error] at {}:'{}'", code, message));
 }
 

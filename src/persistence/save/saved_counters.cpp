@@ -5,6 +5,7 @@
 #include "grid/economy/money.h"
 #include "grid/economy/supply.h"
 #include "grid/progress/level.h"
+#include "help/console/dev_switches.h"
 #include "help/sectors/sector_overview.h"
 #include "minigames/slots/slot_machine.h"
 #include "minigames/tapping/tapping_game.h"
@@ -16,7 +17,6 @@
 #include "persistence/prefs_cache.h"
 #include "persistence/rewards/rewarded_adverts.h"
 #include "persistence/save/save_keys.h"
-#include "platform/device.h"
 #include "ui/report_controls.h"
 
 #include <fmt/core.h>
@@ -105,7 +105,7 @@ void CapSoldEnergy()
 {
     if (soldEnergyWh <= MAX_SOLD_ENERGY_WH)
         return;
-    if (device::info.developmentBuild)
+    if (!VERSION_STABLE)
         notifyScript::AddElement(notifyScript::NOTIFY_BLANK, "Przepełnienie soldEnergyWh",
                                  fmt::format("Zmienna soldEnergyWh miała wartość {}.", soldEnergyWh));
     soldEnergyWh = MAX_SOLD_ENERGY_WH;
@@ -115,7 +115,7 @@ void CapSoldEnergy()
 void DefaultDaySupplyCounter()
 {
     day_supply_counter = GetDate(PrefsCache::GetInt(GetSavePath(svp_lastdate))).SecondOfDay();
-    if (device::info.developmentBuild)
+    if (!VERSION_STABLE)
         ToLog(fmt::format("[i] (default, first startup)day_supply_counter={}", day_supply_counter));
 }
 
