@@ -148,6 +148,18 @@ std::int64_t Length(const std::string& path)
     return status.st_size;
 }
 
+std::int64_t DataFolderLength()
+{
+    std::int64_t total = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder(), error)) {
+        const auto length = entry.file_size(error);
+        if (!error)
+            total += static_cast<std::int64_t>(length);
+    }
+    return total;
+}
+
 std::string ReadAll(const std::string& path)
 {
     return OpenFile(path, O_RDONLY).ReadToEnd();

@@ -26,6 +26,9 @@ std::string PathOf(std::string_view name);
 
 bool Exists(const std::string& path);
 std::int64_t Length(const std::string& path);
+/// The bytes in the files that lie directly in the data folder. A file that cannot be measured counts as empty.
+std::int64_t DataFolderLength();
+
 std::string ReadAll(const std::string& path);
 /// The file's lines without their endings (LF or CR LF).
 std::vector<std::string> ReadLines(const std::string& path);

@@ -58,7 +58,6 @@ inline scene::Object pageHelp_ratebutton_text;
 
 // Statistics.
 inline scene::Object pageHelp_NodeStats;
-inline scene::Object pageHelp_NodeStats_ScrollView;
 inline scene::Object pageHelp_NodeStats_TextEmpty;
 inline scene::Object pageHelp_NodeStats_content;
 inline scene::Object pageHelp_NodeStats_content_d0;

@@ -6,6 +6,9 @@ namespace buttonScript {
 /// Opens the list, or closes it and returns to the view that it replaced.
 void SelectHelpMemoryButton();
 
+/// Rewrites the rows and the storage bar.
+void UpdateSaveSlotRows();
+
 /// Chooses the slot that the next start loads.
 void SelectMemoryIdx(int idx);
 

@@ -25,6 +25,9 @@ void LoadPanelSettings();
 /// Opens or closes the settings panel; closing applies a chosen language.
 void SelectHelpSettingsButton();
 
+/// Closes the settings panel if it is open.
+void CloseHelpSettings();
+
 void ButtonSound();
 /// Switches between the window and full screen.
 void ButtonNavigationBar();

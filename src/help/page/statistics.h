@@ -9,6 +9,9 @@ inline bool pageHelp_state = false;
 /// Switches between the topics and the statistics.
 void SetHelpStatsButton();
 
+/// Shows one of the two, and closes the settings and the save slots.
+void ShowTopicsOrStatistics(bool statistics);
+
 /// Rewrites the lifetime figures.
 void UpdateStatsText();
 

@@ -55,6 +55,9 @@ constexpr int G_LANG_TEXTROLL_ADD_WIRE = 4;
 constexpr int G_LANG_TEXTROLL_BUILD = 5;
 
 // Entries of G_LANG that many screens share.
+constexpr int G_LANG_LEVEL = 41;
+constexpr int G_LANG_DAY = 42;
+constexpr int G_LANG_EMPTY = 96;
 constexpr int G_LANG_NOT_ENOUGH_POINTS = 68;
 constexpr int G_LANG_YES = 117;
 constexpr int G_LANG_NO = 118;

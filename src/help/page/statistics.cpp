@@ -1,0 +1,153 @@
+#include "help/page/statistics.h"
+
+#include "base/utf8.h"
+#include "grid/constants.h"
+#include "grid/progress/day.h"
+#include "help/console/dev_switches.h"
+#include "help/page/back_arrow.h"
+#include "help/page/help_page_objects.h"
+#include "help/page/lifetime_figures.h"
+#include "help/page/settings.h"
+#include "help/row_list.h"
+#include "persistence/prefs_cache.h"
+#include "persistence/save/save_keys.h"
+#include "platform/input.h"
+#include "platform/scene/widgets.h"
+#include "ui/lang/tables.h"
+#include "ui/navigation/pages.h"
+#include "ui/sound.h"
+
+#include <optional>
+
+namespace buttonScript {
+namespace {
+
+using namespace theGame;
+using namespace varlist;
+
+constexpr int TEXT_DEMAND = 83;
+
+constexpr int LOAD_SINGLE_STATS_DAY_LIMIT_DEFAULT = 12;
+constexpr int TRIGGER_LOAD_SINGLE_STATS_DAY_DEFAULT = 5;
+/// Below this scroll position the list counts as read to its end.
+constexpr float LIST_END = 0.005f;
+
+/// The next day to try for the list; absent until the statistics are first opened.
+std::optional<int> pageHelp_stats_loaded;
+int listedRows = 0;
+ListedSupply listedSupply;
+/// Rows still allowed in the current batch.
+int loadSingleStatsDayLimit = LOAD_SINGLE_STATS_DAY_LIMIT_DEFAULT;
+/// Ticks until the next row; 0 while no batch runs.
+int triggerLoadSingleStatsDay = 0;
+
+void AddDayRow(int day, std::uint64_t supply)
+{
+    const ui::RowList list{pageHelp_NodeStats_content_d0};
+    const scene::Object row = list.Add("d" + std::to_string(day), listedRows++);
+    const auto percent = static_cast<float>(static_cast<double>(supply) * 100 / PREMIUM_SUPPLY_MAX);
+    const std::string number = std::to_string(day);
+
+    row.Find("Text").SetText(std::to_string(PrefsCache::GetInt(DayHistoryKey(svp_d_lvl, day))));
+    row.Find("Text2").SetText(supply >= PREMIUM_SUPPLY_REQ ? "<color=lime>" + number + "</color>" : number);
+    row.Find("bar").SetValue(percent);
+    row.Find("bar/Text").SetText(FormatSupplyPercent(supply, 1, VERSION_STABLE ? 2 : 6));
+
+    listedSupply.days = gameDay - day;
+    listedSupply.percentSum += percent;
+}
+
+bool AddNextDayRow()
+{
+    while (pageHelp_stats_loaded >= 0 && loadSingleStatsDayLimit > 0) {
+        const int day = (*pageHelp_stats_loaded)--;
+        if (const std::uint64_t supply = GetDaySupply(day); supply != 0) {
+            AddDayRow(day, supply);
+            --loadSingleStatsDayLimit;
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Adds a row and schedules the next. The list holds still for as long as rows keep coming.
+bool ContinueBatch()
+{
+    const bool running = LoadSingleStatsDay();
+    triggerLoadSingleStatsDay = running ? TRIGGER_LOAD_SINGLE_STATS_DAY_DEFAULT : 0;
+    pageHelp_NodeStats.Image().takesTaps = !running;
+    pageHelp_NodeStats.ScrollView().inertia = !running;
+    return running;
+}
+
+void FillStatistics()
+{
+    if (!pageHelp_stats_loaded)
+        pageHelp_stats_loaded = gameDay - 1;
+    ContinueBatch();
+    UpdateStatsText();
+    pageHelp_NodeStats_content_text1.SetText(utf8::Upper(G_LANG[G_LANG_LEVEL]));
+    pageHelp_NodeStats_content_text2.SetText(G_LANG[TEXT_DEMAND]);
+    pageHelp_NodeStats_content_text3.SetText(G_LANG[G_LANG_DAY]);
+}
+
+} // namespace
+
+void SetHelpStatsButton()
+{
+    ShowTopicsOrStatistics(!pageHelp_state);
+}
+
+void ShowTopicsOrStatistics(bool statistics)
+{
+    CloseHelpSettings();
+    SetViewButtonLabel(pageHelp_button_memory_text, "MEMORY");
+    pageHelp_NodeMemory.Hide();
+
+    pageHelp_state = statistics;
+    pageHelp_NodeHelp.SetActive(!statistics);
+    pageHelp_NodeStats.SetActive(statistics);
+    if (statistics) {
+        StartBackArrow(pageHelp_button_stats_text);
+        FillStatistics();
+    } else {
+        SetViewButtonLabel(pageHelp_button_stats_text, "STATS");
+    }
+    Sound(statistics ? soundSelect1 : soundSelect2);
+}
+
+void UpdateStatsText()
+{
+    const bool loading = triggerLoadSingleStatsDay > 0;
+    pageHelp_NodeStats_content_textstats.SetText(
+        DescribeLifetime(loading ? std::nullopt : std::optional(listedSupply)));
+}
+
+bool LoadSingleStatsDay()
+{
+    const bool added = AddNextDayRow();
+    pageHelp_NodeStats_TextEmpty.SetText(utf8::Upper(G_LANG[G_LANG_EMPTY]));
+    pageHelp_NodeStats_TextEmpty.SetActive(listedRows == 0);
+    return added;
+}
+
+void StepStatsBatch()
+{
+    if (activePage != PAGE_HELP || triggerLoadSingleStatsDay == 0)
+        return;
+    if (--triggerLoadSingleStatsDay == 0 && !ContinueBatch())
+        UpdateStatsText();
+}
+
+void StartStatsBatchAtListEnd()
+{
+    if (activePage != PAGE_HELP || loadSingleStatsDayLimit != 0 || input::Held())
+        return;
+    if (pageHelp_NodeStats.ScrollView().NormalizedPosition().y >= LIST_END)
+        return;
+    loadSingleStatsDayLimit = LOAD_SINGLE_STATS_DAY_LIMIT_DEFAULT;
+    if (!ContinueBatch())
+        UpdateStatsText();
+}
+
+} // namespace buttonScript

@@ -1,0 +1,39 @@
+#include "help/row_list.h"
+
+#include "platform/scene/widgets.h"
+
+#include <utility>
+
+namespace ui {
+
+scene::Object RowList::Add(std::string name, int index) const
+{
+    const scene::Object row = pattern.Clone(pattern.Parent());
+    row.SetName(std::move(name));
+    MoveTo(row, index);
+    pattern.Parent().SetHeight(row.Size().y - row.AnchoredPosition().y);
+    return row;
+}
+
+void RowList::MoveTo(scene::Object row, int index) const
+{
+    row.SetAnchoredY(pattern.AnchoredPosition().y - (pattern.Size().y + gap) * static_cast<float>(index));
+}
+
+void RowList::Clear() const
+{
+    for (const scene::Object row : pattern.Parent().Children()) {
+        if (row != pattern)
+            row.Destroy();
+    }
+    pattern.Parent().SetHeight(1);
+}
+
+void RowList::ScrollToTop() const
+{
+    const scene::Object content = pattern.Parent();
+    content.SetAnchoredY(0);
+    content.Parent().ScrollView().StopMovement();
+}
+
+} // namespace ui
