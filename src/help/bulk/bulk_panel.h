@@ -9,4 +9,7 @@ void InitCommandTool();
 /// Shows the panel, or hides it when it is shown.
 void OpenCommandTool();
 
+/// Goes to the sector overview and shows the panel with that entry of `Commands` chosen.
+void ShowCommandTool(int command);
+
 } // namespace buttonScript::classAdvancedPage

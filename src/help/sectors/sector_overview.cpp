@@ -1,0 +1,219 @@
+#include "help/sectors/sector_overview.h"
+
+#include "base/text.h"
+#include "game/input/board_press.h"
+#include "grid/colors.h"
+#include "grid/constants.h"
+#include "grid/progress/level.h"
+#include "grid/regions.h"
+#include "help/bulk/bulk_panel.h"
+#include "help/pop_up_toggle.h"
+#include "help/row_list.h"
+#include "help/sectors/sector_overview_objects.h"
+#include "help/sectors/sector_summary.h"
+#include "pages/cell/cell_page.h"
+#include "pages/cell/cell_page_objects.h"
+#include "ui/format.h"
+#include "ui/input/wiring.h"
+#include "ui/lang/tables.h"
+#include "ui/main_screen.h"
+#include "ui/messages/notice.h"
+#include "ui/navigation/pages.h"
+#include "ui/sound.h"
+
+#include <fmt/core.h>
+
+using namespace theGame;
+using namespace varlist;
+
+namespace buttonScript {
+namespace {
+
+constexpr int TEXT_DISCONNECTED = 46;
+constexpr int TEXT_BATTERIES_OFF = 49;
+constexpr int TEXT_TOWER_BATTERIES = 67;
+constexpr int TEXT_LEVELS = 85;
+
+/// About as long as the page takes to slide in.
+constexpr int BUILD_DELAY_TICKS = 20;
+constexpr int NOTICE_SECONDS = 3;
+constexpr float ROW_GAP = 12;
+constexpr float QUARTER_TURN = 90;
+
+/// Ticks until the table is built; 0 when no build is pending.
+int triggerAdvancedPage = 0;
+SectorOrder pageAdvancedSortType;
+/// The table's figures, and the row that shows each of them.
+std::vector<SectorSummary> sectors;
+std::vector<scene::Object> pageAdvanced_sektors;
+/// The highlighted column, or -1.
+int border_idx = -1;
+
+ui::RowList Rows()
+{
+    return {pageAdvanced_sektor0, ROW_GAP};
+}
+
+bool IsTableReady()
+{
+    return triggerAdvancedPage == 0 && activePage == PAGE_ADVANCED;
+}
+
+void ShowRowCount(std::size_t count)
+{
+    pageAdvanced_text.SetText(fmt::format("{}/{}", count, REGION_COUNT));
+}
+
+void FillRow(scene::Object row, const SectorSummary& sector)
+{
+    row.Find("Volts").SetText(fmt::format("{}kV", sector.kiloVolts));
+    row.Find("Desc").SetText(DescribeSector(sector));
+    row.Find("bar_power").SetValue(static_cast<float>(sector.powerPercent));
+    row.Find("bar_power/Text").SetText(FormatValue(sector.soldKiloWatts) + "W");
+    row.Find("bar_co2").SetValue(static_cast<float>(sector.co2PerMWh * 100 / MAX_CO2));
+    row.Find("bar_co2/Text").SetText(base::Fixed(sector.co2PerMWh, 2) + "kg");
+
+    const scene::Object counts = row.Find("Count");
+    for (int column = 0; column < std::ssize(sector.plants); ++column) {
+        const int count = sector.plants[column];
+        counts.Child(column).Child(0).SetText(count > 0 ? std::to_string(count) : "");
+    }
+}
+
+void AddSectorRow(const SectorSummary& sector)
+{
+    const int index = static_cast<int>(pageAdvanced_sektors.size());
+    const scene::Object row = Rows().Add(fmt::format("sektor{}", index + 1), index);
+    row.Find("Title").SetText(std::string(Regions.at(sector.region)));
+    FillRow(row, sector);
+    ui::OnClick(row, [region = sector.region] { CenterAtRegion(region); });
+    pageAdvanced_sektors.push_back(row);
+}
+
+void AddTotalRow()
+{
+    const scene::Object row = Rows().Add("sektor_last", static_cast<int>(sectors.size()));
+    row.Find("Total").Show();
+    FillRow(row, TotalOfSectors(sectors));
+    row.SetInteractable(false);
+}
+
+void ArrangeRows()
+{
+    int place = 0;
+    for (const int index : SortSectors(sectors, pageAdvancedSortType))
+        Rows().MoveTo(pageAdvanced_sektors.at(index), place++);
+    Rows().ScrollToTop();
+
+    for (const scene::Object mark : pageAdvanced_sortbuttons_text)
+        mark.SetText("");
+    const scene::Object mark = pageAdvanced_sortbuttons_text.at(static_cast<std::size_t>(pageAdvancedSortType.column));
+    mark.SetText(">");
+    mark.SetRotation(pageAdvancedSortType.descending ? QUARTER_TURN : -QUARTER_TURN);
+}
+
+void RemoveRows()
+{
+    Rows().Clear();
+    pageAdvanced_sektors.clear();
+    sectors.clear();
+}
+
+void AdvancedPageSort(int button)
+{
+    if (!IsTableReady())
+        return;
+    Sound(soundSelect1);
+    pageAdvancedSortType = pageAdvancedSortType.AfterTapOn(static_cast<SectorColumn>(button));
+    ArrangeRows();
+}
+
+void AdvancedPageInfo()
+{
+    if (TogglePopUpText(fmt::format("This advanced panel is useful if you have a large number of sectors.\n\n"
+                                    "DIS - \"{}\"\nBAT - \"{}\"\n3/4 - \"{}\"",
+                                    G_LANG[TEXT_DISCONNECTED], G_LANG[TEXT_TOWER_BATTERIES], G_LANG[TEXT_LEVELS])))
+        Sound(soundSelect1);
+}
+
+void SetAdvancedPageBorder(int idx)
+{
+    border_idx = idx == border_idx ? -1 : idx;
+    pageAdvanced_images_border.SetActive(border_idx != -1);
+    pageAdvanced_images_border.SetX(pageAdvanced_images.at(idx).Position().x);
+}
+
+} // namespace
+
+void WireSectorOverview()
+{
+    ui::OnClickOpenPage(pageAdvanced_button_back, PAGE_MAIN);
+    ui::OnClickEach(pageAdvanced_sortbuttons, AdvancedPageSort);
+    ui::OnClick(pageAdvanced_button_info, AdvancedPageInfo);
+    ui::OnClick(pageAdvanced_button_battery, AdvancedPageBattery);
+    ui::OnClickEach(pageAdvanced_images, SetAdvancedPageBorder);
+    ui::OnClick(pageAdvanced_button_refresh, classAdvancedPage::OpenCommandTool);
+    classAdvancedPage::InitCommandTool();
+}
+
+void triggerGenerateAdvancedPage()
+{
+    triggerAdvancedPage = BUILD_DELAY_TICKS;
+    for (std::size_t column = 0; column < SECTOR_COLUMNS.size(); ++column) {
+        const bool locked = playerLvl < GetCellTypeRequiredLevel(SECTOR_COLUMNS[column]);
+        pageAdvanced_images.at(column).SetColor(locked ? color_black_alpha : color_white);
+    }
+    ShowRowCount(0);
+}
+
+void StepAdvancedPageCountdown()
+{
+    if (triggerAdvancedPage > 0 && --triggerAdvancedPage == 0)
+        GenerateAdvancedPage();
+}
+
+void GenerateAdvancedPage()
+{
+    if (!IsTableReady())
+        return;
+    RemoveRows();
+    sectors = SummarizeSectors();
+    for (const SectorSummary& sector : sectors)
+        AddSectorRow(sector);
+    if (sectors.size() > 1)
+        AddTotalRow();
+    ShowRowCount(sectors.size());
+    ArrangeRows();
+}
+
+void EraseAdvancedPage()
+{
+    RemoveRows();
+    triggerAdvancedPage = 0;
+}
+
+void AdvancedPageUpdate()
+{
+    EraseAdvancedPage();
+    triggerGenerateAdvancedPage();
+    Sound(soundSelect1);
+}
+
+void AdvancedPageBattery()
+{
+    batteryOff = !batteryOff;
+    Sound(soundBuy2);
+    UpdateAdvancedPanelBatteryButton();
+    if (batteryOff)
+        SendPlayerMessage(G_LANG[TEXT_BATTERIES_OFF], NOTICE_SECONDS, false);
+    if (activePage == PAGE_CELL)
+        BuildCellPage(clicked_pos_x, clicked_pos_y);
+}
+
+} // namespace buttonScript
+
+void theGame::UpdateAdvancedPanelBatteryButton()
+{
+    for (const scene::Object button : {pageAdvanced_button_battery, pageCell_button_battery})
+        button.SetColor(batteryOff ? color_red_great : color_blue_great);
+}
