@@ -254,62 +254,6 @@ void rewardedScript::Buy200P() {}
 // ---- help ----
 //
 //
-#include "help/bulk/bulk_panel.h"
-#include "help/console/console.h"
-#include "help/page/export_window.h"
-#include "help/page/help_page.h"
-#include "help/page/help_page_objects.h"
-#include "help/page/help_topics.h"
-#include "help/page/language_choice.h"
-#include "help/page/save_slot_panel.h"
-#include "help/page/settings.h"
-#include "help/page/statistics.h"
-#include "help/sectors/sector_overview.h"
-#include "help/sectors/sector_overview_objects.h"
-void buttonScript::classAdvancedPage::InitCommandTool() {}
-void buttonScript::classAdvancedPage::OpenCommandTool() {}
-int theGame::OnCommand() { return {}; }
-int theGame::Command(std::string_view) { return {}; }
-void buttonScript::InitHelpPageExportWindow() {}
-void buttonScript::HelpPageShowExportWindow() {}
-void buttonScript::PageHelpExportWindowCodeInfo() {}
-void buttonScript::WireHelpPage() {}
-void buttonScript::RefreshHelpPage() {}
-void buttonScript::StepHelpPageAnimations() {}
-void varlist::BindHelpPage() {}
-void theGame::BuildHelpContentButtons() {}
-void buttonScript::SelectHelpContentButton(int) {}
-void buttonScript::ShowHelpTopic(int) {}
-void buttonScript::SetNextLanguage() {}
-void buttonScript::EventuallySetNextLanguage() {}
-void buttonScript::SelectHelpMemoryButton() {}
-void buttonScript::SelectMemoryIdx(int) {}
-void buttonScript::EraseMemoryIdx(int) {}
-void buttonScript::HelpPageMemoryInfo() {}
-void buttonScript::LoadPanelSettings() {}
-void buttonScript::SelectHelpSettingsButton() {}
-void buttonScript::ButtonSound() {}
-void buttonScript::ButtonNavigationBar() {}
-void buttonScript::ButtonCrosshair() {}
-void buttonScript::ButtonQuickAccess(int) {}
-void buttonScript::ButtonMoveAutoConnect(int) {}
-void buttonScript::FastSwitchMACChange() {}
-void buttonScript::UpdateMACColor() {}
-void buttonScript::ButtonMoveAutoConnectInfo() {}
-void buttonScript::SetHelpStatsButton() {}
-void buttonScript::UpdateStatsText() {}
-bool buttonScript::LoadSingleStatsDay() { return {}; }
-void buttonScript::StepStatsBatch() {}
-void buttonScript::StartStatsBatchAtListEnd() {}
-void theGame::UpdateAdvancedPanelBatteryButton() {}
-void buttonScript::WireSectorOverview() {}
-void buttonScript::triggerGenerateAdvancedPage() {}
-void buttonScript::StepAdvancedPageCountdown() {}
-void buttonScript::GenerateAdvancedPage() {}
-void buttonScript::EraseAdvancedPage() {}
-void buttonScript::AdvancedPageUpdate() {}
-void buttonScript::AdvancedPageBattery() {}
-void varlist::BindSectorOverview() {}
 
 //
 //

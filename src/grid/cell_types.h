@@ -98,6 +98,28 @@ std::uint64_t GetCellTypeCost(int celltype_id);
 int GetCellTypeRequiredLevel(int celltype_id);
 /// The carbon-capture type that fits a plant, or -1.
 int GetCellTypeCCSType(int celltype_id);
+/// The type that a burnt station or battery was before it burnt; any other type is its own.
+constexpr int GetWorkingType(int celltype_id)
+{
+    switch (celltype_id) {
+    case CELL_TYPE_STATION_OVER:
+        return CELL_TYPE_STATION;
+    case CELL_TYPE_STATION_HIGH_OVER:
+        return CELL_TYPE_STATION_HIGH;
+    case CELL_TYPE_STATION_GRAND_OVER:
+        return CELL_TYPE_STATION_GRAND;
+    case CELL_TYPE_BATTERY_OVER:
+        return CELL_TYPE_BATTERY;
+    default:
+        return celltype_id;
+    }
+}
+
+constexpr bool IsBurntType(int celltype_id)
+{
+    return GetWorkingType(celltype_id) != celltype_id;
+}
+
 bool IsCellTypeDeletable(int celltype_id);
 bool IsCellTypeMovable(int celltype_id);
 

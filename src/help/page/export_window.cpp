@@ -3,7 +3,6 @@
 #include "base/text.h"
 #include "grid/constants.h"
 #include "help/page/help_page_objects.h"
-#include "help/pop_up_toggle.h"
 #include "persistence/installation_id.h"
 #include "persistence/online/online_backup.h"
 #include "persistence/online/startup_request.h"

@@ -6,7 +6,7 @@
 #include "help/page/back_arrow.h"
 #include "help/page/export_window.h"
 #include "help/page/help_page_objects.h"
-#include "help/pop_up_toggle.h"
+#include "ui/messages/pop_up.h"
 #include "help/page/settings.h"
 #include "help/page/statistics.h"
 #include "notify/quests/quests.h"

@@ -3,7 +3,7 @@
 #include "game/input/camera.h"
 #include "grid/colors.h"
 #include "help/page/help_page_objects.h"
-#include "help/pop_up_toggle.h"
+#include "ui/messages/pop_up.h"
 #include "help/page/language_choice.h"
 #include "pages/palette/fast_switch_objects.h"
 #include "persistence/prefs_cache.h"

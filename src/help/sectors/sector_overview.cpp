@@ -7,7 +7,7 @@
 #include "grid/progress/level.h"
 #include "grid/regions.h"
 #include "help/bulk/bulk_panel.h"
-#include "help/pop_up_toggle.h"
+#include "ui/messages/pop_up.h"
 #include "help/row_list.h"
 #include "help/sectors/sector_overview_objects.h"
 #include "help/sectors/sector_summary.h"

@@ -38,12 +38,13 @@ void ShowPopUpText(std::string_view text, int fontSize)
     Sound(soundSelect1);
 }
 
-void TogglePopUpText(std::string_view text)
+bool TogglePopUpText(std::string_view text)
 {
     if (popUpText.Active())
         HidePopUpText();
     else
         ShowPopUpText(text);
+    return popUpText.Active();
 }
 
 void EditPopUpText()

@@ -10,8 +10,8 @@ constexpr int POP_UP_FONT_SIZE = 32;
 constexpr int POP_UP_SMALL_FONT_SIZE = 16;
 
 void ShowPopUpText(std::string_view text, int fontSize = POP_UP_FONT_SIZE);
-/// For info buttons: shows the text, or hides the panel when it is open.
-void TogglePopUpText(std::string_view text);
+/// For info buttons: shows the text, or hides the panel when it is open. True when the text is now shown.
+bool TogglePopUpText(std::string_view text);
 /// Selects the text, ready to be copied.
 void EditPopUpText();
 void HidePopUpText();
