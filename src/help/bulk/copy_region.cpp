@@ -38,7 +38,9 @@ Place Original(Place copy, int source)
 /// Each of a tower's levels costs twice the one before.
 std::uint64_t PriceOfTowerLevels(int from, int to)
 {
-    const auto worth = [](int level) { return std::uint64_t{1} << (base::Clamp(level, 1, CELL_TYPE_TOWER_MAXLVL) - 1); };
+    const auto worth = [](int level) {
+        return std::uint64_t{1} << (base::Clamp(level, 1, CELL_TYPE_TOWER_MAXLVL) - 1);
+    };
     return to > from ? GetCellTypeCost(CELL_TYPE_TOWER) * (worth(to) - worth(from)) : 0;
 }
 

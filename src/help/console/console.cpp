@@ -23,7 +23,8 @@ std::string CommandWord(std::string_view typed)
 bool OpenBulkCommand(const std::string& word)
 {
     using namespace buttonScript::classAdvancedPage;
-    const auto found = std::ranges::find(Commands, word, [](const CommandInfo& info) { return CommandWord(info.name); });
+    const auto found =
+        std::ranges::find(Commands, word, [](const CommandInfo& info) { return CommandWord(info.name); });
     if (found == Commands.end())
         return false;
     ShowCommandTool(static_cast<int>(found - Commands.begin()));

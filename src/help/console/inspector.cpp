@@ -52,7 +52,8 @@ void List(const std::string& className, std::string_view filter)
 {
     const std::span<const Variable> variables = VariablesOf(className);
     if (variables.empty()) {
-        Say(fmt::format("Unknown class '{}'\n \nNo variables are registered under that name.", className), LONG_SECONDS);
+        Say(fmt::format("Unknown class '{}'\n \nNo variables are registered under that name.", className),
+            LONG_SECONDS);
         return;
     }
     std::string list;

@@ -36,7 +36,11 @@ namespace {
 using namespace theGame;
 using namespace casinoScript;
 
-#define VARIABLE(name) Variable{#name, &name}
+#define VARIABLE(name)                                                                                                 \
+    Variable                                                                                                           \
+    {                                                                                                                  \
+#name, &name                                                                                                   \
+    }
 
 constexpr Variable GAME_VARIABLES[]{
     VARIABLE(VERSION_STABLE),

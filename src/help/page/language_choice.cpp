@@ -79,11 +79,10 @@ void EventuallySetNextLanguage()
     const double start = clocks::RealTime();
     SET_LANGUAGE(tempLANG);
     DropCurtain();
-    theGame::SendPlayerMessage(fmt::format("{}\n[ {}.{} ]       \n{} KB       \n{}s", LANGS_FULL_NAME[LANGUAGE],
-                                           LANGUAGE, LANGS[LANGUAGE],
-                                           base::Fixed(loadedLanguageSize / CHARACTERS_PER_KB, 1),
-                                           base::Fixed(clocks::RealTime() - start, 2)),
-                               NOTICE_SECONDS, false);
+    theGame::SendPlayerMessage(
+        fmt::format("{}\n[ {}.{} ]       \n{} KB       \n{}s", LANGS_FULL_NAME[LANGUAGE], LANGUAGE, LANGS[LANGUAGE],
+                    base::Fixed(loadedLanguageSize / CHARACTERS_PER_KB, 1), base::Fixed(clocks::RealTime() - start, 2)),
+        NOTICE_SECONDS, false);
     theGame::EraseLeftLanguages();
 }
 

@@ -3,12 +3,12 @@
 #include "game/input/camera.h"
 #include "grid/colors.h"
 #include "help/page/help_page_objects.h"
-#include "ui/messages/pop_up.h"
 #include "help/page/language_choice.h"
 #include "pages/palette/fast_switch_objects.h"
 #include "persistence/prefs_cache.h"
 #include "platform/host.h"
 #include "ui/lang/tables.h"
+#include "ui/messages/pop_up.h"
 #include "ui/sound.h"
 #include "ui/sprites.h"
 

@@ -7,7 +7,6 @@
 #include "grid/progress/level.h"
 #include "grid/regions.h"
 #include "help/bulk/bulk_panel.h"
-#include "ui/messages/pop_up.h"
 #include "help/row_list.h"
 #include "help/sectors/sector_overview_objects.h"
 #include "help/sectors/sector_summary.h"
@@ -18,6 +17,7 @@
 #include "ui/lang/tables.h"
 #include "ui/main_screen.h"
 #include "ui/messages/notice.h"
+#include "ui/messages/pop_up.h"
 #include "ui/navigation/pages.h"
 #include "ui/sound.h"
 

@@ -31,8 +31,8 @@ void AddFeed(Feed& feed, Place plant, double soldShare)
 {
     const int kiloWatts = Cell(plant).c_watt;
     feed.kiloWatts += kiloWatts;
-    feed.co2PerHour +=
-        base::Trunc<std::int64_t>(soldShare * (static_cast<float>(kiloWatts) / KW_PER_MW) * GetCellCO2(plant.x, plant.y));
+    feed.co2PerHour += base::Trunc<std::int64_t>(soldShare * (static_cast<float>(kiloWatts) / KW_PER_MW) *
+                                                 GetCellCO2(plant.x, plant.y));
 }
 
 void CountCaptureUnit(SectorSummary& sector, Place unit)

@@ -12,9 +12,9 @@
 namespace theGame {
 
 /// The plants that the overview counts, in the order of its columns.
-inline constexpr std::array SECTOR_COLUMNS{
-    CELL_TYPE_GENERATOR, CELL_TYPE_WIND, CELL_TYPE_SOLAR,   CELL_TYPE_WATER, CELL_TYPE_COAL1,       CELL_TYPE_COAL2,
-    CELL_TYPE_COAL3,     CELL_TYPE_GAS,  CELL_TYPE_NUCLEAR, CELL_TYPE_COAL4, CELL_TYPE_SUPERNUCLEAR};
+inline constexpr std::array SECTOR_COLUMNS{CELL_TYPE_GENERATOR, CELL_TYPE_WIND,  CELL_TYPE_SOLAR,       CELL_TYPE_WATER,
+                                           CELL_TYPE_COAL1,     CELL_TYPE_COAL2, CELL_TYPE_COAL3,       CELL_TYPE_GAS,
+                                           CELL_TYPE_NUCLEAR,   CELL_TYPE_COAL4, CELL_TYPE_SUPERNUCLEAR};
 
 /// One row of the overview: a bought region, or all of them together.
 struct SectorSummary {
