@@ -262,51 +262,7 @@ void rewardedScript::Buy200P() {}
 // ---- notify ----
 //
 //
-#include "notify/drawer/notification_drawer.h"
-#include "notify/drawer/notification_objects.h"
-#include "notify/levelup/levelup_help_objects.h"
-#include "notify/levelup/levelup_help_page.h"
-#include "notify/levelup/levelup_windows.h"
-#include "notify/levelup/report_carousel.h"
-#include "notify/maintenance/maintenance_drawer.h"
-#include "notify/maintenance/maintenance_objects.h"
-namespace notifyScript { void InitNotifyDrawer() {} }
-namespace notifyScript { void WireNotifyDrawer() {} }
-namespace notifyScript { void BuildNotifyPage() {} }
-namespace notifyScript { void CloseNotifyPage() {} }
-namespace notifyScript { void Clear() {} }
-namespace notifyScript { void StepClearAll() {} }
-namespace notifyScript { void NotifyFrame(float) {} }
-namespace notifyScript { void UpdateNotifyBadge() {} }
-namespace varlist { void BindNotifyDrawer() {} }
-namespace varlist { void BindHelpLvlupPage() {} }
-namespace helplvlupScript { void InitHelpLvlupPage() {} }
-namespace helplvlupScript { void WireHelpLvlupPage() {} }
-namespace helplvlupScript { void GeneratePanel() {} }
-namespace helplvlupScript { void HelpLvlupTick(float) {} }
-namespace helplvlupScript { void OpenSetHourWindow() {} }
-namespace helplvlupScript { void UpdateSetHourWindow() {} }
-namespace helplvlupScript { void DoSetHourWindow() {} }
-namespace helplvlupScript { void FillFullBarWindow() {} }
-namespace helplvlupScript { void RefreshFullBarWindow() {} }
-namespace helplvlupScript { void CloseFullBarWindow() {} }
-namespace helplvlupScript { DayReport ShownReport() { return {}; } }
-namespace helplvlupScript { void SetScrollView(bool) {} }
-namespace helplvlupScript { void OpenCarousel() {} }
-namespace helplvlupScript { void SwitchButtonLeft() {} }
-namespace helplvlupScript { void SwitchButtonRight() {} }
-namespace helplvlupScript { void SwitchButtonRightRight() {} }
-namespace helplvlupScript { void FollowCarouselSwipe() {} }
-namespace helplvlupScript { void StepCarouselSlide() {} }
-namespace maintenanceScript { void InitMaintenanceDrawer() {} }
-namespace maintenanceScript { void StartButtons() {} }
-namespace maintenanceScript { void BuildMaintenancePage(bool) {} }
-namespace maintenanceScript { void UpdateModulesColors() {} }
-namespace maintenanceScript { void MaintenanceSecond() {} }
-namespace maintenanceScript { void MaintenanceFrame(float) {} }
-namespace maintenanceScript { void PremiumRepair() {} }
-namespace maintenanceScript { void AddTechDepart() {} }
-namespace varlist { void BindMaintenanceDrawer() {} }
+
 //
 //
 // ---- end of notify ----

@@ -1,7 +1,6 @@
 #include "notify/grid_warnings.h"
 
 #include "base/text.h"
-#include "base/utf8.h"
 #include "grid/board.h"
 #include "grid/cell_types.h"
 #include "grid/constants.h"
@@ -17,8 +16,6 @@
 #include "ui/format.h"
 #include "ui/lang/tables.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 using namespace notifyScript;
@@ -29,7 +26,6 @@ namespace {
 constexpr int TEXT_PEAK_DEMAND = 9;
 constexpr int TEXT_RETRIEVED_ENERGY = 45;
 constexpr int TEXT_GENERATOR_STOPPED = 54;
-constexpr int G_LANG_DAY = 42;
 
 bool IsFullAndCharging(Place place)
 {
@@ -124,7 +120,7 @@ void sendnotify_SendPeakDemandNotify()
     const double percentProduced = static_cast<double>(powerLinePowerKiloWatt) * 100 / peakKiloWatts;
     DeleteElementByType(NOTIFY_PEAKDEMAND);
     AddElement(NOTIFY_PEAKDEMAND,
-               fmt::format("{} {}", ToUpperFirstCharacter(utf8::Lower(varlist::G_LANG[G_LANG_DAY])), gameDay),
+               DayTitle(gameDay),
                NotifyText(TEXT_PEAK_DEMAND, {MyBigValueFormatter(peakKiloWatts), base::Fixed(percentProduced, 0)}));
 }
 

@@ -1,6 +1,8 @@
 #include "notify/notification_text.h"
 
 #include "base/text.h"
+#include "base/utf8.h"
+#include "ui/format.h"
 #include "ui/lang/tables.h"
 
 #include <fmt/core.h>
@@ -9,6 +11,7 @@ namespace notifyScript {
 namespace {
 
 constexpr int TEXT_WARNING_TITLE = 3;
+constexpr int G_LANG_DAY = 42;
 
 } // namespace
 
@@ -28,6 +31,11 @@ std::string NotifyText(int textid, const std::vector<std::string>& args)
 std::string WarningTitle()
 {
     return NotifyText(TEXT_WARNING_TITLE);
+}
+
+std::string DayTitle(int day)
+{
+    return fmt::format("{} {}", theGame::ToUpperFirstCharacter(utf8::Lower(varlist::G_LANG[G_LANG_DAY])), day);
 }
 
 } // namespace notifyScript

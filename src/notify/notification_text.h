@@ -14,4 +14,7 @@ std::string NotifyText(int textid, const std::vector<std::string>& args = {});
 /// The title that all warnings share.
 std::string WarningTitle();
 
+/// "Day 12"
+std::string DayTitle(int day);
+
 } // namespace notifyScript

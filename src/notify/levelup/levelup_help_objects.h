@@ -28,6 +28,7 @@ inline scene::Object pageHelpLvlup_Node_legendaBlueMask_Text;
 inline scene::Object pageHelpLvlup_Node_legendaBlackMask_Text;
 
 // The carousel of day reports.
+inline scene::Object pageHelpLvlup_Node_DayName;
 inline scene::Object pageHelpLvlup_Node_ref_Container_Node;
 inline scene::Object pageHelpLvlup_Node_ref_dailyprod;
 inline scene::Object pageHelpLvlup_Node_ref_dailyprodvar;
@@ -39,7 +40,6 @@ inline scene::Object pageHelpLvlup_Node_ref_co2prod_co2prod;
 inline scene::Object pageHelpLvlup_Node_ref_co2prod_co2req;
 inline scene::Object pageHelpLvlup_Node_ref_time;
 inline scene::Object pageHelpLvlup_Node_ref_time_time;
-/// Energy pack, CO2 reduction, set hour, full scale.
 inline std::array<scene::Object, 4> pageHelpLvlup_Node_ref_button;
 /// Production short, CO2 too high, level-up reached.
 inline std::array<scene::Object, 3> pageHelpLvlup_Node_ref_SuccessText;
@@ -54,6 +54,9 @@ inline scene::Object pageHelpLvlup_TimeSetWindow_button1;
 inline scene::Object pageHelpLvlup_TimeSetWindow_button_return;
 inline scene::Object pageHelpLvlup_FullBarWindow;
 inline scene::Object pageHelpLvlup_FullBarWindow_button_return;
+
+/// The elements of `pageHelpLvlup_Node_ref_button`.
+enum DayButton { DAY_BUTTON_ENERGY_PACK, DAY_BUTTON_LESS_CO2, DAY_BUTTON_SET_HOUR, DAY_BUTTON_FULL_SCALE };
 
 void BindHelpLvlupPage();
 

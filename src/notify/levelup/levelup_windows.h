@@ -5,6 +5,8 @@ namespace helplvlupScript {
 
 /// Opens or closes the window that sells one more hour before the level-up check.
 void OpenSetHourWindow();
+/// Closes it if it is open.
+void CloseSetHourWindow();
 /// Shows that window with the current time; the clock calls it every minute while it is open.
 void UpdateSetHourWindow();
 /// Its pay button.

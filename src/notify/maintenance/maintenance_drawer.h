@@ -9,7 +9,7 @@ void InitMaintenanceDrawer();
 /// Attaches all the drawer's handlers.
 void StartButtons();
 
-/// Redraws the teams, the two bars and the offers. `highlight` shows a count of no free teams in red.
+/// Redraws the teams, the bars, the chosen module and the offers. `highlight` shows a lack of free teams in red.
 void BuildMaintenancePage(bool highlight);
 
 /// Recolours the module buttons.

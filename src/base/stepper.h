@@ -1,0 +1,23 @@
+#pragma once
+
+namespace base {
+
+/// Turns frame times into whole steps of a fixed length, so that an animation does not depend on the frame rate.
+class Stepper {
+public:
+    /// The steps that have come due; the rest of the time is kept for the next frame.
+    int Advance(float seconds, float stepSeconds)
+    {
+        if (!(stepSeconds > 0))
+            return 0;
+        int steps = 0;
+        for (unspent_ += seconds; unspent_ >= stepSeconds; unspent_ -= stepSeconds)
+            ++steps;
+        return steps;
+    }
+
+private:
+    float unspent_ = 0;
+};
+
+} // namespace base
