@@ -119,8 +119,7 @@ void sendnotify_SendPeakDemandNotify()
     const double peakKiloWatts = consumptionMultiplierMax * static_cast<double>(powerLineRequiredPowerkW);
     const double percentProduced = static_cast<double>(powerLinePowerKiloWatt) * 100 / peakKiloWatts;
     DeleteElementByType(NOTIFY_PEAKDEMAND);
-    AddElement(NOTIFY_PEAKDEMAND,
-               DayTitle(gameDay),
+    AddElement(NOTIFY_PEAKDEMAND, DayTitle(gameDay),
                NotifyText(TEXT_PEAK_DEMAND, {MyBigValueFormatter(peakKiloWatts), base::Fixed(percentProduced, 0)}));
 }
 

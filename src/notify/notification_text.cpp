@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "base/utf8.h"
+#include "pages/phrases.h"
 #include "ui/format.h"
 #include "ui/lang/tables.h"
 
@@ -11,7 +12,6 @@ namespace notifyScript {
 namespace {
 
 constexpr int TEXT_WARNING_TITLE = 3;
-constexpr int G_LANG_DAY = 42;
 
 } // namespace
 
@@ -35,7 +35,7 @@ std::string WarningTitle()
 
 std::string DayTitle(int day)
 {
-    return fmt::format("{} {}", theGame::ToUpperFirstCharacter(utf8::Lower(varlist::G_LANG[G_LANG_DAY])), day);
+    return fmt::format("{} {}", theGame::ToUpperFirstCharacter(utf8::Lower(pages::Say(pages::TEXT_DAY))), day);
 }
 
 } // namespace notifyScript

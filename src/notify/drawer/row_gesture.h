@@ -32,8 +32,8 @@ private:
     std::optional<RowId> row_;
     scene::Object object_;
     std::optional<float> heldSeconds_;
-    Vec2 pointer_;             ///< In viewport coordinates.
-    Vec2 travelBeforeSwipe_;   ///< Sideways in the list's units, up and down in the board's.
+    Vec2 pointer_;               ///< In viewport coordinates.
+    Vec2 travelBeforeSwipe_;     ///< Sideways in the list's units, up and down in the board's.
     std::optional<float> listY_; ///< Where the list is held still; set once the press is a swipe.
     bool swallowsTap_ = false;
 };

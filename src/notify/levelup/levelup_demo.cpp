@@ -4,6 +4,7 @@
 #include "base/utf8.h"
 #include "game/loop/frame_loop.h"
 #include "notify/levelup/levelup_help_objects.h"
+#include "pages/phrases.h"
 #include "ui/lang/tables.h"
 #include "ui/messages/roll_text.h"
 
@@ -16,7 +17,6 @@ using namespace varlist;
 namespace helplvlupScript {
 namespace {
 
-constexpr int G_LANG_CO2 = 24;
 constexpr int G_LANG_ENERGY_SOLD = 27;
 constexpr int G_LANG_UNCOUNTED_ENERGY = 105;
 
@@ -84,7 +84,7 @@ void LabelDemonstration()
 {
     pageHelpLvlup_Node_dailyprod_text.SetText(utf8::Upper(G_LANG[G_LANG_ENERGY_SOLD]));
     pageHelpLvlup_Node_legendaBlueMask_Text.SetText(utf8::Upper(G_LANG[G_LANG_ENERGY_SOLD]));
-    pageHelpLvlup_Node_co2prod_text.SetText(utf8::Upper(G_LANG[G_LANG_CO2]));
+    pageHelpLvlup_Node_co2prod_text.SetText(pages::Shout(pages::TEXT_CO2_EMISSION));
 }
 
 void StepDemonstration()

@@ -15,6 +15,7 @@
 #include "notify/levelup/levelup_windows.h"
 #include "notify/levelup/report_carousel.h"
 #include "pages/store/store_focus.h"
+#include "pages/store/store_state.h"
 #include "pages/top_panel/main_info.h"
 #include "ui/format.h"
 #include "ui/input/wiring.h"
@@ -31,7 +32,6 @@ namespace helplvlupScript {
 namespace {
 
 constexpr int G_LANG_CARRIED_OVER_ENERGY = 104;
-constexpr int STORE_ITEM_LESS_CO2 = 3;
 
 base::Stepper ticks;
 
@@ -88,7 +88,7 @@ void WireHelpLvlupPage()
     const auto& buttons = pageHelpLvlup_Node_ref_button;
     ui::OnClickOpenPage(pageHelpLvlup_button_back, PAGE_MAIN);
     ui::OnClick(buttons[DAY_BUTTON_ENERGY_PACK], EnergyBar);
-    ui::OnClick(buttons[DAY_BUTTON_LESS_CO2], [] { buttonScript::FocusOnManagerElementImproved(STORE_ITEM_LESS_CO2); });
+    ui::OnClick(buttons[DAY_BUTTON_LESS_CO2], [] { buttonScript::FocusOnManagerElementImproved(STORE_CO2_CUT); });
     ui::OnClick(buttons[DAY_BUTTON_SET_HOUR], OpenSetHourWindow);
     ui::OnClick(buttons[DAY_BUTTON_FULL_SCALE], FillFullBarWindow);
     ui::OnClick(pageHelpLvlup_TimeSetWindow_button1, DoSetHourWindow);

@@ -15,9 +15,10 @@
 #include "notify/notification_text.h"
 #include "notify/saved_ints.h"
 #include "pages/drawers/drawers.h"
+#include "pages/phrases.h"
 #include "pages/store/store_focus.h"
+#include "pages/store/store_state.h"
 #include "pages/top_panel/trend_separator.h"
-#include "ui/format.h"
 #include "ui/input/wiring.h"
 #include "ui/lang/tables.h"
 #include "ui/messages/critical_window.h"
@@ -39,11 +40,6 @@ constexpr int PREMIUMREPAIR_POINTS = 5;
 constexpr int TEXT_TEAMS_INFO = 60;
 constexpr int TEXT_BUY_TEAM = 63;
 constexpr int TEXT_PREMIUM_REPAIR = 65;
-constexpr int G_LANG_POWER = 23;
-constexpr int HELP_TITLE_CONTROLLER = 1;
-
-constexpr int STORE_ITEM_SLOW_WEAR = 15;
-constexpr int STORE_ITEM_WEAR_SWITCH = 16;
 
 constexpr int TICKS_PER_RECOLOURING = 10;
 
@@ -62,13 +58,14 @@ bool IsDrawerOpen()
 
 std::string SmallTimeLine(int seconds)
 {
-    return fmt::format("\n<size=20>{}</size>", FormatTimeSpan(seconds));
+    return fmt::format("\n<size=20>{}</size>", pages::Duration(seconds));
 }
 
 void ShowTeams()
 {
     const int free = GetFreeEmployeesCount();
-    std::string text = free <= 0 && teamsHighlighted ? fmt::format("<color=red>{}</color>", free) : std::to_string(free);
+    std::string text =
+        free <= 0 && teamsHighlighted ? fmt::format("<color=red>{}</color>", free) : std::to_string(free);
     text += fmt::format("<size=32><b> / {}</b></size>", GetTotalEmployeesCount());
     if (const std::optional<int> module = NextRepairToEnd())
         text += SmallTimeLine(GetModuleRepairRemainingTime(*module));
@@ -87,7 +84,7 @@ void ShowPowerBars()
 {
     const double sold = globalMultiplierReal();
     const double cap = globalMultiplierThreshold;
-    const std::string& label = charslash_state ? G_LANG[G_LANG_POWER] : G_LANG_HELP_title[HELP_TITLE_CONTROLLER];
+    const std::string& label = charslash_state ? pages::Say(pages::TEXT_POWER) : pages::ControllerName();
     upPanel_maintenance_controller_slider.SetValue(static_cast<float>(sold));
     upPanel_maintenance_controller_slidermax.SetValue(static_cast<float>(cap));
     upPanel_maintenance_controller_slidertext.SetText(ShareText(label, sold, sold < cap || sold == 1));
@@ -162,8 +159,8 @@ void WireOffers()
                 [] { Offer(QUERY_MAINTENANCE_BUYTECH, TEXT_BUY_TEAM, ADDTECH_POINTS); });
     ui::OnClick(upPanel_maintenance_button_premiumrepair,
                 [] { Offer(QUERY_MAINTENANCE_PREMIUMREPAIR, TEXT_PREMIUM_REPAIR, PREMIUMREPAIR_POINTS); });
-    ui::OnClick(upPanel_maintenance_module_button15, [] { FocusOnManagerElementImproved(STORE_ITEM_SLOW_WEAR); });
-    ui::OnClick(upPanel_maintenance_disabled, [] { FocusOnManagerElementImproved(STORE_ITEM_WEAR_SWITCH); });
+    ui::OnClick(upPanel_maintenance_module_button15, [] { FocusOnManagerElementImproved(STORE_SLOW_MODULES); });
+    ui::OnClick(upPanel_maintenance_disabled, [] { FocusOnManagerElementImproved(STORE_DISABLE_MODULES); });
 }
 
 void Tick()

@@ -6,9 +6,9 @@
 #include "notify/motion.h"
 #include "notify/notification_text.h"
 #include "notify/quests/quests.h"
+#include "pages/phrases.h"
 #include "platform/rng.h"
 #include "platform/scene/scene.h"
-#include "ui/format.h"
 #include "ui/sound.h"
 #include "ui/sprites.h"
 
@@ -158,11 +158,12 @@ void BuildModuleInfoWindow()
         return;
     const int module = *selectedModule;
     const int period = MODULES.at(module).repairPeriod;
-    upPanel_maintenance_moduleinfo_button_text.SetText(FormatTimeSpan(period));
+    upPanel_maintenance_moduleinfo_button_text.SetText(pages::Duration(period));
 
     upPanel_maintenance_clearBackground.SetActive(IsUnderRepair(module));
-    upPanel_maintenance_clearText.SetText(FormatTimeSpan(maintenance_ModuleRepair[module]));
-    upPanel_maintenance_clearSlider.SetValue(static_cast<float>(period - GetModuleRepairRemainingTime(module)) / period);
+    upPanel_maintenance_clearText.SetText(pages::Duration(maintenance_ModuleRepair[module]));
+    upPanel_maintenance_clearSlider.SetValue(static_cast<float>(period - GetModuleRepairRemainingTime(module)) /
+                                             period);
 
     const float health = static_cast<float>(maintenance_ModuleHealth[module]) / MODULE_MAX_HEALTH;
     upPanel_maintenance_moduleinfo_Slider.SetActive(!IsUnderRepair(module));

@@ -7,7 +7,6 @@
 #include <fmt/core.h>
 
 #include "base/date.h"
-#include "base/text.h"
 #include "grid/constants.h"
 #include "grid/economy/curves.h"
 #include "grid/economy/supply.h"
@@ -15,6 +14,7 @@
 #include "grid/timer/second_timer.h"
 #include "notify/levelup/levelup_help_objects.h"
 #include "notify/levelup/report_carousel.h"
+#include "notify/levelup/report_figures.h"
 #include "pages/phrases.h"
 #include "pages/top_panel/main_info_objects.h"
 #include "pages/top_panel/panel_slide.h"
@@ -118,25 +118,6 @@ int SweptMinutes()
     return base::FloorModulo(PeriodMinute(MinuteOfDay(), lvlup_startup) - SweepStartMinute(), MINUTES_PER_DAY);
 }
 
-std::string CO2TotalText(std::uint64_t kilograms)
-{
-    const auto in = [=](float unit, const char* name) {
-        return base::Fixed(static_cast<float>(kilograms) / unit, 2) + name + " CO2";
-    };
-    if (kilograms >= 1'000'000'000)
-        return in(1e9f, "Mt");
-    return kilograms >= 1'000'000 ? in(1e6f, "kt") : in(1e3f, "t");
-}
-
-std::string CO2AllowanceText()
-{
-    const std::uint64_t tonnes = powerLineRequiredDailyPowerkWh * GetRequiredCO2ByLevel(playerLvl) / 1'000'000;
-    const auto in = [=](float unit, const char* name) {
-        return "<" + base::Fixed(static_cast<float>(tonnes) / unit, 2) + name;
-    };
-    return tonnes >= 1'000'000 ? in(1e6f, "Mt") : in(1e3f, "kt");
-}
-
 void ShowEnergy(const Progress& progress)
 {
     upPanel_up_lvlup_dailyprod.SetValue(PercentOfTarget(static_cast<double>(progress.sold)));
@@ -148,7 +129,7 @@ void ShowCO2Total(std::uint64_t kilograms)
 {
     upPanel_up_lvlup_co2prod.SetValue(PercentOfAllowance(static_cast<double>(kilograms)));
     upPanel_up_lvlup_co2prodvar.SetValue(0);
-    upPanel_up_lvlup_co2prod_co2prod.SetText(CO2TotalText(kilograms));
+    upPanel_up_lvlup_co2prod_co2prod.SetText(helplvlupScript::Co2TotalText(kilograms));
 }
 
 /// Over the limit, the front bar falls back to what the sold energy allows, and the excess shows behind it.
@@ -273,7 +254,7 @@ void BuildLevelProgress()
         FollowCounters();
     }
     upPanel_up_lvlup_dailyprod_powersum.SetText(WattHours(TargetKilowattHours()));
-    upPanel_up_lvlup_co2prod_co2req.SetText(CO2AllowanceText());
+    upPanel_up_lvlup_co2prod_co2req.SetText(helplvlupScript::Co2AllowanceText(helplvlupScript::TodaysReport()));
     ShowLevelUpButton();
     CopyToHelpPage();
 }
