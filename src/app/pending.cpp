@@ -212,24 +212,6 @@ void RememberStripLayout() {} void GeneratePanel() {} void ClearSelection() {} v
 // ---- persistence ----
 //
 //
-#include "persistence/bug_report/bug_report.h"
-#include "persistence/bug_report/bug_report_objects.h"
-#include "persistence/bug_report/screenshot.h"
-#include "persistence/rewards/premium_packs.h"
-#include "persistence/rewards/rewarded_adverts.h"
-void varlist::BindBugTrackerPage() {}
-void buttonScript::WireBugTrackerPage() {}
-void theGame::BuildBugTrackerPage() {}
-void buttonScript::HighlightBugTrackerInput(bool) {}
-void buttonScript::ScreenshotMake() {}
-void buttonScript::ScreenshotCancel() {}
-void buttonScript::StepScreenshotPreview() {}
-void theGame::InsertRewardedAdCashNotify(std::uint64_t) {}
-bool rewardedScript::staticUserChoseToWatchAd() { return false; }
-void rewardedScript::UserChoseToWatchAd() {}
-void rewardedScript::Start() {}
-void rewardedScript::Buy50P() {}
-void rewardedScript::Buy200P() {}
 
 //
 //

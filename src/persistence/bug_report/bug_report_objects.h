@@ -13,6 +13,7 @@ inline scene::Object pageBugTracker_image;
 inline scene::Object pageBugTracker_image_text;
 inline scene::Object pageBugTracker_image_button_add;
 inline scene::Object pageBugTracker_image_button_delete;
+inline scene::Object pageBugTracker_scrolltop_empty;
 inline scene::Object pageBugTracker_scrolltop_Node;
 inline scene::Object pageBugTracker_scrolltop_Node_element0;
 
@@ -22,7 +23,6 @@ void BindBugTrackerPage();
 
 namespace buttonScript {
 
-/// Wires the page and deletes the last run's screenshot.
 void WireBugTrackerPage();
 
 } // namespace buttonScript

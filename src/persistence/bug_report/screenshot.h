@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 /// The screenshot that may go with a bug report.
@@ -9,6 +10,9 @@ namespace buttonScript {
 inline int screenshot_successtimer = 0;
 
 std::string getScreenshotPath();
+
+/// A size as the page gives it: kilobytes with one decimal, without the unit.
+std::string KilobytesText(std::int64_t bytes);
 
 /// The floating capture button: captures the screen and returns to the bug-report page.
 void ScreenshotMake();

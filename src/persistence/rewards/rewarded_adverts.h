@@ -24,6 +24,9 @@ inline constexpr int ADVERT_POINTS = 2;
 /// What the next advert pays in place of points; 0 for points.
 inline std::uint64_t advertisementRewardCash = 0;
 
+/// Connects to the advert service.
+void StartAdverts();
+
 /// Shows an advert if one is ready, and answers whether it did. Otherwise it loads one or tells the player why not.
 bool staticUserChoseToWatchAd();
 /// The manager store's advert button: an advert for points.
