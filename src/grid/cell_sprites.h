@@ -4,6 +4,8 @@
 #include "platform/picture.h"
 #include "platform/scene/object.h"
 
+#include <string>
+
 namespace theGame {
 
 /// The sprite object of each place; empty for an empty place.
@@ -33,6 +35,15 @@ inline constexpr int LAYER_NORMAL_EXTENDED = 7;
 
 /// The tag of storage that is charging and of towers that sell; the board animation pulses them.
 inline constexpr const char* TAG_CAPACITOR_GROW = "capacitor_grow";
+
+/// The middle of a cell, in world units.
+constexpr Vec2 WorldPosition(Place place)
+{
+    return {static_cast<float>(place.x), static_cast<float>(place.y)};
+}
+
+/// A new object on the board with a building's size and layer.
+scene::Object CreateBoardSprite(std::string name, Vec2 position, Picture picture);
 
 /// The type's plain sprite; empty for a number without one.
 Picture GetCellTypeSprite(int celltype_id);

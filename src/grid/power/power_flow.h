@@ -18,7 +18,7 @@ inline std::uint64_t batteryPowerKiloWatt = 0;
 void InitCell(int x, int y, int var, int type);
 /// A wind plant's kilowatts (0 for anything else); notes the wind speed in its `c_systemmark`.
 int GetWindFarmPower(int x, int y);
-/// The built or unpaid carbon-capture units that face the plant; 0 for a type that takes none.
+/// The carbon-capture units that face the plant, unpaid ones too unless `builtOnly`; 0 for a type that takes none.
 int CountFacingCCS(int x, int y, bool builtOnly);
 
 /// Adds a change of power at a place and carries it to the end of the path. With `init` (and `power` 0) it switches on
@@ -35,5 +35,7 @@ void RestartCellPower(int x, int y);
 
 /// The kV at the end of a path, given as in `c_volt`; 0 when nothing there receives power.
 int GetDestCellVoltage(int cellid);
+/// The current in a wire, at its first part.
+int GetWireAmps(int wire_id);
 
 } // namespace theGame

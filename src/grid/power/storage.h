@@ -1,6 +1,9 @@
 #pragma once
 
 #include "grid/constants.h"
+#include "grid/place.h"
+
+#include <vector>
 
 // Capacitors and batteries, and how they hang on distribution stations and towers without a wire.
 namespace theGame {
@@ -28,12 +31,17 @@ int GetStorageCapacity(int celltype_id);
 /// The kW that reach a capacitor or battery: over wires and, for a battery on a tower, as its share of the surplus.
 int GetStorageInput(int x, int y);
 
+/// The places of the built batteries around (x, y).
+std::vector<Place> GetBatteriesAround(int x, int y);
+
 /// Finds anew which batteries hang on towers, and redraws the stubs of one region's tower (-1: of all).
 void UpdateTowerBatteriesWires(int update_only_one_sector);
 /// Shares the grid's surplus among the tower batteries.
 void UpdateTowerBatteriesPower();
 /// The capacitors that a distribution station feeds; for a tower, the batteries around it, which this attaches.
 int GetDistributionStationCapacitorsCount(int x, int y);
+/// The places of the capacitors that a distribution station feeds, in the order of their directions.
+std::vector<Place> GetFedCapacitors(int x, int y);
 /// The built batteries on the eight places around (x, y).
 int temp_GetTowerBatteriesCount(int x, int y);
 

@@ -21,7 +21,9 @@ void SetWireSpriteByAmps(int wire_id, int wiresprite);
 
 /// Gives a working station the sprite with the arrow that shows its outgoing wire.
 void SetStationArrowSprite(int x, int y);
-/// Whether the station shows that sprite.
+/// Takes the arrow away again.
+void ClearStationArrowSprite(int x, int y);
+/// Whether the station shows the arrow.
 bool GetStationArrowSprite(int x, int y);
 
 } // namespace theGame

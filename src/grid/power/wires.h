@@ -30,6 +30,17 @@ inline int wirecell_lastid = 0;
 /// The used entries of the wire's `WireCell` row. Deleting the wire clears them.
 std::span<const Place> WireParts(int wire_id);
 
+/// A wire part's `c_var` is the direction in which power enters it * 10 + the direction in which it leaves.
+constexpr int WireEntryDirection(int code)
+{
+    return code / 10;
+}
+
+constexpr int WireExitDirection(int code)
+{
+    return code % 10;
+}
+
 /// The outcome of connecting a wire. The player is shown the numbers that have no text of their own.
 enum WireResult : int {
     WIRE_CONNECTED = 1,
@@ -64,6 +75,8 @@ void DeleteWiresInto(int x, int y);
 bool DCConnectConditionFail(int x, int y, int dest_x, int dest_y);
 /// ...and any other source must not.
 bool ACConnectConditionFail(int x, int y, int dest_x, int dest_y);
+/// Whether a wire may end at the place, and by both rules may come from that source.
+bool CanFeed(Place source, Place destination);
 /// Whether one wire part would join the source to something that it may feed.
 bool CellCanBeConnectedWithOneSpace(int x, int y);
 

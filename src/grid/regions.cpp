@@ -1,0 +1,93 @@
+#include "grid/regions.h"
+
+#include "base/numeric.h"
+#include "grid/board.h"
+#include "grid/cell_sprites.h"
+#include "grid/constants.h"
+#include "grid/power/power_flow.h"
+#include "help/console/console.h"
+#include "pages/daylight.h"
+#include "@VERSION@"
+#include "platform/scene/widgets.h"
+#include "ui/navigation/pages.h"
+#include "ui/objects/screen_objects.h"
+#include "ui/sprites.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace theGame {
+namespace {
+
+std::string RegionCaption(int region)
+{
+    if (!Regions_active.at(region))
+        return "";
+    return (VERSION_STABLE ? "" : "** DEV VER ** ") + std::string(Regions[region]);
+}
+
+} // namespace
+
+void SetRegion(int x, int y)
+{
+    if (x >= MAX_CELLS || y >= MAX_CELLS || IsEditingPage(activePage))
+        return;
+
+    newRegion = GetRegion(x, y);
+    if (Regions_active[newRegion])
+        varlist::sectorBack.Hide();
+    else if (activePage == PAGE_MAIN)
+        varlist::sectorBack.Show();
+
+    if (newRegion != currentRegion) {
+        currentRegion = newRegion;
+        varlist::subTextRight.SetText(RegionCaption(currentRegion));
+    }
+}
+
+void PlayerBuyGras(int region_id)
+{
+    if (Regions_active.at(region_id))
+        return;
+    Regions_active[region_id] = true;
+
+    const scene::Object ground = Regions_go[region_id];
+    ground.Sprite().order = LAYER_GRAS;
+    ground.SetColor(colors::WHITE);
+    if (winterActive)
+        ground.SetSprite(varlist::GetSprite("gras_winter"));
+
+    const auto [x, y] = GetCentralCellFromRegion(region_id);
+    SetCellVar(x, y, 1, CELL_TYPE_TOWER);
+    Cell(x, y).c_systemmark = 1;
+    CreateCell(x, y, false, false);
+    InitCell(x, y, -1, -1);
+
+    trigger_saveRegions = true;
+    SetDarkness();
+}
+
+int CountBoughtRegions()
+{
+    return static_cast<int>(std::ranges::count(Regions_active, true));
+}
+
+std::uint64_t GetReqSectorSellEnergy(int count)
+{
+    constexpr std::uint64_t FIRST = 5'000'000;
+    constexpr float PER_REGION = 1.875e7f;
+    constexpr float GROWTH = 1.133f;
+
+    if (count <= 1)
+        return count == 1 ? FIRST : 0;
+    const float factor = static_cast<float>(count) * PER_REGION * static_cast<float>(std::pow(GROWTH, 2 * count));
+    return base::Trunc<std::uint64_t>(std::log(count) * factor);
+}
+
+std::uint64_t GetNextRegionPrice(int bought)
+{
+    // The curve is in kWh: the price is what its step would sell for at the plain price of a MWh.
+    return (GetReqSectorSellEnergy(bought) - GetReqSectorSellEnergy(bought - 1)) / 1000 * MWh_price_primary;
+}
+
+} // namespace theGame
