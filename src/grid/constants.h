@@ -5,6 +5,9 @@
 // The numbers that balance the game.
 namespace theGame {
 
+/// From Wh to kWh to MWh, and from kW to MW.
+inline constexpr int KILO = 1000;
+
 // Levels and upgrades
 
 /// The last level that the game's balance was made for. It is no cap: the player can go on.
@@ -72,7 +75,9 @@ inline constexpr float SECTOR_UNLOCK_FACTOR = 1.0f;
 // Economy and progression
 
 inline constexpr const char* MCHAR = "¢";
+/// Cash for a MWh from storage: as a rule, and while the store's price bonus lasts.
 inline constexpr int MWh_price_primary = 100;
+inline constexpr int MWh_price_raised = 150;
 inline constexpr int START_MONEY = 50;
 inline constexpr int START_POPULATION = 400000;
 inline constexpr float PROCENT_UPTIME = 0.99f; ///< Share of the daily demand that a level-up takes.

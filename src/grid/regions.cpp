@@ -4,6 +4,7 @@
 #include "grid/board.h"
 #include "grid/cell_sprites.h"
 #include "grid/constants.h"
+#include "grid/economy/curves.h"
 #include "grid/power/power_flow.h"
 #include "help/console/console.h"
 #include "pages/daylight.h"
@@ -80,7 +81,7 @@ std::uint64_t GetReqSectorSellEnergy(int count)
 
     if (count <= 1)
         return count == 1 ? FIRST : 0;
-    const float factor = static_cast<float>(count) * PER_REGION * static_cast<float>(std::pow(GROWTH, 2 * count));
+    const float factor = static_cast<float>(count) * PER_REGION * GrowthFactor(GROWTH, 2 * count);
     return base::Trunc<std::uint64_t>(std::log(count) * factor);
 }
 

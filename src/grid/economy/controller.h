@@ -10,6 +10,8 @@ inline int globalControllerLoad = 0;
 /// The run time that was put aside when the player switched it off; 0 while it is on.
 inline int globalControllerOff = 0;
 
+/// Lets time pass for the run time and the bar. Returns for how much of it the controller ran.
+int RunController(int seconds);
 /// Redraws the controller; with `update`, lets one second pass first.
 void ControllerCountDown(bool update);
 

@@ -20,6 +20,12 @@ inline double consumptionMultiplierMin = 2;
 inline int consumptionMultiplierMaxHour = -1;
 inline int consumptionMultiplierMinHour = -1;
 
+/// The demand curve between the full hours; `partOfHour` runs from 0 to 1.
+double GetDemandMultiplier(int hour, double partOfHour);
+
+/// `factor` to the power of `steps`, in single precision.
+float GrowthFactor(float factor, int steps);
+
 std::uint64_t GetPopulationByLevel(int lvl);
 std::uint64_t GetPowerLineRequiredDailyPowerkWh(int lvl);
 /// The most kg of CO2 per MWh with which the level can be passed.

@@ -11,7 +11,7 @@ inline int worldCO2_kgpersec = 0;
 int GetCellCO2(int x, int y);
 /// Kilograms an hour from all running plants, with those on the grid running at the share `gMultiplier`.
 std::uint64_t GetWorldCO2_perhour(double gMultiplier, bool ignore_generators);
-/// Works out `worldCO2_kgpersec` and tests the CO2 quests.
+/// Works out `worldCO2_kgpersec` and tests the quests that wait for more power.
 void ReCalcWorldCO2();
 
 } // namespace theGame

@@ -8,7 +8,7 @@ namespace theGame {
 inline std::uint64_t CollectAllEnergyFromCapacitor_sum = 0;
 inline std::uint64_t CollectAllEnergyFromCapacitor_sum_watthours = 0;
 
-/// Sells all that a capacitor or battery holds. `forcetype` is its type, or -1 for the type that the board press armed.
+/// Sells all that a capacitor or battery holds. `forcetype` is its type, or -1 to read that from the cell.
 /// With `dontgivecash` the cash only goes into the sum above.
 void CollectAllEnergyFromCapacitor(int x, int y, int forcetype, bool dontgivecash);
 

@@ -24,9 +24,15 @@ inline float population_Multiplier = 1;
 /// The share of the line power that is being sold, 0..1; above 1 until it is first worked out.
 inline double globalMultiplier = 1.1;
 
+/// The grid pays half as much again as a sale by hand.
+constexpr int GridPrice(int handPrice)
+{
+    return handPrice * 3 / 2;
+}
+
 /// Cash for a MWh sold from storage by hand, and over the grid.
 inline int MWh_price = MWh_price_primary;
-inline int MWh_price_GRID = 150;
+inline int MWh_price_GRID = GridPrice(MWh_price_primary);
 /// What selling all of the line power would earn, and the Wh that it would sell each second.
 inline std::uint64_t powerLineAddCashHour = 0;
 inline float powerLineAddCashSec = 0;
@@ -46,6 +52,8 @@ void GetNowGlobalMultiplier();
 void ResetAllWires();
 /// Works out the income rates from the line power and the price.
 void UpdateIncomes();
+/// Writes the hourly income into the top panel.
+void ShowIncome();
 /// Adds a signed change to the line power.
 void AddPowerLinePower(int power);
 

@@ -8,6 +8,7 @@
 #include "grid/power/power_flow.h"
 #include "grid/power/wires.h"
 #include "@BATTERYOFF@"
+#include "pages/store/store_state.h"
 #include "@LOG@"
 #include "platform/scene/widgets.h"
 #include "ui/sprites.h"
@@ -122,6 +123,20 @@ int GetStorageInput(int x, int y)
 {
     const CellRecord& cell = Cell(x, y);
     return HangsOnTower(cell) ? base::SaturatingAdd(cell.c_watt, UpdateTowerBatteries_each_power) : cell.c_watt;
+}
+
+int AddCharge(int x, int y, std::int64_t units)
+{
+    const CellRecord& cell = Cell(x, y);
+    const auto taken = static_cast<int>(base::Clamp(units, 0, GetStorageCapacity(cell.c_type) - cell.c_var));
+    if (taken != 0)
+        SetCellVar(x, y, cell.c_var + taken, -1);
+    return taken;
+}
+
+bool BurnsBattery(std::int64_t kiloWatts)
+{
+    return kiloWatts > BATTERY_MAX_CURRENT && managerStore_5 != 1;
 }
 
 std::vector<Place> GetBatteriesAround(int x, int y)

@@ -3,6 +3,7 @@
 #include "grid/constants.h"
 #include "grid/place.h"
 
+#include <cstdint>
 #include <vector>
 
 // Capacitors and batteries, and how they hang on distribution stations and towers without a wire.
@@ -30,6 +31,10 @@ inline int antioverloadint_maxBatteryPower = 0;
 int GetStorageCapacity(int celltype_id);
 /// The kW that reach a capacitor or battery: over wires and, for a battery on a tower, as its share of the surplus.
 int GetStorageInput(int x, int y);
+/// Adds to a capacitor's or battery's `c_var` as many of the units as fit, and returns how many that were.
+int AddCharge(int x, int y, std::int64_t units);
+/// Whether a charging battery burns at this input.
+bool BurnsBattery(std::int64_t kiloWatts);
 
 /// The places of the built batteries around (x, y).
 std::vector<Place> GetBatteriesAround(int x, int y);

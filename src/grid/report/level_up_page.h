@@ -14,6 +14,14 @@ void BindLevelUpReportPage();
 
 } // namespace varlist
 
+namespace theGame {
+
+/// Each fills the page and has it opened at the next chance. The first is for the level just reached.
+void ReportLevelUp();
+void ReportFailedLevelCheck();
+
+} // namespace theGame
+
 namespace buttonScript {
 
 void WireLevelUpReportPage();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "grid/report/away_report.h"
 #include "platform/geometry.h"
 #include "platform/scene/object.h"
 
 #include <array>
+#include <span>
 
 // The page that tells of the time away. When that time held a level-up hour, a secondary report of the hours since lies
 // over the main one, and a slider uncovers it.
@@ -37,6 +39,8 @@ namespace theGame {
 /// How far the next tick pushes the secondary report's slider; 0 once it has come to rest.
 inline float pendingReportSliderTrigger = 0;
 
+/// Puts the first report on the page and a second one, if there is one, on the secondary sheet.
+void FillReportPage(std::span<const AwayReport> reports);
 /// For SetPage, as the page opens: starts the slider's push, shows the OK if it is earned and tests its quest.
 void PrepareReportPage();
 /// Each tick: the push that shows the player that the slider is there.

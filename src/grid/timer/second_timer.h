@@ -1,5 +1,9 @@
 #pragma once
 
+#include "base/date.h"
+
+#include <optional>
+
 namespace theGame {
 
 /// The hour and the minute that the last run of the timer saw.
@@ -22,6 +26,11 @@ inline double GlobalTimer_lasttimeStart = 0;
 inline int tenSecondTimer = 10;
 inline int sixtySecondTimer = 0;
 
+/// The game clock at the end of the timer's last run.
+inline std::optional<base::DateTime> lastSaveAllTime;
+/// Asks the timer to read the device's time zone and clock style again.
+inline bool do_GetUtcOffsetHour = false;
+
 /// Twice a second: cooling and blinking.
 void GlobalTimerHalfSecond();
 /// Once a second: the clock's events, a simulated second for each real one that has passed, the autosave, and
@@ -29,3 +38,10 @@ void GlobalTimerHalfSecond();
 void GlobalTimer();
 
 } // namespace theGame
+
+namespace varlist {
+
+/// Seconds until the background music gets its next chance to play.
+inline int backgroundTheme1Timer = 0;
+
+} // namespace varlist

@@ -1,0 +1,104 @@
+// The capacitors and batteries during the time away.
+#include "base/numeric.h"
+#include "grid/board.h"
+#include "grid/catchup/run.h"
+#include "grid/cell_sprites.h"
+#include "grid/economy/supply.h"
+#include "grid/power/storage.h"
+#include "grid/progress/level.h"
+#include "@BATTERYOFF@"
+
+namespace theGame::catchup {
+namespace {
+
+std::vector<Place> ListTowerBatteries()
+{
+    std::vector<Place> batteries;
+    for (int region = 0; region < REGION_COUNT; ++region) {
+        const auto [x, y] = GetCentralCellFromRegion(region);
+        if (Cell(x, y).c_type != CELL_TYPE_TOWER)
+            continue;
+        const std::vector<Place> around = GetBatteriesAround(x, y);
+        batteries.insert(batteries.end(), around.begin(), around.end());
+    }
+    return batteries;
+}
+
+void Offer(StoredEnergy& tally, Place place, std::int64_t units)
+{
+    tally.offered += base::Saturate<std::uint64_t>(units);
+    tally.stored += AddCharge(place.x, place.y, units);
+}
+
+/// What an input delivers over the span, in units of which `kiloWattsPerUnit` charge one a second.
+std::int64_t UnitsOver(int seconds, int kiloWatts, int kiloWattsPerUnit)
+{
+    return std::int64_t{kiloWatts} * seconds / kiloWattsPerUnit;
+}
+
+void ChargeCapacitor(Run& run, Place place)
+{
+    const int startInput = run.startInput(place);
+    if (startInput <= ZERO_POWER_4X)
+        return;
+    const int meanInput = base::Trunc<int>((1 - run.missedInput(place)) * static_cast<float>(startInput));
+    Offer(run.report.capacitors, place, UnitsOver(run.span, meanInput, DEFAULT_CAPACITOR_MULTIPLIER3));
+}
+
+} // namespace
+
+int CountTowerBatteries()
+{
+    return batteryOff ? 0 : static_cast<int>(ListTowerBatteries().size());
+}
+
+void ChargeTowerBatteries(Run& run)
+{
+    if (run.towerBatteries == 0)
+        return;
+
+    AwayReport& report = run.report;
+    const std::uint64_t production = powerLinePowerKiloWattWithThreshold();
+    const float producedKWh = static_cast<float>(production) / base::SECONDS_PER_HOUR * static_cast<float>(run.productionSpan);
+    const int surplusEach =
+        base::Trunc<int>((producedKWh - static_cast<float>(report.soldKWh)) / static_cast<float>(run.towerBatteries));
+    // A surplus on a grid that never met the demand is only rounding.
+    const bool alwaysShort =
+        report.soldPower.low < report.demandPower.low && report.soldPower.high < report.demandPower.high;
+    const std::uint64_t lowestSale = std::min(report.soldPower.low, production);
+    // With batteries to take the rest, the plants ran at full power throughout.
+    report.soldPower = {production, production};
+    if (alwaysShort || surplusEach <= CAPACITOR_MIN_CAPTURE)
+        return;
+
+    const auto peakEach = base::Saturate<int>((production - lowestSale) / run.towerBatteries);
+    bool anyBurnt = false;
+    for (const Place battery : ListTowerBatteries()) {
+        Offer(report.batteries, battery, surplusEach);
+        if (BurnsBattery(std::int64_t{peakEach} + Cell(battery).c_watt)) {
+            BurnBattery(battery.x, battery.y);
+            anyBurnt = true;
+        }
+    }
+    if (anyBurnt)
+        UpdateTowerBatteriesWires(-1);
+}
+
+void ChargeStorage(Run& run)
+{
+    for (const Place place : ALL_PLACES) {
+        const CellRecord& cell = Cell(place);
+        if (cell.c_systemmark == 0 || !IsCellTypeGroup(cell.c_type, CELL_TYPE_CAPABATTGROUP))
+            continue;
+        if (cell.c_type == CELL_TYPE_CAPACITOR)
+            ChargeCapacitor(run, place);
+        else
+            Offer(run.report.batteries, place, UnitsOver(run.span, cell.c_watt, DEFAULT_BATTERY_MULTIPLIER3));
+
+        SetCapacitorSpriteByCapacity(place.x, place.y);
+        Cell_go(place).SetColor(cell.c_var == 0 ? colors::GREY : colors::WHITE);
+    }
+    lvlup_lostEnergyWh += (run.report.capacitors.LostKWh() + run.report.batteries.LostKWh()) * KILO;
+}
+
+} // namespace theGame::catchup

@@ -1,0 +1,34 @@
+#include "grid/economy/controller.h"
+
+#include "grid/constants.h"
+#include "pages/top_panel/controller_objects.h"
+#include "ui/format.h"
+#include "ui/input/controller_hold.h"
+
+#include <algorithm>
+
+namespace theGame {
+
+int RunController(int seconds)
+{
+    const int ran = std::clamp(globalController, 0, seconds);
+    globalController -= ran;
+    const std::int64_t load = globalControllerLoad + std::int64_t{seconds} * GLOBAL_CONTROLLER_LOAD_MULTIPLIER;
+    globalControllerLoad = static_cast<int>(std::min<std::int64_t>(load, GLOBAL_CONTROLLER_LOAD_MAX));
+    return ran;
+}
+
+void ControllerCountDown(bool update)
+{
+    if (update)
+        RunController(1);
+
+    const auto wholePercent = [](std::int64_t part, int whole) { return static_cast<float>(part * 100 / whole); };
+    varlist::controllerLoad.SetValue(wholePercent(globalControllerLoad, GLOBAL_CONTROLLER_LOAD_MAX));
+    varlist::controllerCountdown.SetValue(wholePercent(globalController, GLOBAL_CONTROLLER_MAX));
+    // While the player winds it up, the text shows when it will run out instead.
+    if (!update || !triggerController::controllerHold)
+        varlist::controllerCountdownText.SetText(globalControllerOff != 0 ? "--:--:--" : FormatDuration(globalController));
+}
+
+} // namespace theGame
