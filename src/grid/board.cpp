@@ -8,7 +8,7 @@
 #include "grid/power/storage.h"
 #include "grid/progress/storage_snapshot.h"
 #include "pages/drawers/drawers.h"
-#include "@LOG@"
+#include "persistence/log/error_log.h"
 #include "platform/scene/widgets.h"
 #include "ui/effects/board_effects.h"
 #include "ui/navigation/pages.h"

@@ -1,6 +1,6 @@
 #include "grid/place.h"
 
-#include "@LOG@"
+#include "persistence/log/error_log.h"
 
 #include <fmt/core.h>
 

@@ -8,7 +8,7 @@
 #include "grid/power/power_flow.h"
 #include "help/console/console.h"
 #include "pages/daylight.h"
-#include "@VERSION@"
+#include "help/console/dev_switches.h"
 #include "platform/scene/widgets.h"
 #include "ui/navigation/pages.h"
 #include "ui/objects/screen_objects.h"

@@ -16,7 +16,7 @@
 #include "pages/top_panel/level_progress.h"
 #include "persistence/clock/game_clock.h"
 #include "persistence/clock/packed_date.h"
-#include "@LOG@"
+#include "persistence/log/error_log.h"
 #include "persistence/prefs_cache.h"
 #include "persistence/save/save_keys.h"
 #include "ui/navigation/pages.h"

@@ -6,7 +6,7 @@
 #include "grid/economy/supply.h"
 #include "grid/power/storage.h"
 #include "grid/progress/level.h"
-#include "@BATTERYOFF@"
+#include "help/sectors/sector_overview.h"
 
 namespace theGame::catchup {
 namespace {

@@ -8,7 +8,7 @@
 #include "grid/power/storage.h"
 #include "grid/progress/level.h"
 #include "notify/grid_warnings.h"
-#include "@LOG@"
+#include "persistence/log/error_log.h"
 
 #include <fmt/core.h>
 

@@ -6,7 +6,7 @@
 #include "persistence/clock/game_clock.h"
 #include "persistence/clock/time_checks.h"
 #include "persistence/failure.h"
-#include "@LOG@"
+#include "persistence/log/error_log.h"
 #include "platform/clocks.h"
 #include "ui/lang/weekdays.h"
 #include "ui/objects/screen_objects.h"

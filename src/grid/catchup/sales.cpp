@@ -11,7 +11,7 @@
 #include "notify/grid_warnings.h"
 #include "notify/levelup/day_reports.h"
 #include "notify/maintenance/production_cap.h"
-#include "@LOG@"
+#include "persistence/log/error_log.h"
 
 #include <algorithm>
 #include <limits>

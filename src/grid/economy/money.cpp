@@ -3,7 +3,7 @@
 #include "base/numeric.h"
 #include "grid/counters.h"
 #include "pages/drawers/drawers.h"
-#include "@LOG@"
+#include "persistence/log/error_log.h"
 #include "ui/format.h"
 #include "ui/lang/tables.h"
 #include "ui/messages/notice.h"

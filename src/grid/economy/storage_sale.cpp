@@ -15,7 +15,7 @@
 #include "notify/quests/quests.h"
 #include "pages/drawers/capacitor_manager.h"
 #include "pages/drawers/drawers.h"
-#include "@LOG@"
+#include "persistence/log/error_log.h"
 #include "ui/navigation/pages.h"
 #include "ui/sound.h"
 

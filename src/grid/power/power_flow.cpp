@@ -12,7 +12,7 @@
 #include "grid/power/wire_sprites.h"
 #include "grid/power/wires.h"
 #include "notify/notifications.h"
-#include "@LOG@"
+#include "persistence/log/error_log.h"
 #include "ui/messages/critical_window.h"
 #include "ui/sound.h"
 

@@ -7,9 +7,9 @@
 #include "grid/economy/supply.h"
 #include "grid/power/power_flow.h"
 #include "grid/power/wires.h"
-#include "@BATTERYOFF@"
+#include "help/sectors/sector_overview.h"
 #include "pages/store/store_state.h"
-#include "@LOG@"
+#include "persistence/log/error_log.h"
 #include "platform/scene/widgets.h"
 #include "ui/sprites.h"
 

@@ -7,7 +7,7 @@
 #include "grid/power/wire_sprites.h"
 #include "notify/quests/quests.h"
 #include "notify/tutorial/tutorial.h"
-#include "@LOG@"
+#include "persistence/log/error_log.h"
 
 #include <fmt/core.h>
 

@@ -10,7 +10,7 @@
 #include "notify/notifications.h"
 #include "notify/quests/daily_quests.h"
 #include "pages/drawers/rewards.h"
-#include "@LOG@"
+#include "persistence/log/error_log.h"
 #include "persistence/prefs_cache.h"
 #include "persistence/rewards/rewarded_adverts.h"
 #include "persistence/save/save_keys.h"

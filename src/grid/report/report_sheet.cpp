@@ -1,6 +1,7 @@
 #include "grid/report/report_sheet.h"
 
 #include "base/text.h"
+#include "pages/phrases.h"
 #include "ui/format.h"
 #include "ui/input/wiring.h"
 #include "ui/lang/tables.h"
@@ -66,7 +67,7 @@ std::string DescribeStorage(const StoredEnergy& energy)
 void FillController(scene::Object block, const AwayReport& report)
 {
     block.SetActive(report.showsController);
-    block.Find("total_time").SetText(FormatDuration(report.secondsAway));
+    block.Find("total_time").SetText(pages::Duration(report.secondsAway));
     block.Find("bar").SetValue(report.ControllerPercent());
     block.Find("bar/Text").SetText(Percent(report.ControllerPercent()));
 }
@@ -86,7 +87,7 @@ void FillSales(scene::Object field, const AwayReport& report)
 
     field.Find("Text").SetText(fmt::format("{} - {}\n({})", FormatMoment(report.localStart),
                                            FormatMoment(report.localStart.PlusSeconds(report.controllerSeconds)),
-                                           FormatDuration(report.controllerSeconds)));
+                                           pages::Duration(report.controllerSeconds)));
     field.Find("TextProd").SetText(varlist::G_LANG[TEXT_PRODUCTION]);
     field.Find("TextReq").SetText(varlist::G_LANG[TEXT_DEMAND]);
     field.Find("ProdRange").SetText(DescribeRange(report.soldPower, report.demandPower));

@@ -36,7 +36,7 @@
 #include "persistence/bug_report/screenshot.h"
 #include "persistence/clock/game_clock.h"
 #include "persistence/clock/time_checks.h"
-#include "@LOG@"
+#include "persistence/log/error_log.h"
 #include "persistence/log/unsent_logs.h"
 #include "persistence/prefs_cache.h"
 #include "persistence/save/save_keys.h"

@@ -23,11 +23,30 @@ constexpr std::array<std::array<std::string_view, 7>, LANGS_MAX> WEEKDAYS{{
     {"НЕДІЛЯ", "ПОНЕДІЛОК", "ВІВТОРОК", "СЕРЕДА", "ЧЕТВЕР", "П’ЯТНИЦЯ", "СУБОТА"},
 }};
 
+constexpr std::array<std::array<std::string_view, 7>, LANGS_MAX> ABBREVIATIONS{{
+    {"NIE", "PON", "WT", "ŚR", "CZW", "PT", "SOB"},
+    {"ВС", "ПН", "ВТ", "СР", "ЧТ", "ПТ", "СБ"},
+    {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"},
+    {"SO", "MO", "DI", "MI", "DO", "FR", "SA"},
+    {"DIM", "LUN", "MAR", "MER", "JEU", "VEN", "SAM"},
+    {"DOM", "LUN", "MAR", "MIÉ", "JUE", "VIE", "SÁB"},
+    {"DOM", "SEG", "TER", "QUA", "QUI", "SEX", "SÁB"},
+    {"DOM", "LUN", "MAR", "MER", "GIO", "VEN", "SAB"},
+    {"ZO", "MA", "DI", "WO", "DO", "VR", "ZA"},
+    {"NE", "PO", "ÚT", "ST", "ČT", "PÁ", "SO"},
+    {"НД", "ПН", "ВТ", "СР", "ЧТ", "ПТ", "СБ"},
+}};
+
 } // namespace
 
 std::string WeekdayName(int weekday)
 {
     return std::string(WEEKDAYS.at(LANGUAGE).at(weekday));
+}
+
+std::string WeekdayAbbreviation(int weekday)
+{
+    return std::string(ABBREVIATIONS.at(LANGUAGE).at(weekday));
 }
 
 } // namespace varlist
