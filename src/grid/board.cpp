@@ -79,8 +79,8 @@ void CreateCell(int x, int y, bool isrot, bool isalpha)
 {
     const int type = Cell(x, y).c_type;
     const int shownVar = activePage == PAGE_BUILD ? buycelltype_lvl : -1;
-    const scene::Object object =
-        CreateBoardSprite(fmt::format("cell({},{})", x, y), WorldPosition({x, y}), GetCellTypeSpriteByLevel(x, y, shownVar, -1));
+    const scene::Object object = CreateBoardSprite(fmt::format("cell({},{})", x, y), WorldPosition({x, y}),
+                                                   GetCellTypeSpriteByLevel(x, y, shownVar, -1));
     object.SetRotation(isrot ? QUARTER_TURN : 0);
     Cell_go(x, y).Destroy();
     Cell_go(x, y) = object;

@@ -14,11 +14,38 @@ namespace theGame {
 namespace {
 
 /// By cell type. Where a type has a sprite for each level, the last character is that level.
-constexpr std::array<std::string_view, CELL_TYPE_MAX> SPRITE_NAMES{
-    "", "del", "wind1", "wire1", "capacitor0", "station_low", "station_high", "tower",
-    "coal1_0", "station_low_over", "station_high_over", "battery0", "battery_over", "ccs_coal1", "coal2_0", "coal3_0",
-    "water_0", "gas_0", "ccs_gas1", "nuclear_0", "supernuclear_0", "lock", "solar", "generator_dc_0",
-    "manual1", "distribution", "coal4_0", "station_grand", "station_grand_over", "fusion", "lock", "forest"};
+constexpr std::array<std::string_view, CELL_TYPE_MAX> SPRITE_NAMES{"",
+                                                                   "del",
+                                                                   "wind1",
+                                                                   "wire1",
+                                                                   "capacitor0",
+                                                                   "station_low",
+                                                                   "station_high",
+                                                                   "tower",
+                                                                   "coal1_0",
+                                                                   "station_low_over",
+                                                                   "station_high_over",
+                                                                   "battery0",
+                                                                   "battery_over",
+                                                                   "ccs_coal1",
+                                                                   "coal2_0",
+                                                                   "coal3_0",
+                                                                   "water_0",
+                                                                   "gas_0",
+                                                                   "ccs_gas1",
+                                                                   "nuclear_0",
+                                                                   "supernuclear_0",
+                                                                   "lock",
+                                                                   "solar",
+                                                                   "generator_dc_0",
+                                                                   "manual1",
+                                                                   "distribution",
+                                                                   "coal4_0",
+                                                                   "station_grand",
+                                                                   "station_grand_over",
+                                                                   "fusion",
+                                                                   "lock",
+                                                                   "forest"};
 
 constexpr int FUEL_SECONDS_PER_STEP = 2772;
 constexpr int FUEL_STEPS = 10;

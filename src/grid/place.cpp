@@ -36,7 +36,7 @@ constexpr auto ListPlaces()
 
 } // namespace
 
-constinit const std::array<Place, MAX_CELLS * MAX_CELLS> ALL_PLACES = ListPlaces();
+constinit const std::array<Place, MAX_CELLS* MAX_CELLS> ALL_PLACES = ListPlaces();
 
 void ThrowOffBoard(int x, int y)
 {

@@ -1,6 +1,7 @@
 #include "grid/catchup/calculate.h"
 
 #include "base/numeric.h"
+#include "game/loop/frame_loop.h"
 #include "grid/board.h"
 #include "grid/catchup/catch_up.h"
 #include "grid/catchup/last_seen.h"
@@ -12,7 +13,6 @@
 #include "grid/progress/level.h"
 #include "grid/regions.h"
 #include "grid/timer/countdowns.h"
-#include "game/loop/frame_loop.h"
 #include "minigames/mine/mine_counters.h"
 #include "notify/maintenance/modules.h"
 #include "notify/maintenance/production_cap.h"
@@ -66,15 +66,16 @@ float GetMeanPrice(const Run& run)
 {
     const double raised = std::clamp(managerStore_1, 0, run.productionSpan);
     const double plain = run.productionSpan - raised;
-    return static_cast<float>(base::Divide(raised * GridPrice(MWh_price_raised) + plain * GridPrice(MWh_price_primary),
-                                           run.productionSpan));
+    return static_cast<float>(
+        base::Divide(raised * GridPrice(MWh_price_raised) + plain * GridPrice(MWh_price_primary), run.productionSpan));
 }
 
 void Produce(Run& run, float slowWearShare)
 {
     // The wear of the whole span comes first, so the cap at its end holds throughout.
     CALCULATE_error_phase = 9;
-    maintenanceScript::GlobalCounters(run.productionSpan, true, slowWearShare * maintenanceScript::SECOND_PERIOD_PREMIUM);
+    maintenanceScript::GlobalCounters(run.productionSpan, true,
+                                      slowWearShare * maintenanceScript::SECOND_PERIOD_PREMIUM);
     maintenanceScript::CalculateMultiplierThreshold();
 
     CALCULATE_error_phase = 11;

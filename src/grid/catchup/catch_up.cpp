@@ -94,10 +94,11 @@ private:
     /// Plants that feed full storage emit for nothing, which raises the CO2 per MWh above what the grid emits now.
     void NoteExcessCO2(double intensity)
     {
-        const double kiloWatts = globalMultiplier * static_cast<double>(powerLinePowerKiloWatt) +
-                                 static_cast<double>(capacitorPowerKiloWatt < MIN_POWER ? 0 : capacitorPowerKiloWatt) +
-                                 static_cast<double>(batteryPowerKiloWatt) +
-                                 static_cast<double>(UpdateTowerBatteries_each_power) * UpdateTowerBatteries_total_count;
+        const double kiloWatts =
+            globalMultiplier * static_cast<double>(powerLinePowerKiloWatt) +
+            static_cast<double>(capacitorPowerKiloWatt < MIN_POWER ? 0 : capacitorPowerKiloWatt) +
+            static_cast<double>(batteryPowerKiloWatt) +
+            static_cast<double>(UpdateTowerBatteries_each_power) * UpdateTowerBatteries_total_count;
         if (kiloWatts == 0)
             return;
         const double now = static_cast<double>(GetWorldCO2_perhour(globalMultiplierReal(), false)) / (kiloWatts / KILO);
@@ -133,7 +134,8 @@ private:
 
 int SecondsSinceLevelHour()
 {
-    return base::FloorModulo(ConvertNowTimeToDateTime().SecondOfDay() - lvlup_nextDayHour * SECONDS_PER_HOUR, SECONDS_PER_DAY);
+    return base::FloorModulo(ConvertNowTimeToDateTime().SecondOfDay() - lvlup_nextDayHour * SECONDS_PER_HOUR,
+                             SECONDS_PER_DAY);
 }
 
 /// A period that has only just begun skips its first check, so until its second there is nothing to split the time at.

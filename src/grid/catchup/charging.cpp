@@ -59,7 +59,8 @@ void ChargeTowerBatteries(Run& run)
 
     AwayReport& report = run.report;
     const std::uint64_t production = powerLinePowerKiloWattWithThreshold();
-    const float producedKWh = static_cast<float>(production) / base::SECONDS_PER_HOUR * static_cast<float>(run.productionSpan);
+    const float producedKWh =
+        static_cast<float>(production) / base::SECONDS_PER_HOUR * static_cast<float>(run.productionSpan);
     const int surplusEach =
         base::Trunc<int>((producedKWh - static_cast<float>(report.soldKWh)) / static_cast<float>(run.towerBatteries));
     // A surplus on a grid that never met the demand is only rounding.

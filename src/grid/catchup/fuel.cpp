@@ -27,7 +27,8 @@ int SecondsUntilLevelCheck(const Run& run)
 
 void CountExhaust(Run& run, int x, int y, int burnSeconds)
 {
-    const double perSecond = static_cast<double>(GetCellCO2(x, y) * (Cell(x, y).c_watt / KILO)) / base::SECONDS_PER_HOUR;
+    const double perSecond =
+        static_cast<double>(GetCellCO2(x, y) * (Cell(x, y).c_watt / KILO)) / base::SECONDS_PER_HOUR;
     const auto exhaust = [perSecond](int seconds) { return base::Trunc<std::uint64_t>(perSecond * seconds); };
     const int beforeCheck = std::min(burnSeconds, SecondsUntilLevelCheck(run));
     CountEmittedCO2(exhaust(beforeCheck));

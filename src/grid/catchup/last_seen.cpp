@@ -32,7 +32,8 @@ constexpr int LONGEST_REPLAY_MINUTES = 14 * MINUTES_PER_DAY;
 
 std::string FormatWait(std::int64_t seconds)
 {
-    const std::string minutes = seconds < SECONDS_PER_MINUTE ? "" : fmt::format("{:02} min ", seconds / SECONDS_PER_MINUTE);
+    const std::string minutes =
+        seconds < SECONDS_PER_MINUTE ? "" : fmt::format("{:02} min ", seconds / SECONDS_PER_MINUTE);
     return fmt::format("{}{:02} sec", minutes, seconds % SECONDS_PER_MINUTE);
 }
 
@@ -43,10 +44,11 @@ bool AcceptBackwardClock(const base::DateTime& lastSave)
     const base::DateTime now = ConvertNowTimeToDateTime();
     const std::int64_t step = std::abs(lastSave.ToSeconds() - now.ToSeconds());
     if (step < LONGEST_WAIT) {
-        varlist::Failure(fmt::format("SYSTEM DATE CHANGED! TIME DOES NOT GO BACKWARDS! THE GAME WILL NOT BE AVAILABLE "
-                                     "UNTIL LAST SAVED DATE (UTC {}) DUE TO INCOMPATIBILITY.\n\nUTC TIME NOW IS:\n{}\n\n"
-                                     "TIME TO WAIT:\n{}",
-                                     FormatMoment(lastSave), FormatMoment(now), FormatWait(step)));
+        varlist::Failure(
+            fmt::format("SYSTEM DATE CHANGED! TIME DOES NOT GO BACKWARDS! THE GAME WILL NOT BE AVAILABLE "
+                        "UNTIL LAST SAVED DATE (UTC {}) DUE TO INCOMPATIBILITY.\n\nUTC TIME NOW IS:\n{}\n\n"
+                        "TIME TO WAIT:\n{}",
+                        FormatMoment(lastSave), FormatMoment(now), FormatWait(step)));
         return false;
     }
     ToLog(fmt::format("[error] at 0xE0:'{}':'{}'", FormatMoment(lastSave), FormatMoment(now)));
@@ -71,7 +73,8 @@ void ShowLastSeen(const base::DateTime& lastSave, int secondsAway)
     }
 
     if (startup_timespan_minutes > LONGEST_REPLAY_MINUTES) {
-        varlist::subTextLeft.SetText(fmt::format("It's been a while... {} days!", startup_timespan_minutes / MINUTES_PER_DAY));
+        varlist::subTextLeft.SetText(
+            fmt::format("It's been a while... {} days!", startup_timespan_minutes / MINUTES_PER_DAY));
         startup_timespan_minutes = 0;
     } else if (startup_timespan_minutes > SHORTEST_REPLAY_MINUTES) {
         varlist::subTextLeft.SetText(startup_timespan_days_dayOfWeek + DisplayHour(localHour, lastSave.minute, false));

@@ -1,8 +1,8 @@
 #include "grid/economy/controller.h"
 
 #include "grid/constants.h"
-#include "pages/top_panel/controller_objects.h"
 #include "pages/phrases.h"
+#include "pages/top_panel/controller_objects.h"
 #include "ui/input/controller_hold.h"
 
 #include <algorithm>
@@ -28,7 +28,8 @@ void ControllerCountDown(bool update)
     varlist::controllerCountdown.SetValue(wholePercent(globalController, GLOBAL_CONTROLLER_MAX));
     // While the player winds it up, the text shows when it will run out instead.
     if (!update || !triggerController::controllerHold)
-        varlist::controllerCountdownText.SetText(globalControllerOff != 0 ? "--:--:--" : pages::Duration(globalController));
+        varlist::controllerCountdownText.SetText(globalControllerOff != 0 ? "--:--:--"
+                                                                          : pages::Duration(globalController));
 }
 
 } // namespace theGame

@@ -37,7 +37,8 @@ std::uint64_t GetWorldCO2_perhour(double gMultiplier, bool ignore_generators)
 
 void ReCalcWorldCO2()
 {
-    worldCO2_kgpersec = base::Saturate<int>(GetWorldCO2_perhour(globalMultiplierReal(), false) / base::SECONDS_PER_HOUR);
+    worldCO2_kgpersec =
+        base::Saturate<int>(GetWorldCO2_perhour(globalMultiplierReal(), false) / base::SECONDS_PER_HOUR);
     notifyScript::ReportPowerChanged();
 }
 

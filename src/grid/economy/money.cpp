@@ -89,7 +89,8 @@ void SubtractPlayerCoins(int coins)
 void ShowPlayerCoins()
 {
     // There is room for the "P" only beside a single digit.
-    varlist::textCoins.SetText(std::to_string(std::clamp(playerCoins, 0, MOST_POINTS_SHOWN)) + (playerCoins <= 9 ? "P" : ""));
+    varlist::textCoins.SetText(std::to_string(std::clamp(playerCoins, 0, MOST_POINTS_SHOWN)) +
+                               (playerCoins <= 9 ? "P" : ""));
 }
 
 } // namespace theGame

@@ -59,7 +59,8 @@ void CollectAllEnergyFromCapacitor(int x, int y, int forcetype, bool dontgivecas
     const std::uint64_t whPerUnit = isCapacitor ? DEFAULT_CAPACITOR_MULTIPLIER2 : DEFAULT_BATTERY_MULTIPLIER2;
     const int units = std::max(Cell(x, y).c_var, 0);
     const float unitsPerMWh = static_cast<float>(KILO * KILO / whPerUnit);
-    const auto cash = base::Trunc<std::uint64_t>(static_cast<float>(units) / unitsPerMWh * static_cast<float>(MWh_price));
+    const auto cash =
+        base::Trunc<std::uint64_t>(static_cast<float>(units) / unitsPerMWh * static_cast<float>(MWh_price));
 
     if (!dontgivecash)
         AddPlayerCash(cash, false, false);

@@ -109,7 +109,8 @@ void ReportNegativePower(int x, int y, int power)
                     "Negative current detected!\nAn error has occurred and the application must be closed.", "", true,
                     false);
     Sound(varlist::soundError);
-    ToLog(fmt::format("[error] at (0xA8:{}:{}:{}:{}:{}:{})", x, y, cell.c_watt, cell.c_type, cell.c_watt - power, power));
+    ToLog(
+        fmt::format("[error] at (0xA8:{}:{}:{}:{}:{}:{})", x, y, cell.c_watt, cell.c_type, cell.c_watt - power, power));
 }
 
 /// Adds the change to the place's sum; false when the sum no longer makes sense.

@@ -9,6 +9,7 @@
 #include "grid/progress/level.h"
 #include "grid/progress/level_rewards.h"
 #include "notify/notifications.h"
+#include "pages/phrases.h"
 #include "ui/format.h"
 #include "ui/input/wiring.h"
 #include "ui/lang/tables.h"
@@ -18,6 +19,8 @@
 #include <fmt/core.h>
 
 using namespace varlist;
+using pages::Colored;
+using pages::WattHours;
 
 namespace theGame {
 namespace {
@@ -33,14 +36,9 @@ constexpr int TEXT_VOLTAGE_RAISED = 79;
 constexpr int TEXT_UNLOCKED = 80;
 constexpr int TEXT_POPULATION = 81;
 
-std::string Tinted(std::string_view color, const std::string& text)
-{
-    return fmt::format("<color={}>{}</color>", color, text);
-}
-
 std::string UnlockLine(const std::string& name)
 {
-    return fmt::format("- {} \"{}\"\n", G_LANG[TEXT_UNLOCKED], Tinted("yellow", name));
+    return fmt::format("- {} \"{}\"\n", G_LANG[TEXT_UNLOCKED], Colored("yellow", name));
 }
 
 std::string DescribeGains(int lvl)
@@ -48,25 +46,25 @@ std::string DescribeGains(int lvl)
     std::string lines;
     if (const int voltage = GetBatteryVoltageByLevel(lvl); voltage != GetBatteryVoltageByLevel(lvl - 1)) {
         lines += fmt::format("- {} ({}, {})\n", G_LANG[TEXT_VOLTAGE_RAISED], CellTypeName[CELL_TYPE_BATTERY],
-                             Tinted("yellow", fmt::format("{}kV", voltage)));
+                             Colored("yellow", fmt::format("{}kV", voltage)));
     }
     if (const std::optional<int> type = GetCellTypeUnlockedAt(lvl))
         lines += UnlockLine(CellTypeName[*type]);
     if (lvl == CELL_TYPE_TOWERUPDATE_REQ_LVL)
         lines += UnlockLine(G_LANG[TEXT_TOWER_UPGRADE]);
     if (const std::uint64_t bonus = GetLevelUpBonus(lvl); bonus != 0)
-        lines += "- " + Tinted("lime", fmt::format("+{}{}", MCHAR, MyBigValueFormatter(bonus)));
+        lines += "- " + Colored("lime", fmt::format("+{}{}", MCHAR, MyBigValueFormatter(bonus)));
     return lines;
 }
 
 std::string DescribeLevel(int lvl)
 {
     const std::string targets = fmt::format("- {} {}\n- MAX {}kg CO2/MWh\n", G_LANG[TEXT_POPULATION],
-                                            Tinted("yellow", MyBigValueFormatter(GetPopulationByLevel(lvl))),
-                                            Tinted("red", MyBigValueFormatter(GetRequiredCO2ByLevel(lvl))));
+                                            Colored("yellow", MyBigValueFormatter(GetPopulationByLevel(lvl))),
+                                            Colored("red", MyBigValueFormatter(GetRequiredCO2ByLevel(lvl))));
     if (lvl <= MAX_LEVEL)
         return targets + DescribeGains(lvl);
-    return targets + "\n" + Tinted("lime", G_LANG[lvl == MAX_LEVEL + 1 ? TEXT_GAME_COMPLETED : TEXT_BEYOND_THE_END]);
+    return targets + "\n" + Colored("lime", G_LANG[lvl == MAX_LEVEL + 1 ? TEXT_GAME_COMPLETED : TEXT_BEYOND_THE_END]);
 }
 
 std::string Mark(bool met)
@@ -78,9 +76,9 @@ std::string DescribeEnergy(bool met)
 {
     const std::uint64_t soldKWh = lvlup_soldEnergyWh / KILO;
     const float target = GetLevelEnergyTarget();
-    const std::string sold = FormatValue(soldKWh) + "Wh";
-    return fmt::format("{}{} / {}, {}%", Mark(met), met ? Tinted("yellow", sold) : sold,
-                       Tinted("yellow", FormatValue(base::Trunc<std::uint64_t>(target)) + "Wh"),
+    const std::string sold = WattHours(soldKWh);
+    return fmt::format("{}{} / {}, {}%", Mark(met), met ? Colored("yellow", sold) : sold,
+                       Colored("yellow", WattHours(base::Trunc<std::uint64_t>(target))),
                        base::Fixed(static_cast<float>(soldKWh) / target * 100, 2));
 }
 
@@ -88,8 +86,8 @@ std::string DescribeCO2(bool met)
 {
     const auto wholeMWh = static_cast<float>(lvlup_soldEnergyWh / KILO / KILO);
     const std::string intensity = base::Fixed(base::Divide(static_cast<float>(lvlup_co2), wholeMWh), 2);
-    return fmt::format("{}{} / {} kg CO2/MWh", Mark(met), met ? intensity : Tinted("red", intensity),
-                       Tinted("yellow", base::Fixed(static_cast<float>(GetRequiredCO2ByLevel(playerLvl)), 2)));
+    return fmt::format("{}{} / {} kg CO2/MWh", Mark(met), met ? intensity : Colored("red", intensity),
+                       Colored("yellow", base::Fixed(static_cast<float>(GetRequiredCO2ByLevel(playerLvl)), 2)));
 }
 
 void Present(bool success, std::string title, std::string body)
@@ -108,9 +106,9 @@ void ReportLevelUp()
 {
     Present(true, utf8::Upper(fmt::format("{} {}", playerLvl, G_LANG[TEXT_LEVEL])), DescribeLevel(playerLvl));
     if (const std::optional<int> type = GetCellTypeUnlockedAt(playerLvl)) {
-        notifyScript::AddElement(notifyScript::NOTIFY_BLANK, "",
-                                 fmt::format("{} \"{}\".", ToUpperFirstCharacter(utf8::Lower(G_LANG[TEXT_UNLOCKED])),
-                                             CellTypeName[*type]));
+        notifyScript::AddElement(
+            notifyScript::NOTIFY_BLANK, "",
+            fmt::format("{} \"{}\".", ToUpperFirstCharacter(utf8::Lower(G_LANG[TEXT_UNLOCKED])), CellTypeName[*type]));
     }
 }
 

@@ -19,18 +19,15 @@ constexpr int TEXT_PRODUCTION = 82;
 constexpr int TEXT_DEMAND = 83;
 
 /// In the order of their explanations among the language texts.
-constexpr std::array EXPLAINED_FIGURES{
-    "field1/prodkWh",  "field1/prodCash",      "field1/Text",        "field1/ProdRange",
-    "field1/ReqRange", "field1/controller_work/bar/Text", "field1/req/prod", "field3/capacitorProd",
-    "field3/batteryProd", "field4/co2prodreq/co2prod", "field4/Text", "field5/Coins"};
+constexpr std::array EXPLAINED_FIGURES{"field1/prodkWh",     "field1/prodCash",
+                                       "field1/Text",        "field1/ProdRange",
+                                       "field1/ReqRange",    "field1/controller_work/bar/Text",
+                                       "field1/req/prod",    "field3/capacitorProd",
+                                       "field3/batteryProd", "field4/co2prodreq/co2prod",
+                                       "field4/Text",        "field5/Coins"};
 
 /// What only makes sense if the grid sold for some of the time.
 constexpr std::array PRODUCTION_BLOCK{"Text", "TextProd", "ProdRange", "TextReq", "ReqRange", "req"};
-
-std::string Energy(std::uint64_t kWh)
-{
-    return FormatValue(kWh) + "Wh";
-}
 
 std::string Percent(float percent)
 {
@@ -40,7 +37,7 @@ std::string Percent(float percent)
 /// Blue where it falls short of the demand.
 std::string Power(std::uint64_t kiloWatts, std::uint64_t demand)
 {
-    return fmt::format("<color={}>{}W</color>", kiloWatts < demand ? "#00BFFF" : "yellow", FormatValue(kiloWatts));
+    return pages::Colored(kiloWatts < demand ? "#00BFFF" : "yellow", pages::Watts(kiloWatts));
 }
 
 std::string DescribeRange(PowerRange range, PowerRange demand)
@@ -58,9 +55,9 @@ std::string DescribeRange(PowerRange range, PowerRange demand)
 
 std::string DescribeStorage(const StoredEnergy& energy)
 {
-    std::string text = Energy(energy.StoredKWh());
+    std::string text = pages::WattHours(energy.StoredKWh());
     if (energy.Overflowed())
-        text += fmt::format("\n<size=30><color=black>> {}</color></size>", Energy(energy.LostKWh()));
+        text += fmt::format("\n<size=30><color=black>> {}</color></size>", pages::WattHours(energy.LostKWh()));
     return text;
 }
 
@@ -74,7 +71,7 @@ void FillController(scene::Object block, const AwayReport& report)
 
 void FillSales(scene::Object field, const AwayReport& report)
 {
-    field.Find("prodkWh").SetText(Energy(report.soldKWh));
+    field.Find("prodkWh").SetText(pages::WattHours(report.soldKWh));
     field.Find("prodCash").SetText(FormatPrice(report.cash, true));
     FillController(field.Find("controller_work"), report);
 
@@ -94,7 +91,7 @@ void FillSales(scene::Object field, const AwayReport& report)
     field.Find("ReqRange").SetText(DescribeRange(report.demandPower, report.demandPower));
     field.Find("req").SetValue(report.DemandPercent());
     field.Find("req/prod").SetText(Percent(report.DemandPercent()));
-    field.Find("req/req").SetText(Energy(report.demandKWh));
+    field.Find("req/req").SetText(pages::WattHours(report.demandKWh));
 }
 
 /// Three bars lie over each other, each longer than the one above it by its own share.

@@ -156,8 +156,8 @@ void BlinkControllerDot()
 void BlinkBuildInfoHint()
 {
     const scene::Object hint = varlist::pageBuild_image2_text;
-    if (activePage == PAGE_BUILD && playerLvl <= LAST_BEGINNER_LEVEL && !pageBuild_image2_text_opened && hint.Active() &&
-        hint.Rotation() == 0)
+    if (activePage == PAGE_BUILD && playerLvl <= LAST_BEGINNER_LEVEL && !pageBuild_image2_text_opened &&
+        hint.Active() && hint.Rotation() == 0)
         hint.SetColor(hint.GetColor().r == 0 ? colors::WHITE : colors::BLACK);
 }
 
