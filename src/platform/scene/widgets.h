@@ -59,14 +59,16 @@ struct Text {
 
     /// The size it needs at full font size, measured now: unwrapped, and wrapped to the rectangle's width.
     float PreferredWidth() const;
-    float PreferredHeight() const;
+    float PreferredHeight() const { return HeightAt(owner.Size().x); }
+    float HeightAt(float width) const;
     /// As it is drawn in its rectangle.
     std::shared_ptr<const render::TextLayout> Layout() const;
 
     Object owner;
 
 private:
-    mutable std::shared_ptr<const render::TextLayout> measured_;
+    mutable std::shared_ptr<const render::TextLayout> unwrapped_;
+    mutable std::shared_ptr<const render::TextLayout> wrapped_;
     mutable std::shared_ptr<const render::TextLayout> drawn_;
 };
 

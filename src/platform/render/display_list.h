@@ -1,0 +1,59 @@
+// The scene flattened into what is on the screen, in drawing order. Comparing two lists tells what to draw again.
+#pragma once
+
+#include "platform/host.h"
+#include "platform/render/pixel_rect.h"
+#include "platform/scene/widgets.h"
+
+#include <variant>
+
+namespace render {
+
+/// A rounded rectangle. Lengths are in the item's own units.
+struct ShapeItem {
+    float radius = 0;
+    float shade = 0;
+    float shadow = 0;
+    float ring = 0;
+    bool operator==(const ShapeItem&) const = default;
+};
+
+struct PictureItem {
+    Picture picture;
+    float slice = 0;
+    bool fillCenter = true;
+    bool operator==(const PictureItem&) const = default;
+};
+
+/// The item's own origin is the layout's top left corner.
+struct TextItem {
+    std::shared_ptr<const TextLayout> layout;
+    float outlineWidth = 0;
+    Color outlineColor;
+    bool operator==(const TextItem&) const = default;
+};
+
+struct PartialFill {
+    scene::Image::Fill kind = scene::Image::Fill::None;
+    float amount = 1;
+    bool clockwise = true;
+    bool operator==(const PartialFill&) const = default;
+};
+
+struct DisplayItem {
+    PixelRect bounds; ///< of all its ink, within `clip`
+    PixelRect clip;
+    scene::Transform toPixels;
+    scene::Rect rect;
+    Color color;
+    PartialFill fill;
+    std::variant<ShapeItem, PictureItem, TextItem> content;
+    bool operator==(const DisplayItem&) const = default;
+};
+
+using DisplayList = std::vector<DisplayItem>;
+
+/// Replaces `list` by the board and the canvas as they appear on a screen of that size.
+void BuildDisplayList(host::PixelSize screen, DisplayList& list);
+
+} // namespace render

@@ -1,0 +1,294 @@
+#include "platform/render/painter.h"
+
+#include "platform/render/picture_source.h"
+#include "platform/render/text_layout.h"
+
+#include <bit>
+#include <numbers>
+
+namespace render {
+namespace {
+
+using scene::Rect;
+using scene::Transform;
+
+constexpr double QUARTER = std::numbers::pi / 2;
+constexpr int SHADOW_BANDS = 6;
+constexpr float SHADOW_ALPHA = 0.28f;
+constexpr int LARGEST_RESAMPLED = 1024;
+constexpr unsigned LARGEST_COARSE = 256;
+constexpr float SMALLEST_LETTERS = 0.5f; // pixels
+constexpr float LARGEST_LETTERS = 2000;
+
+bool IsUpright(const Transform& t)
+{
+    return (t.xAxis.y == 0 && t.yAxis.x == 0) || (t.xAxis.x == 0 && t.yAxis.y == 0);
+}
+
+void AddRoundedRect(cairo_t* cr, const Rect& rect, float radius)
+{
+    const Vec2 size = rect.Size();
+    if (size.x <= 0 || size.y <= 0)
+        return;
+    const double r = base::Clamp(radius, 0, std::min(size.x, size.y) / 2);
+    if (r == 0)
+        return cairo_rectangle(cr, rect.min.x, rect.min.y, size.x, size.y);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, rect.max.x - r, rect.max.y - r, r, 0, QUARTER);
+    cairo_arc(cr, rect.min.x + r, rect.max.y - r, r, QUARTER, 2 * QUARTER);
+    cairo_arc(cr, rect.min.x + r, rect.min.y + r, r, 2 * QUARTER, 3 * QUARTER);
+    cairo_arc(cr, rect.max.x - r, rect.min.y + r, r, 3 * QUARTER, 4 * QUARTER);
+    cairo_close_path(cr);
+}
+
+/// Fills the band between two distances outward from a rounded rectangle's edge.
+void FillBand(cairo_t* cr, const Rect& rect, float radius, float inner, float outer)
+{
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    AddRoundedRect(cr, rect.Grown(outer), radius + outer);
+    AddRoundedRect(cr, rect.Grown(inner), radius + inner);
+    cairo_fill(cr);
+}
+
+/// The item's rectangle with its edges on pixel boundaries, where it is upright and wider than a hair.
+Rect Sharpened(const DisplayItem& item)
+{
+    const PixelRect pixels = PixelRect::Nearest(item.toPixels.Bounds(item.rect));
+    if (!IsUpright(item.toPixels) || pixels.Empty())
+        return item.rect;
+    const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+    return item.toPixels.Inverse().Bounds({point(pixels.left, pixels.top), point(pixels.right, pixels.bottom)});
+}
+
+void SetShadedSource(cairo_t* cr, const Rect& rect, Color color, float shade)
+{
+    const Pattern gradient(cairo_pattern_create_linear(0, rect.max.y, 0, rect.min.y));
+    for (const float stop : {0.f, 1.f}) {
+        const float light = 1 - shade * stop;
+        cairo_pattern_add_color_stop_rgba(gradient.get(), stop, color.r * light, color.g * light, color.b * light,
+                                          color.a);
+    }
+    cairo_set_source(cr, gradient.get());
+}
+
+void ClipTo(cairo_t* cr, const PixelRect& rect)
+{
+    cairo_rectangle(cr, rect.left, rect.top, rect.Width(), rect.Height());
+    cairo_clip(cr);
+}
+
+std::uint32_t PackedTint(Color color)
+{
+    const auto byte = [](float value) { return base::RoundEven<std::uint32_t>(value * 255); };
+    return byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+}
+
+/// A picture's y axis points down, the scene's up.
+std::array<signed char, 4> TurnOf(const Transform& t)
+{
+    const auto sign = [](float value) { return static_cast<signed char>((value > 0) - (value < 0)); };
+    return {sign(t.xAxis.x), sign(t.xAxis.y), sign(-t.yAxis.x), sign(-t.yAxis.y)};
+}
+
+/// The whole picture as one tile.
+RasterKey WholeRaster(const PictureSource& source, int width, int height, Color tint)
+{
+    return {.picture = source.Id(),
+            .width = base::Clamp(width, 1, LARGEST_RESAMPLED),
+            .height = base::Clamp(height, 1, LARGEST_RESAMPLED),
+            .tint = PackedTint(tint),
+            .tileSize = LARGEST_RESAMPLED};
+}
+
+/// Stretches the part `from` of a raster (in its pixels) over `to` (y up).
+void Stretch(cairo_t* cr, cairo_surface_t* raster, const Rect& from, const Rect& to, float alpha)
+{
+    if (!raster || !(to.Size().x > 0 && to.Size().y > 0))
+        return;
+    cairo_save(cr);
+    cairo_translate(cr, to.min.x, to.max.y);
+    cairo_scale(cr, to.Size().x / from.Size().x, -to.Size().y / from.Size().y);
+    cairo_rectangle(cr, 0, 0, from.Size().x, from.Size().y);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, raster, -from.min.x, -from.min.y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+} // namespace
+
+void Painter::Paint(const DisplayItem& item, const PixelRect& area)
+{
+    cairo_save(cr_);
+    if (item.bounds.Grown(1).Within(item.clip) != item.bounds.Grown(1))
+        ClipTo(cr_, item.bounds);
+    if (item.fill.kind != scene::Image::Fill::None && item.fill.amount < 1)
+        ClipToFill(item);
+
+    if (const auto* shape = std::get_if<ShapeItem>(&item.content))
+        PaintShape(item, *shape);
+    else if (const auto* text = std::get_if<TextItem>(&item.content))
+        PaintText(item, *text);
+    else
+        PaintPicture(item, std::get<PictureItem>(item.content), area.Within(item.bounds));
+    cairo_restore(cr_);
+}
+
+void Painter::ClipToFill(const DisplayItem& item)
+{
+    const Rect& rect = item.rect;
+    const float amount = item.fill.amount;
+    cairo_save(cr_);
+    Concatenate(cr_, item.toPixels);
+    if (item.fill.kind == scene::Image::Fill::Radial) {
+        const Vec2 center = rect.Center();
+        const double sweep = 4 * QUARTER * amount;
+        const double start = item.fill.clockwise ? QUARTER - sweep : QUARTER;
+        cairo_move_to(cr_, center.x, center.y);
+        cairo_arc(cr_, center.x, center.y, rect.Size().Length(), start, start + sweep);
+    } else {
+        const bool horizontal = item.fill.kind == scene::Image::Fill::Horizontal;
+        AddRoundedRect(cr_, {rect.min, rect.At(horizontal ? Vec2{amount, 1} : Vec2{1, amount})}, 0);
+    }
+    cairo_restore(cr_);
+    cairo_clip(cr_);
+}
+
+void Painter::PaintShape(const DisplayItem& item, const ShapeItem& shape)
+{
+    const Rect rect = Sharpened(item);
+    const float radius = std::min({shape.radius, rect.Size().x / 2, rect.Size().y / 2});
+    Concatenate(cr_, item.toPixels);
+    for (int band = 0; shape.shadow > 0 && band < SHADOW_BANDS; ++band) {
+        const float inner = static_cast<float>(band) / SHADOW_BANDS;
+        SetSource(cr_, colors::BLACK.WithAlpha(SHADOW_ALPHA * item.color.a * (1 - inner) * (1 - inner)));
+        FillBand(cr_, rect, radius, shape.shadow * inner, shape.shadow * (inner + 1.f / SHADOW_BANDS));
+    }
+    if (shape.shade == 0)
+        SetSource(cr_, item.color);
+    else
+        SetShadedSource(cr_, rect, item.color, shape.shade);
+    if (shape.ring > 0)
+        return FillBand(cr_, rect, radius, -shape.ring, 0);
+    AddRoundedRect(cr_, rect, radius);
+    cairo_fill(cr_);
+}
+
+void Painter::PaintText(const DisplayItem& item, const TextItem& text)
+{
+    // The font engine gives up for good on a size it cannot make.
+    const float fontSize = text.layout->SmallestFontSize();
+    const auto [shortest, longest] = std::minmax({item.toPixels.xAxis.Length(), item.toPixels.yAxis.Length()});
+    if (fontSize * shortest < SMALLEST_LETTERS || fontSize * longest > LARGEST_LETTERS)
+        return;
+
+    // Tags and the outline have colours of their own, so such a text fades as a whole.
+    const bool fadesAsGroup = item.color.a < 1 && (text.layout->HasColorTags() || text.outlineWidth > 0);
+    if (fadesAsGroup) {
+        ClipTo(cr_, item.bounds);
+        cairo_push_group(cr_);
+    }
+    Concatenate(cr_, item.toPixels);
+    if (text.outlineWidth > 0) {
+        text.layout->AddPath(cr_);
+        SetSource(cr_, text.outlineColor);
+        cairo_set_line_width(cr_, 2 * text.outlineWidth);
+        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr_);
+    }
+    SetSource(cr_, fadesAsGroup ? item.color.WithAlpha(1) : item.color);
+    text.layout->Show(cr_);
+    cairo_new_path(cr_);
+    if (fadesAsGroup) {
+        cairo_pop_group_to_source(cr_);
+        cairo_paint_with_alpha(cr_, item.color.a);
+    }
+}
+
+void Painter::PaintPicture(const DisplayItem& item, const PictureItem& picture, const PixelRect& area)
+{
+    PictureSource& source = *picture.picture.Source();
+    if (picture.slice > 0)
+        return PaintSliced(item, picture);
+    if (IsUpright(item.toPixels))
+        return PaintTiles(item, source, area);
+    const Vec2 size = item.rect.Size() * Vec2{item.toPixels.xAxis.Length(), item.toPixels.yAxis.Length()};
+    PaintResampled(item, source, base::RoundEven(size.x), base::RoundEven(size.y));
+}
+
+void Painter::PaintTiles(const DisplayItem& item, PictureSource& source, const PixelRect& area)
+{
+    constexpr int TILE = RasterKey::TILE;
+    const PixelRect whole = PixelRect::Nearest(item.toPixels.Bounds(item.rect));
+    const PixelRect wanted = whole.Within(area);
+    if (wanted.Empty())
+        return;
+    RasterKey key{source.Id(), whole.Width(), whole.Height(), TurnOf(item.toPixels), PackedTint(item.color)};
+    for (int top = wanted.top - (wanted.top - whole.top) % TILE; top < wanted.bottom; top += TILE) {
+        for (int left = wanted.left - (wanted.left - whole.left) % TILE; left < wanted.right; left += TILE) {
+            key.tileLeft = left - whole.left;
+            key.tileTop = top - whole.top;
+            if (MustWaitFor(key)) {
+                PaintCoarsely(item, source, key, wanted.Within({left, top, left + TILE, top + TILE}));
+            } else if (cairo_surface_t* tile = cache_.Get(source, key)) {
+                cairo_set_source_surface(cr_, tile, left, top);
+                cairo_paint_with_alpha(cr_, item.color.a);
+            }
+        }
+    }
+}
+
+bool Painter::MustWaitFor(const RasterKey& key)
+{
+    // One new raster a frame is always allowed, so that the picture sharpens however slow the frames are.
+    return !cache_.IsAtHand(key) && std::exchange(rasterisedAny_, true) && std::chrono::steady_clock::now() > deadline_;
+}
+
+void Painter::PaintCoarsely(const DisplayItem& item, PictureSource& source, const RasterKey& key,
+                            const PixelRect& place)
+{
+    // Few sizes, so that a zoom finds them in the cache.
+    const auto coarse = [](int size) {
+        return static_cast<int>(std::min(std::bit_ceil(static_cast<unsigned>(size)), LARGEST_COARSE));
+    };
+    unfinished_.push_back(place);
+    cairo_save(cr_);
+    ClipTo(cr_, place);
+    PaintResampled(item, source, coarse(key.width), coarse(key.height));
+    cairo_restore(cr_);
+}
+
+void Painter::PaintResampled(const DisplayItem& item, PictureSource& source, int width, int height)
+{
+    const RasterKey key = WholeRaster(source, width, height, item.color);
+    Concatenate(cr_, item.toPixels);
+    Stretch(cr_, cache_.Get(source, key), {{}, {static_cast<float>(key.width), static_cast<float>(key.height)}},
+            item.rect, item.color.a);
+}
+
+void Painter::PaintSliced(const DisplayItem& item, const PictureItem& picture)
+{
+    const Rect rect = Sharpened(item);
+    const float edge = std::min({picture.slice, rect.Size().x / 2, rect.Size().y / 2});
+    const int side = 4 * std::max(1, base::RoundEven(edge * item.toPixels.xAxis.Length()));
+    const RasterKey key = WholeRaster(*picture.picture.Source(), side, side, item.color);
+    cairo_surface_t* raster = cache_.Get(*picture.picture.Source(), key);
+
+    const auto size = static_cast<float>(key.width);
+    const std::array cuts{0.f, size / 4, size * 3 / 4, size};
+    const std::array xs{rect.min.x, rect.min.x + edge, rect.max.x - edge, rect.max.x};
+    const std::array ys{rect.max.y, rect.max.y - edge, rect.min.y + edge, rect.min.y};
+    Concatenate(cr_, item.toPixels);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            if (picture.fillCenter || row != 1 || column != 1)
+                Stretch(cr_, raster, {{cuts[column], cuts[row]}, {cuts[column + 1], cuts[row + 1]}},
+                        {{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}}, item.color.a);
+        }
+    }
+}
+
+} // namespace render

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/render/display_list.h"
+#include "platform/render/raster_cache.h"
+
+#include <chrono>
+
+namespace render {
+
+/// Paints display items for one frame.
+class Painter {
+public:
+    /// After `deadline` a picture that is not at hand is drawn from a coarser raster.
+    Painter(cairo_t* cr, RasterCache& cache, std::chrono::steady_clock::time_point deadline)
+        : cr_(cr), cache_(cache), deadline_(deadline)
+    {
+    }
+
+    /// Paints at least what lies within `area`.
+    void Paint(const DisplayItem& item, const PixelRect& area);
+    /// The places that were drawn coarsely and want another turn.
+    const std::vector<PixelRect>& Unfinished() const { return unfinished_; }
+
+private:
+    void ClipToFill(const DisplayItem& item);
+    void PaintShape(const DisplayItem& item, const ShapeItem& shape);
+    void PaintText(const DisplayItem& item, const TextItem& text);
+    void PaintPicture(const DisplayItem& item, const PictureItem& picture, const PixelRect& area);
+    void PaintTiles(const DisplayItem& item, PictureSource& source, const PixelRect& area);
+    bool MustWaitFor(const RasterKey& key);
+    void PaintCoarsely(const DisplayItem& item, PictureSource& source, const RasterKey& key, const PixelRect& place);
+    void PaintSliced(const DisplayItem& item, const PictureItem& picture);
+    void PaintResampled(const DisplayItem& item, PictureSource& source, int width, int height);
+
+    cairo_t* cr_;
+    RasterCache& cache_;
+    std::chrono::steady_clock::time_point deadline_;
+    bool rasterisedAny_ = false;
+    std::vector<PixelRect> unfinished_;
+};
+
+} // namespace render

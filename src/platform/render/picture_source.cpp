@@ -1,0 +1,150 @@
+#include "platform/render/picture_source.h"
+
+#include "platform/debug_log.h"
+#include "platform/picture.h"
+#include "platform/resources.h"
+
+#include <librsvg/rsvg.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+namespace render {
+namespace {
+
+std::uint32_t lastId = 0;
+
+/// A hit test looks at a spot of this share of the picture's width.
+constexpr double HIT_SPOT = 1.0 / 4096;
+
+cairo_status_t ReadBytes(void* closure, unsigned char* data, unsigned length)
+{
+    std::string_view& rest = *static_cast<std::string_view*>(closure);
+    if (rest.size() < length)
+        return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(data, rest.data(), length);
+    rest.remove_prefix(length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+/// One source for each file, so that pictures compare equal and share their rasters.
+std::shared_ptr<PictureSource> SourceOfFile(std::string_view name, const std::string& path)
+{
+    static std::map<std::string, std::shared_ptr<PictureSource>> sources;
+    const auto [entry, isNew] = sources.try_emplace(path);
+    if (std::error_code error; isNew && std::filesystem::is_regular_file(path, error))
+        entry->second = std::make_shared<PictureSource>(std::string(name), path);
+    return entry->second;
+}
+
+} // namespace
+
+PictureSource::PictureSource(std::string name, std::string svgPath)
+    : name_(std::move(name)), path_(std::move(svgPath)), id_(++lastId)
+{
+}
+
+PictureSource::PictureSource(Surface bitmap)
+    : id_(++lastId), opened_(true), bitmap_(std::move(bitmap)),
+      size_{static_cast<float>(cairo_image_surface_get_width(bitmap_.get())),
+            static_cast<float>(cairo_image_surface_get_height(bitmap_.get()))}
+{
+}
+
+PictureSource::~PictureSource()
+{
+    if (svg_)
+        g_object_unref(svg_);
+}
+
+void PictureSource::Open()
+{
+    if (std::exchange(opened_, true))
+        return;
+    GError* error = nullptr;
+    svg_ = rsvg_handle_new_from_file(path_.c_str(), &error);
+    if (!svg_) {
+        debuglog::ReportError(error->message, name_);
+        g_error_free(error);
+        return;
+    }
+    gboolean hasViewBox = FALSE;
+    RsvgRectangle box{};
+    rsvg_handle_get_intrinsic_dimensions(svg_, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
+    if (!hasViewBox)
+        rsvg_handle_get_intrinsic_size_in_pixels(svg_, &box.width, &box.height);
+    if (box.width > 0 && box.height > 0)
+        size_ = {static_cast<float>(box.width), static_cast<float>(box.height)};
+}
+
+Vec2 PictureSource::Size()
+{
+    Open();
+    return size_;
+}
+
+void PictureSource::Draw(cairo_t* cr)
+{
+    Open();
+    cairo_scale(cr, 1.0 / size_.x, 1.0 / size_.y);
+    if (svg_) {
+        const RsvgRectangle viewport{0, 0, size_.x, size_.y};
+        rsvg_handle_render_document(svg_, cr, &viewport, nullptr);
+    } else if (bitmap_) {
+        cairo_set_source_surface(cr, bitmap_.get(), 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_paint(cr);
+    }
+}
+
+float PictureSource::AlphaAt(Vec2 point)
+{
+    const Surface pixel(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
+    const Context cr(cairo_create(pixel.get()));
+    cairo_translate(cr.get(), 0.5, 0.5);
+    cairo_scale(cr.get(), 1 / HIT_SPOT, 1 / HIT_SPOT);
+    cairo_translate(cr.get(), -point.x, point.y - 1);
+    Draw(cr.get());
+    cairo_surface_flush(pixel.get());
+    std::uint32_t argb = 0;
+    std::memcpy(&argb, cairo_image_surface_get_data(pixel.get()), sizeof argb);
+    return static_cast<float>(argb >> 24) / 255;
+}
+
+} // namespace render
+
+Picture Picture::Find(std::string_view name)
+{
+    return Picture(render::SourceOfFile(name, resources::Path("sprites/" + std::string(name) + ".svg")));
+}
+
+Picture Picture::FromFile(const std::string& path)
+{
+    return Picture(render::SourceOfFile(path, path));
+}
+
+Picture Picture::FromPng(std::string_view bytes)
+{
+    render::Surface bitmap(cairo_image_surface_create_from_png_stream(render::ReadBytes, &bytes));
+    if (const cairo_status_t status = cairo_surface_status(bitmap.get()); status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(std::string("not a PNG picture: ") + cairo_status_to_string(status));
+    return Picture(std::make_shared<render::PictureSource>(std::move(bitmap)));
+}
+
+std::string Picture::Name() const
+{
+    return source_ ? source_->Name() : std::string();
+}
+
+Vec2 Picture::Size() const
+{
+    return source_ ? source_->Size() : Vec2{};
+}
+
+float Picture::AlphaAt(Vec2 point) const
+{
+    return source_ ? source_->AlphaAt(point) : 0;
+}

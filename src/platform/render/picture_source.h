@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/render/handles.h"
+
+#include <cstdint>
+#include <string>
+
+using RsvgHandle = struct _RsvgHandle;
+
+namespace render {
+
+/// The drawing behind a `Picture`: an SVG file, read on first use, or a decoded PNG.
+class PictureSource {
+public:
+    PictureSource(std::string name, std::string svgPath);
+    explicit PictureSource(Surface bitmap);
+    PictureSource(const PictureSource&) = delete;
+    PictureSource& operator=(const PictureSource&) = delete;
+    ~PictureSource();
+
+    const std::string& Name() const { return name_; }
+    /// Never given to another picture of this run.
+    std::uint32_t Id() const { return id_; }
+    Vec2 Size();
+    float AlphaAt(Vec2 point);
+
+    /// Fills the square from (0, 0), its top left corner, to (1, 1).
+    void Draw(cairo_t* cr);
+
+private:
+    void Open();
+
+    std::string name_;
+    std::string path_;
+    std::uint32_t id_;
+    bool opened_ = false;
+    RsvgHandle* svg_ = nullptr;
+    Surface bitmap_;
+    Vec2 size_{1, 1};
+};
+
+} // namespace render

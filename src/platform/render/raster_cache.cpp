@@ -1,0 +1,95 @@
+#include "platform/render/raster_cache.h"
+
+#include "platform/render/picture_source.h"
+
+#include <span>
+
+namespace render {
+namespace {
+
+constexpr std::size_t ENTRY_OVERHEAD = 512;
+
+std::span<std::uint32_t> Pixels(cairo_surface_t* surface)
+{
+    cairo_surface_flush(surface);
+    const int count = cairo_image_surface_get_stride(surface) / 4 * cairo_image_surface_get_height(surface);
+    return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)), static_cast<std::size_t>(count)};
+}
+
+Surface BlankTile(const RasterKey& key)
+{
+    return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::min(key.tileSize, key.width - key.tileLeft),
+                                              std::min(key.tileSize, key.height - key.tileTop)));
+}
+
+Surface Rasterise(PictureSource& source, const RasterKey& key)
+{
+    Surface tile = BlankTile(key);
+    const Context cr(cairo_create(tile.get()));
+    cairo_translate(cr.get(), -key.tileLeft, -key.tileTop);
+    cairo_scale(cr.get(), key.width, key.height);
+    const auto axis = [&](std::size_t i) { return static_cast<double>(key.turn.at(i)); };
+    const cairo_matrix_t turn{axis(0), axis(1), axis(2), axis(3), 0.5, 0.5};
+    cairo_transform(cr.get(), &turn);
+    cairo_translate(cr.get(), -0.5, -0.5);
+    source.Draw(cr.get());
+    const bool blank = std::ranges::all_of(Pixels(tile.get()), [](std::uint32_t pixel) { return pixel == 0; });
+    return blank ? nullptr : std::move(tile);
+}
+
+Surface Tinted(cairo_surface_t* plain, const RasterKey& key)
+{
+    if (!plain)
+        return nullptr;
+    Surface tile = BlankTile(key);
+    std::ranges::transform(Pixels(plain), Pixels(tile.get()).begin(), [tint = key.tint](std::uint32_t pixel) {
+        const auto channel = [&](int shift) { return (pixel >> shift & 0xFF) * (tint >> shift & 0xFF) / 0xFF << shift; };
+        return (pixel & 0xFF000000) | channel(16) | channel(8) | channel(0);
+    });
+    cairo_surface_mark_dirty(tile.get());
+    return tile;
+}
+
+RasterKey Untinted(RasterKey key)
+{
+    key.tint = RasterKey::UNTINTED;
+    return key;
+}
+
+} // namespace
+
+bool RasterCache::IsAtHand(const RasterKey& key) const
+{
+    return index_.contains(key) || index_.contains(Untinted(key));
+}
+
+Surface RasterCache::Make(PictureSource& source, const RasterKey& key)
+{
+    if (key.tint == RasterKey::UNTINTED)
+        return Rasterise(source, key);
+    // Small pictures change their tint all the time; of large ones only the tinted tiles are worth their memory.
+    if (key.width <= key.tileSize && key.height <= key.tileSize)
+        return Tinted(Get(source, Untinted(key)), key);
+    return Tinted(Rasterise(source, key).get(), key);
+}
+
+cairo_surface_t* RasterCache::Get(PictureSource& source, const RasterKey& key)
+{
+    if (const auto found = index_.find(key); found != index_.end()) {
+        entries_.splice(entries_.begin(), entries_, found->second);
+        return found->second->surface.get();
+    }
+    Surface surface = Make(source, key);
+    const std::size_t bytes = ENTRY_OVERHEAD + (surface ? Pixels(surface.get()).size_bytes() : 0);
+    while (!entries_.empty() && bytes_ + bytes > byteLimit_) {
+        bytes_ -= entries_.back().bytes;
+        index_.erase(entries_.back().key);
+        entries_.pop_back();
+    }
+    entries_.push_front({key, std::move(surface), bytes});
+    index_.emplace(key, entries_.begin());
+    bytes_ += bytes;
+    return entries_.front().surface.get();
+}
+
+} // namespace render

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/render/handles.h"
+#include "platform/render/pixel_rect.h"
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <map>
+
+namespace render {
+
+class PictureSource;
+
+/// Names one tile of a picture at one size, turn and tint.
+struct RasterKey {
+    static constexpr int TILE = 256;
+    static constexpr std::uint32_t UNTINTED = 0xFFFFFF;
+
+    std::uint32_t picture = 0;
+    int width = 0; ///< of the whole picture, in pixels
+    int height = 0;
+    /// Where the picture's x and y axes point on the screen, as -1, 0 or 1: xx, xy, yx, yy.
+    std::array<signed char, 4> turn{1, 0, 0, 1};
+    std::uint32_t tint = UNTINTED;
+    int tileLeft = 0;
+    int tileTop = 0;
+    int tileSize = TILE;
+
+    auto operator<=>(const RasterKey&) const = default;
+};
+
+/// Rasterised pictures, of which the least recently used go when they pass the byte limit.
+class RasterCache {
+public:
+    explicit RasterCache(std::size_t byteLimit) : byteLimit_(byteLimit) {}
+
+    /// Whether `Get` would answer without reading the drawing.
+    bool IsAtHand(const RasterKey& key) const;
+    /// Null for a tile without any ink. Valid until the next call.
+    cairo_surface_t* Get(PictureSource& source, const RasterKey& key);
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    struct Entry {
+        RasterKey key;
+        Surface surface;
+        std::size_t bytes;
+    };
+
+    Surface Make(PictureSource& source, const RasterKey& key);
+
+    std::list<Entry> entries_; ///< most recently used first
+    std::map<RasterKey, std::list<Entry>::iterator> index_;
+    std::size_t byteLimit_;
+    std::size_t bytes_ = 0;
+};
+
+} // namespace render

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/host.h"
+#include "platform/render/pixel_rect.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace render {
+
+/// Keeps a picture of the scene up to date by painting only the places that changed.
+class Renderer {
+public:
+    enum class Pace {
+        Exact,  ///< every picture is sharp at once
+        Smooth, ///< a frame spends only so long on new rasters and sharpens the rest in the next ones
+    };
+
+    Renderer(host::PixelSize size, Pace pace);
+    ~Renderer();
+
+    /// Returns the places it painted: none when the scene stood still.
+    std::vector<PixelRect> Draw();
+
+    host::PixelSize Size() const;
+    /// Rows of 32-bit xRGB pixels, `Stride` bytes apart.
+    unsigned char* Pixels() const;
+    int Stride() const;
+    std::string ToPng() const;
+    /// The memory that its rasterised pictures take.
+    std::size_t CachedBytes() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+/// The scene as it is now, as the bytes of a PNG file.
+std::string CapturePng(host::PixelSize size);
+
+} // namespace render

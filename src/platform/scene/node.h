@@ -1,0 +1,105 @@
+// What stands behind an `Object`. Only the scene layer, the renderer and the play driver look in here.
+#pragma once
+
+#include "platform/scene/behaviour.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/widgets.h"
+
+namespace scene {
+
+/// What buttons, sliders, input fields and drop-downs have in common.
+struct Control {
+    Watched<bool> interactable{true};
+    bool feedback = true;
+    bool dimsWhenDisabled = true;
+    std::optional<Color> disabledColor;
+};
+
+/// The part of a node that a copy takes over.
+struct NodeData {
+    std::string name;
+    Watched<bool> active{true};
+    Watched<Vec2> anchorMin{{0.5f, 0.5f}};
+    Watched<Vec2> anchorMax{{0.5f, 0.5f}};
+    Watched<Vec2> pivot{{0.5f, 0.5f}};
+    Watched<Vec2> anchoredPosition;
+    Watched<Vec2> sizeDelta;
+    Watched<Vec2> scale{{1, 1}};
+    Watched<float> rotation;
+    bool mask = false;
+
+    /// The local position as it was last written, so that it reads back exactly while the anchor stays put.
+    struct WrittenPosition {
+        Vec2 anchor;
+        Vec2 local;
+    };
+    std::optional<WrittenPosition> written;
+
+    std::optional<Sprite> sprite;
+    std::optional<Image> image;
+    std::optional<Text> text;
+    std::optional<Outline> outline;
+    std::optional<Group> group;
+    std::optional<Control> control;
+    std::optional<Slider> slider;
+    std::optional<ScrollView> scrollView;
+    std::optional<InputField> inputField;
+    std::optional<Dropdown> dropdown;
+};
+
+struct Node : NodeData {
+    struct Listener {
+        PointerEvent event;
+        Handler handler;
+    };
+
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0;
+    bool destroyed = false;
+    std::string tag;
+    Node* parent = nullptr;
+    std::vector<Node*> children;
+    std::vector<Listener> listeners;
+    std::vector<std::unique_ptr<Behaviour>> behaviours;
+
+    Vec2 Size() const;
+    /// Its rectangle in its own units, counted from its pivot.
+    Rect LocalRect() const;
+    /// Where its anchor lies in the parent.
+    Vec2 AnchorPoint() const;
+    Vec2 Position() const;
+    Transform ToParent() const;
+    Transform ToCanvas() const;
+    bool Listens(PointerEvent event) const;
+
+    /// Tells the components whose they are; call it after adding one that needs to know.
+    void AdoptComponents();
+};
+
+/// The nameless parent of "/Canvas" and of the board's objects.
+Node& Root();
+
+/// Where a text's layout has its top left corner, in the text's own units.
+Vec2 TextOrigin(const Node& textNode, const render::TextLayout& layout);
+/// The focused input field whose text this node shows, or null.
+const InputField* EditorOf(const Node& textNode);
+
+/// The controls that the pointer is over and is pressing, and the input field that takes the keys.
+inline Watched<Object> hoveredControl;
+inline Watched<Object> pressedControl;
+inline Watched<Object> focusedField;
+
+/// Runs the listeners of a widget from a copy of their list, which one of them may change.
+template <typename Listeners, typename Value>
+void Notify(Listeners listeners, Value value)
+{
+    for (const auto& listener : listeners)
+        listener(value);
+}
+
+/// A scrollbar for a scroll view, `width` wide in the view's own units.
+void AddScrollbar(Object view, const std::string& name, float width);
+
+void ForgetTheme();
+
+} // namespace scene
