@@ -17,7 +17,7 @@ std::string Language()
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (const std::string_view locale = value ? value : ""; !locale.empty())
-            return base::AsciiLower(locale.substr(0, locale.find_first_of("_.@:")));
+            return LanguageOfLocale(locale);
     }
     return Info().language;
 }
@@ -34,6 +34,13 @@ int HourFormat()
 }
 
 } // namespace
+
+std::string LanguageOfLocale(std::string_view locale)
+{
+    if (locale.starts_with("zh_TW") || locale.starts_with("zh_HK"))
+        return "zh-tw";
+    return base::AsciiLower(locale.substr(0, locale.find_first_of("_.@:")));
+}
 
 Info Detect()
 {

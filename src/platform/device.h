@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace device {
 
@@ -17,6 +18,9 @@ struct Info {
 
 /// Filled before the game starts.
 inline Info info;
+
+/// "de" for "de_AT.UTF-8"; traditional Chinese is told apart as "zh-tw".
+std::string LanguageOfLocale(std::string_view locale);
 
 /// Asks the operating system and the locale.
 Info Detect();

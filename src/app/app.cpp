@@ -1,0 +1,124 @@
+#include "app/app.h"
+
+#include "atlas/atlas_page.h"
+#include "game/loop/frame_loop.h"
+#include "game/loop/pause_quit.h"
+#include "game/loop/startup.h"
+#include "game/store/store_strip.h"
+#include "help/console/dev_switches.h"
+#include "minigames/mine/mine_page.h"
+#include "minigames/slots/slot_machine.h"
+#include "notify/drawer/notification_drawer.h"
+#include "notify/levelup/levelup_help_page.h"
+#include "notify/maintenance/maintenance_drawer.h"
+#include "persistence/online/web_request.h"
+#include "persistence/rewards/premium_packs.h"
+#include "platform/audio.h"
+#include "platform/clocks.h"
+#include "platform/debug_log.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/host.h"
+#include "platform/http.h"
+#include "platform/input.h"
+#include "platform/preferences.h"
+#include "platform/scene/scene.h"
+#include "ui/objects/registry.h"
+
+#include <array>
+
+namespace app {
+namespace {
+
+/// The registry comes first: all the others read it.
+constexpr std::array START_CALLBACKS{
+    varlist::BindSceneObjects,
+    buttonScript::WireButtons,
+    theGame::PrepareGameTables,
+    eqScript::RememberStripLayout,
+    notifyScript::InitNotifyDrawer,
+    maintenanceScript::InitMaintenanceDrawer,
+    helplvlupScript::InitHelpLvlupPage,
+    mineScript::InitMinePage,
+    casinoScript::FindReelObjects,
+    rewardedScript::Start,
+};
+
+struct FrameStep {
+    const char* name;
+    void (*run)();
+};
+
+constexpr std::array FRAME_STEPS{
+    FrameStep{"input", scene::DispatchInput},
+    FrameStep{"RunGameFrame", theGame::RunGameFrame},
+    FrameStep{"NotifyFrame", [] { notifyScript::NotifyFrame(clocks::FrameTime()); }},
+    FrameStep{"MaintenanceFrame", [] { maintenanceScript::MaintenanceFrame(clocks::FrameTime()); }},
+    FrameStep{"HelpLvlupTick", [] { helplvlupScript::HelpLvlupTick(clocks::FrameTime()); }},
+    FrameStep{"MineTick", mineScript::MineTick},
+    FrameStep{"CasinoTick", casinoScript::CasinoTick},
+    FrameStep{"AtlasFrame", mapScript::AtlasFrame},
+    FrameStep{"web requests", [] { myWebRequest::StepRequests(clocks::FrameTime()); }},
+    FrameStep{"scene", scene::Update},
+    FrameStep{"screen capture", host::FinishCaptures},
+    FrameStep{"sound", audio::Update},
+};
+
+void EndOfCallback()
+{
+    scene::CollectDestroyed();
+    prefs::CommitChanges();
+}
+
+void Notify(const char* name, void (*notice)())
+{
+    debuglog::Guarded(name, notice);
+    EndOfCallback();
+}
+
+} // namespace
+
+void Launch(const Settings& settings)
+{
+    files::OpenDataFolder(settings.dataFolder);
+    scene::Load("scene.xml");
+    prefs::Open();
+    http::SetServiceAddress(settings.serviceAddress);
+    theGame::VERSION_STABLE = !device::info.developmentBuild;
+    for (const auto start : START_CALLBACKS)
+        start();
+    EndOfCallback();
+}
+
+void RunFrame(double secondsSinceLastFrame)
+{
+    clocks::BeginFrame(secondsSinceLastFrame);
+    input::BeginFrame();
+    for (const FrameStep& step : FRAME_STEPS)
+        debuglog::Guarded(step.name, step.run);
+    EndOfCallback();
+}
+
+void Pause()
+{
+    Notify("pause", [] { theGame::HandleAppPause(true); });
+    audio::StopAll();
+}
+
+void Resume()
+{
+    Notify("resume", [] { theGame::HandleAppPause(false); });
+}
+
+void Close()
+{
+    Notify("close", theGame::HandleAppQuit);
+}
+
+void Shutdown()
+{
+    prefs::Close();
+    files::CloseDataFolder();
+}
+
+} // namespace app

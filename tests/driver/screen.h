@@ -1,0 +1,29 @@
+// What a player would see of the scene.
+#pragma once
+
+#include "platform/host.h"
+#include "platform/scene/object.h"
+
+#include <string>
+#include <vector>
+
+namespace test {
+
+inline constexpr host::PixelSize SHOT_SIZE{540, 960};
+
+/// The object at a path; "/Canvas/" may be left out.
+scene::Object Lookup(std::string_view path);
+
+/// Showing, not faded out, and at least partly on the canvas and within its masks.
+bool IsVisible(scene::Object object);
+
+/// The text of an object without its tags; of an object that is no text, the texts below it, a line each.
+std::string PlainText(scene::Object object);
+
+/// A line "path<TAB>text" for every visible text.
+std::vector<std::string> ScreenLines();
+
+/// A line for every visible text that is too small to read, spills out of its rectangle or lacks a glyph.
+std::vector<std::string> LegibilityFaults();
+
+} // namespace test
