@@ -32,16 +32,11 @@ namespace {
 
 /// The registry comes first: all the others read it.
 constexpr std::array START_CALLBACKS{
-    varlist::BindSceneObjects,
-    buttonScript::WireButtons,
-    theGame::PrepareGameTables,
-    eqScript::RememberStripLayout,
-    notifyScript::InitNotifyDrawer,
-    maintenanceScript::InitMaintenanceDrawer,
-    helplvlupScript::InitHelpLvlupPage,
-    mineScript::InitMinePage,
-    casinoScript::FindReelObjects,
-    rewardedScript::Start,
+    varlist::BindSceneObjects,          buttonScript::WireButtons,
+    theGame::PrepareGameTables,         eqScript::RememberStripLayout,
+    notifyScript::InitNotifyDrawer,     maintenanceScript::InitMaintenanceDrawer,
+    helplvlupScript::InitHelpLvlupPage, mineScript::InitMinePage,
+    casinoScript::FindReelObjects,      rewardedScript::Start,
 };
 
 struct FrameStep {

@@ -7,6 +7,8 @@
 // ---- end of grid ----
 
 // ---- game ----
+#include "game/input/camera.h"
+theGame::Place theGame::GetCameraPlace() { return {}; }
 //
 //
 

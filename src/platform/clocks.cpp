@@ -66,7 +66,8 @@ int ZoneOffset()
 
 double RealTime()
 {
-    return virtualTime ? static_cast<double>(virtualTime->real) / MICROSECONDS : ReadSeconds(CLOCK_BOOTTIME) - startedAt;
+    return virtualTime ? static_cast<double>(virtualTime->real) / MICROSECONDS
+                       : ReadSeconds(CLOCK_BOOTTIME) - startedAt;
 }
 
 float FrameTime()

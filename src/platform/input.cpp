@@ -136,7 +136,8 @@ void BeginFrame()
     frame.keystrokes = std::exchange(posted.keystrokes, {});
     frame.touches.clear();
     for (Finger& finger : posted.fingers)
-        frame.touches.push_back({finger.position, finger.position - std::exchange(finger.lastPosition, finger.position)});
+        frame.touches.push_back(
+            {finger.position, finger.position - std::exchange(finger.lastPosition, finger.position)});
 }
 
 const std::vector<Keystroke>& Keystrokes()

@@ -48,9 +48,9 @@ PictureSource::PictureSource(std::string name, std::string svgPath)
 }
 
 PictureSource::PictureSource(Surface bitmap)
-    : id_(++lastId), opened_(true), bitmap_(std::move(bitmap)),
-      size_{static_cast<float>(cairo_image_surface_get_width(bitmap_.get())),
-            static_cast<float>(cairo_image_surface_get_height(bitmap_.get()))}
+    : id_(++lastId), opened_(true),
+      bitmap_(std::move(bitmap)), size_{static_cast<float>(cairo_image_surface_get_width(bitmap_.get())),
+                                        static_cast<float>(cairo_image_surface_get_height(bitmap_.get()))}
 {
 }
 

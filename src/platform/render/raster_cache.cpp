@@ -43,7 +43,9 @@ Surface Tinted(cairo_surface_t* plain, const RasterKey& key)
         return nullptr;
     Surface tile = BlankTile(key);
     std::ranges::transform(Pixels(plain), Pixels(tile.get()).begin(), [tint = key.tint](std::uint32_t pixel) {
-        const auto channel = [&](int shift) { return (pixel >> shift & 0xFF) * (tint >> shift & 0xFF) / 0xFF << shift; };
+        const auto channel = [&](int shift) {
+            return (pixel >> shift & 0xFF) * (tint >> shift & 0xFF) / 0xFF << shift;
+        };
         return (pixel & 0xFF000000) | channel(16) | channel(8) | channel(0);
     });
     cairo_surface_mark_dirty(tile.get());

@@ -23,10 +23,10 @@ struct NamedColor {
 
 // Lighter than the web's colours of these names, so that they read on the dark panels.
 constexpr std::array NAMED_COLORS{
-    NamedColor{"black", "#000000"},  NamedColor{"blue", "#6ea8ff"},      NamedColor{"cyan", "#55e6f2"},
-    NamedColor{"green", "#4cc978"},  NamedColor{"grey", "#9aa6b6"},      NamedColor{"lightblue", "#add8e6"},
-    NamedColor{"lime", "#6cf58f"},   NamedColor{"magenta", "#f08cff"},   NamedColor{"orange", "#ffab40"},
-    NamedColor{"red", "#ff7068"},    NamedColor{"silver", "#c4cbd6"},    NamedColor{"white", "#ffffff"},
+    NamedColor{"black", "#000000"},  NamedColor{"blue", "#6ea8ff"},    NamedColor{"cyan", "#55e6f2"},
+    NamedColor{"green", "#4cc978"},  NamedColor{"grey", "#9aa6b6"},    NamedColor{"lightblue", "#add8e6"},
+    NamedColor{"lime", "#6cf58f"},   NamedColor{"magenta", "#f08cff"}, NamedColor{"orange", "#ffab40"},
+    NamedColor{"red", "#ff7068"},    NamedColor{"silver", "#c4cbd6"},  NamedColor{"white", "#ffffff"},
     NamedColor{"yellow", "#ffe157"},
 };
 

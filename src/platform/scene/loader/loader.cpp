@@ -138,7 +138,6 @@ void DefineTemplate(pugi::xml_node element, Attributes& attributes, const Scope&
         throw std::invalid_argument("second definition of the template '" + name + "'");
 }
 
-
 void Use(Attributes arguments, const Scope& scope, const AddChildren& addMore)
 {
     const std::string name = arguments.Required("template");
