@@ -38,6 +38,11 @@ inline bool FinishBuyCell_denied = false;
 void SelectBuyCell(int celltype_id, bool clicked_button);
 bool IsCellTypeAvailableOnCurrentLevel(int celltype_id);
 
+/// Whether the player has that much cash; if not, it blinks.
+bool CheckCash(std::uint64_t price);
+/// Whether the player has cranked long enough to earn the better generator; if not, says how much is missing.
+bool CheckCrankedEnough();
+
 /// Pays for the provisional cells, or connects the drawn wire, and returns to the main page.
 void FinishBuyCell();
 /// Steps through the levels at which the selected plant can be built.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "grid/place.h"
+#include "platform/geometry.h"
+
 namespace theGame {
 
 inline constexpr int CELL_COLOR_BY_STATE = 0;
@@ -7,5 +10,10 @@ inline constexpr int CELL_COLOR_MARKED = 1;
 
 /// Tints a cell's sprite: by its state, black for marked, or white for any other `setcolor`.
 void SetCellColor(int x, int y, int setcolor);
+
+/// Gives a cell the colour of its state.
+void RestoreCellColor(Place place);
+/// Gives a cell any colour; nothing happens where there is no sprite.
+void TintCell(Place place, Color color);
 
 } // namespace theGame

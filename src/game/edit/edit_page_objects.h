@@ -12,9 +12,12 @@ inline scene::Object pageBuild_mainimage;
 inline scene::Object pageBuild_maintext;
 inline scene::Object pageBuild_finishbuybutton;
 inline scene::Object pageBuild_finishbuybutton_text;
+/// The same text in grey behind it, which keeps the price legible while that one is translucent.
+inline scene::Object pageBuild_finishbuybutton_backtext;
 inline scene::Object pageBuild_button_back;
 inline scene::Object pageBuild_panel_name;
 inline scene::Object pageBuild_panel_info;
+inline scene::Object pageBuild_panel_picture;
 inline scene::Object pageBuild_button_slidemode;
 inline scene::Object pageBuild_image2_text;
 

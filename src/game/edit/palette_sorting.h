@@ -11,4 +11,9 @@ void SetPageAddArrowDown();
 /// Restores the default order.
 void SetPageAddArrowReset();
 
+/// A sorting mode is on: a tap on an entry moves it instead of choosing it.
+bool IsSortingPalette();
+/// Moves an entry one position in the direction of that mode.
+void MovePaletteEntry(int entry);
+
 } // namespace buttonScript

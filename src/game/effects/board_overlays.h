@@ -13,6 +13,8 @@ void DeletePrintedFullWindCells();
 
 /// Frames the storage cells that are full (red) or worth capturing (yellow).
 void PrintFullCapacitors();
+/// Prints them anew if they are shown, which is while the capacitor manager is open.
+void RefreshPrintedFullCapacitors();
 void DeletePrintedFullCapacitors();
 void SetVisiblePrintedFullCapacitors(bool toggle);
 

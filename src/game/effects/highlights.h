@@ -10,7 +10,11 @@ inline bool controllerDotRed = false;
 
 namespace theGame {
 
-/// Each tick: the cycle's steps, and the glow behind the controller. `tick` is the count within the second.
+/// Each tick: the cycle's steps. `tick` is the count within the second.
 void StepHighlights(int tick);
+/// Each tick: the glow behind a controller that is off, or has a full reserve to spend.
+void StepControllerGlow(int tick);
+/// Every tenth tick: moves the tutorial's arrow while there is one.
+void StepTutorialArrow();
 
 } // namespace theGame

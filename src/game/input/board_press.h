@@ -26,6 +26,9 @@ inline Place ClickedPlace()
 /// Restarts the hint that tells the player to hold rather than tap.
 void ShowHoldNode();
 
+/// The finger has panned the camera too far for its press to be a tap.
+void CancelPressByPan();
+
 /// Reads the pointer once a frame: camera, presses, taps, slides and drags.
 void HandleBoardInput();
 /// Ends whatever a release ends, on every page.

@@ -33,5 +33,8 @@ void StepStartupZoom();
 void StepWheelZoom();
 /// One frame of panning, gliding and pinching.
 void StepCamera();
+/// The finger has lifted, wherever it was.
+void ReleaseCamera();
+bool IsPinching();
 
 } // namespace theGame

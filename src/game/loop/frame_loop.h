@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace theGame {
 
 inline constexpr int TICKS_PER_SECOND = 50;
@@ -11,7 +9,10 @@ inline constexpr int FRAME_COMPLETE = 999;
 /// Length of one game tick in seconds. The console can change it, so read it afresh for every step.
 inline float GLOBAL_TIME_SPAN = 0.02f;
 /// Ticks since the last one-second timer: 1..49, and 0 on the tick that ran it.
-inline std::uint8_t lasttime2 = 0;
+inline int lasttime2 = 0;
+
+/// The real time at which the last frame began.
+inline double lastFrameRealTime = 0;
 
 /// Number of the phase the frame last entered, for the watchdog's log line.
 inline int Update_error_phase = 0;

@@ -29,6 +29,8 @@ void HandleAppQuit();
 
 /// The back key with nothing left to close: arms the exit button, or quits when it is armed.
 void KeyEscape();
+/// Every tenth tick: an armed exit button shrinks, and in the end is disarmed.
+void StepExitButton();
 /// The exit button: saves and quits when armed, otherwise toggles the help page.
 void QuitGame();
 

@@ -1,12 +1,22 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
+#include <vector>
 
 // Buildings taken off the board and kept for later. Only the type and its value (level, charge, fuel) are kept.
 namespace eqScript {
 
 inline constexpr int MAX_ELEMENTS = 500;
+
+struct Element {
+    int type = 0;
+    int var = 0;
+
+    bool operator==(const Element&) const = default;
+};
+
+/// In the order in which they were stored.
+const std::vector<Element>& Elements();
 
 /// The store's file in the current save slot.
 inline std::string EQ_PATH_FILE;
@@ -21,6 +31,12 @@ void LoadAll();
 void SaveAll();
 /// Replaces a damaged file by its backup, or deletes it when there is none.
 void DiscardDamagedFile();
+
+/// How many elements the player has room for.
+int Capacity();
+/// Appends an element. False when the store is full or unreadable.
+bool InsertElement(Element element);
+void DeleteElement(int idx);
 
 /// True when fewer than `additional` places, and at least one, are free.
 bool IsStorageFull(int additional);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/store/element_store.h"
+
 // The move page's view of the element store.
 namespace eqScript {
 
@@ -9,6 +11,11 @@ void RememberStripLayout();
 void GeneratePanel();
 /// Deselects the stored element, if one is selected, and hides the discard button.
 void ClearSelection();
+
+/// Whether an element is selected, ready to be placed or discarded.
+bool HasSelection();
+/// Takes the selected element out of the store. The next one like it, if any, is selected in its place.
+Element TakeSelected();
 
 /// Puts the building picked on the board (`movecell`, with its attachments marked) into the store.
 void AddToEQ();

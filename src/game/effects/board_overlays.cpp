@@ -1,0 +1,174 @@
+#include "game/effects/board_overlays.h"
+
+#include "game/edit/board_sprites.h"
+#include "game/edit/build_selection.h"
+#include "game/edit/surroundings.h"
+#include "game/edit/wire_draft.h"
+#include "grid/board.h"
+#include "grid/cell_sprites.h"
+#include "grid/cell_types.h"
+#include "grid/power/storage.h"
+#include "grid/power/wires.h"
+#include "pages/drawers/drawers.h"
+#include "ui/navigation/pages.h"
+#include "ui/sprites.h"
+
+#include <fmt/core.h>
+
+namespace theGame {
+namespace {
+
+constexpr float MARKER_ALPHA = 0.65f;
+constexpr Color FIFTH_FULL_COLOR{1, 1, 0, 1};
+constexpr float AVERAGE_WIND_ALPHA = 0.3f;
+constexpr float ALPHA_PER_WIND_STEP = 0.025f;
+
+std::string MarkerName(std::string_view word, Place place)
+{
+    return fmt::format("{}({},{})", word, place.x, place.y);
+}
+
+/// A set of cell frames that are shown, hidden and removed together.
+class Overlay {
+public:
+    explicit Overlay(std::string_view word) : word_(word) {}
+
+    void Mark(Place place, Color color)
+    {
+        markers_.push_back(CreateCellFrame(MarkerName(word_, place), place, color.WithAlpha(MARKER_ALPHA)));
+    }
+
+    void SetVisible(bool visible) const
+    {
+        for (const scene::Object marker : markers_)
+            marker.SetActive(visible);
+    }
+
+    void Clear()
+    {
+        for (const scene::Object marker : markers_)
+            marker.Destroy();
+        markers_.clear();
+    }
+
+private:
+    std::string_view word_;
+    std::vector<scene::Object> markers_;
+};
+
+Overlay printedAvailableGridConnections("gridconnectioncell");
+Overlay printedFullCapacitors("capacitorcell");
+
+void MarkUnwiredPlants()
+{
+    for (const Place place : ALL_PLACES) {
+        if (IsCellTypeGroup(Cell(place).c_type, CELL_TYPE_SUPPLY) && Cell(place).c_wire < 1)
+            printedAvailableGridConnections.Mark(place, colors::GREEN);
+    }
+}
+
+/// Marks the cells beside the wire's end that the source may feed. False when there is none.
+bool MarkDestinations(Place source, Place end)
+{
+    bool any = false;
+    for (const Place place : Neighbours(end)) {
+        if (place != source && IsCellTypeGroup(Cell(place).c_type, CELL_TYPE_DEST) &&
+            !DCConnectConditionFail(source.x, source.y, place.x, place.y) &&
+            !ACConnectConditionFail(source.x, source.y, place.x, place.y)) {
+            printedAvailableGridConnections.Mark(place, colors::GREEN);
+            any = true;
+        }
+    }
+    return any;
+}
+
+void MarkWaysOnward(Place source)
+{
+    if (createwire_lastpos) {
+        printedAvailableGridConnections.Mark(*createwire_lastpos, colors::WHITE);
+        if (MarkDestinations(source, *createwire_lastpos) || buycelltype_count >= WIRE_MAX_LENGTH)
+            return;
+    }
+    for (const Place place : Neighbours(createwire_lastpos.value_or(source))) {
+        if (IsFreePlace(place))
+            printedAvailableGridConnections.Mark(place, colors::GREEN);
+    }
+}
+
+} // namespace
+
+void PrintAvailableGridConnections()
+{
+    printedAvailableGridConnections.Clear();
+    if (buycelltype_id != CELL_TYPE_WIRE)
+        return;
+    if (!createwire_sourcepos)
+        MarkUnwiredPlants();
+    else if (!createwire_destpos && Cell(*createwire_sourcepos).c_wire < 1)
+        MarkWaysOnward(*createwire_sourcepos);
+}
+
+void DeletePrintedAvailableGridConnections()
+{
+    printedAvailableGridConnections.Clear();
+}
+
+void SetVisiblePrintedAvailableGridConnections(bool toggle)
+{
+    printedAvailableGridConnections.SetVisible(toggle);
+}
+
+// A wind marker is the empty place's own object, so that a turbine put there replaces it.
+void PrintFullWindCells()
+{
+    if (activePage != PAGE_BUILD || buycelltype_id != CELL_TYPE_WIND)
+        return;
+    for (const Place place : ALL_PLACES) {
+        const int aboveAverage = GetCellWind(place.x, place.y) - AVG_WIND;
+        if (aboveAverage < 0 || !IsFreePlace(place) || Cell_go(place))
+            continue;
+        const float alpha = AVERAGE_WIND_ALPHA + ALPHA_PER_WIND_STEP * static_cast<float>(aboveAverage);
+        Cell_go(place) = CreateBoardSprite(MarkerName("windcell", place), WorldPosition(place),
+                                           varlist::GetSprite("border"), colors::GREEN.WithAlpha(alpha));
+    }
+}
+
+void DeletePrintedFullWindCells()
+{
+    for (const Place place : ALL_PLACES) {
+        if (Cell(place).c_type == CELL_TYPE_VOID) {
+            Cell_go(place).Destroy();
+            Cell_go(place) = {};
+        }
+    }
+}
+
+void PrintFullCapacitors()
+{
+    printedFullCapacitors.Clear();
+    for (const Place place : ALL_PLACES) {
+        const CellRecord& cell = Cell(place);
+        if (!IsCellTypeGroup(cell.c_type, CELL_TYPE_CAPABATTGROUP))
+            continue;
+        if (const int capacity = GetStorageCapacity(cell.c_type); cell.c_var >= capacity / 5)
+            printedFullCapacitors.Mark(place, cell.c_var >= capacity ? colors::RED : FIFTH_FULL_COLOR);
+    }
+}
+
+void RefreshPrintedFullCapacitors()
+{
+    if (buttonScript::moveManagerCapacitorState == 1)
+        PrintFullCapacitors();
+}
+
+void DeletePrintedFullCapacitors()
+{
+    printedFullCapacitors.Clear();
+}
+
+void SetVisiblePrintedFullCapacitors(bool toggle)
+{
+    printedFullCapacitors.SetVisible(toggle);
+}
+
+} // namespace theGame

@@ -1,0 +1,152 @@
+#include "game/loop/tick.h"
+
+#include "game/edit/build_page.h"
+#include "game/edit/confirm_delete.h"
+#include "game/edit/hover.h"
+#include "game/effects/blinks.h"
+#include "game/effects/board_animations.h"
+#include "game/effects/highlights.h"
+#include "game/effects/readouts.h"
+#include "game/input/controller_refill.h"
+#include "game/input/hold_capture.h"
+#include "game/input/hold_gestures.h"
+#include "game/input/hold_refuel.h"
+#include "game/input/quick_access.h"
+#include "game/loop/curtain.h"
+#include "game/loop/frame_loop.h"
+#include "game/loop/pause_quit.h"
+#include "grid/report/report_page.h"
+#include "grid/timer/second_timer.h"
+#include "help/page/help_page.h"
+#include "help/page/statistics.h"
+#include "help/sectors/sector_overview.h"
+#include "minigames/tapping/tapping_game.h"
+#include "notify/drawer/notification_drawer.h"
+#include "notify/quests/quest_banner.h"
+#include "pages/cell/bar_animation.h"
+#include "pages/drawers/drawers.h"
+#include "pages/palette/palette.h"
+#include "pages/store/store_focus.h"
+#include "pages/top_panel/level_progress.h"
+#include "pages/top_panel/main_info.h"
+#include "pages/top_panel/panel_slide.h"
+#include "pages/top_panel/trend_separator.h"
+#include "persistence/failure.h"
+#include "ui/main_screen.h"
+#include "ui/messages/critical_window.h"
+#include "ui/messages/notice.h"
+#include "ui/messages/roll_text.h"
+#include "ui/navigation/slides.h"
+#include "ui/sound.h"
+
+namespace theGame {
+namespace {
+
+constexpr int PHASE_HALF_SECOND = 3;
+constexpr int PHASE_SECOND = 5;
+
+enum class Runs { Always, BetweenSeconds, EverySecondTick, EveryTenthTick };
+
+struct Step {
+    int phase; ///< what the watchdog logs when the step throws
+    Runs when;
+    void (*run)();
+};
+
+constexpr Step SCHEDULE[]{
+    {6, Runs::BetweenSeconds, char_slash_timer2},
+    {6, Runs::BetweenSeconds, [] { StepWorldReadout(lasttime2); }},
+    {6, Runs::BetweenSeconds, StepNodeCircle},
+    {6, Runs::BetweenSeconds, buttonScript::StepAdvancedPageCountdown},
+    {7, Runs::BetweenSeconds, StepControllerOffPulse},
+    {8, Runs::BetweenSeconds, [] { StepCashReadout(lasttime2); }},
+    {9, Runs::BetweenSeconds, [] { StepProductionReadout(lasttime2); }},
+    {11, Runs::Always, [] { StepNotice(lasttime2); }},
+    {12, Runs::Always, StepCurtain},
+    {13, Runs::EveryTenthTick, StepRollTexts},
+    {16, Runs::EveryTenthTick, StepCriticalOutline},
+    {16, Runs::EveryTenthTick, StepExitButton},
+    {16, Runs::EveryTenthTick, buttonScript::StepHelpPageAnimations},
+    {17, Runs::EveryTenthTick, AnimateBuildings},
+    {18, Runs::EveryTenthTick, StepTutorialArrow},
+    {18, Runs::EveryTenthTick, StepBottomBar},
+    {20, Runs::Always, [] { StepControllerGlow(lasttime2); }},
+    {21, Runs::Always, [] { StepHighlights(lasttime2); }},
+    {24, Runs::Always, StepEnterSlideMode},
+    {25, Runs::Always, StepCapture},
+    {26, Runs::Always, StepRefuel},
+    {27, Runs::Always, StepCrank},
+    {28, Runs::Always, [] { StepManagerCapture(lasttime2); }},
+    {29, Runs::Always, StepRepair},
+    {30, Runs::Always, StepQuickAccess},
+    {32, Runs::Always, [] { StepControllerRefill(lasttime2); }},
+    {33, Runs::Always, StepPageSlides},
+    {34, Runs::Always, buttonScript::StepBuildInfoSlide},
+    {35, Runs::Always, StepMainInfoSlide},
+    {36, Runs::Always, StepDrawerSlides},
+    {39, Runs::Always, StepCashPopUp},
+    {40, Runs::Always, buttonScript::TappingGameTick},
+    {41, Runs::EveryTenthTick, BlinkOverloadedStations},
+    {42, Runs::Always, StepDimmer},
+    {43, Runs::Always, StepReportSlider},
+    {43, Runs::Always, StepManagerScroll},
+    {44, Runs::Always, buttonScript::StepStatsBatch},
+    {44, Runs::Always, StepPaletteSlide},
+    {45, Runs::Always, StepSoldEnergyAnimation},
+    {46, Runs::Always, StepConfirmDelete},
+    {47, Runs::Always, StepCellPageBars},
+    {48, Runs::Always, StepCashBlink},
+    {49, Runs::EverySecondTick, JiggleReportOk},
+    {50, Runs::Always, notifyScript::StepClearAll},
+    {50, Runs::Always, StepDelayedHover},
+    {50, Runs::Always, notifyScript::StepQuestBanner},
+};
+
+constexpr bool IsDue(Runs when, int tick)
+{
+    switch (when) {
+    case Runs::BetweenSeconds:
+        return tick != 0;
+    case Runs::EverySecondTick:
+        return tick % 2 == 0;
+    case Runs::EveryTenthTick:
+        return tick % 10 == 0;
+    case Runs::Always:
+        break;
+    }
+    return true;
+}
+
+void RunTimers()
+{
+    // The count wraps first, so that a timer that throws cannot leave it past the end of the second.
+    lasttime2 = (lasttime2 + 1) % TICKS_PER_SECOND;
+    if (lasttime2 % (TICKS_PER_SECOND / 2) == 0) {
+        Update_error_phase = PHASE_HALF_SECOND;
+        GlobalTimerHalfSecond();
+    }
+    if (lasttime2 == 0) {
+        Update_error_phase = PHASE_SECOND;
+        RestartCashReadout();
+        GlobalTimer();
+        RestartProductionReadout();
+    }
+}
+
+} // namespace
+
+void RunGameTick()
+{
+    RunTimers();
+    for (const Step& step : SCHEDULE) {
+        // Nothing may draw over the failure screen or the quit screen once it is up.
+        if (varlist::globalFailure || holdUpdate)
+            return;
+        if (IsDue(step.when, lasttime2)) {
+            Update_error_phase = step.phase;
+            step.run();
+        }
+    }
+}
+
+} // namespace theGame

@@ -1,0 +1,218 @@
+#include "game/store/store_strip.h"
+
+#include "game/edit/edit_page_objects.h"
+#include "game/edit/remove_cells.h"
+#include "game/edit/tap_move.h"
+#include "game/input/board_press.h"
+#include "grid/board.h"
+#include "grid/cell_sprites.h"
+#include "grid/cell_types.h"
+#include "grid/constants.h"
+#include "grid/economy/storage_sale.h"
+#include "grid/progress/level.h"
+#include "pages/store/store_focus.h"
+#include "pages/store/store_state.h"
+#include "platform/scene/widgets.h"
+#include "ui/lang/tables.h"
+#include "ui/messages/critical_window.h"
+#include "ui/messages/notice.h"
+#include "ui/sound.h"
+
+#include <algorithm>
+#include <deque>
+#include <fmt/core.h>
+#include <optional>
+
+namespace eqScript {
+
+using namespace varlist;
+using theGame::Sound;
+
+namespace {
+
+constexpr float BUTTON_PITCH = 80;
+constexpr int G_LANG_STORE_FULL = 47;
+constexpr int FULL_MESSAGE_SECONDS = 2;
+
+/// Equal elements share one button.
+struct Stack {
+    Element element;
+    int count = 0;
+    int newest = 0; ///< index in the store
+    scene::Object button{};
+};
+
+std::vector<Stack> stacks;
+std::optional<Element> selection;
+/// Elements discarded in this run, oldest first.
+std::deque<Element> discarded;
+float emptyStripWidth = 0;
+
+Stack* FindStack(std::optional<Element> element)
+{
+    const auto found = std::ranges::find_if(stacks, [&](const Stack& stack) { return stack.element == element; });
+    return found == stacks.end() ? nullptr : &*found;
+}
+
+void Select(std::optional<Element> element)
+{
+    selection = FindStack(element) ? element : std::nullopt;
+    for (const Stack& stack : stacks)
+        stack.button.SetColor(stack.element == selection ? colors::GREEN : colors::WHITE);
+    pageMove_button_del.SetActive(selection.has_value());
+}
+
+void ClickStack(Element element)
+{
+    if (theGame::movecell)
+        theGame::TapMovePage(*theGame::movecell);
+    theGame::DeClick();
+    Select(selection == element ? std::nullopt : std::optional(element));
+    Sound(selection ? soundSelect1 : soundSelect2);
+}
+
+void GatherStacks()
+{
+    for (const Stack& stack : stacks)
+        stack.button.Destroy();
+    stacks.clear();
+    int index = 0;
+    for (const Element element : Elements()) {
+        Stack* stack = FindStack(element);
+        if (!stack)
+            stack = &stacks.emplace_back(Stack{element});
+        ++stack->count;
+        stack->newest = index++;
+    }
+}
+
+scene::Object MakeButton(const Stack& stack, int position)
+{
+    const scene::Object button = pageMove_Node_eq0.Clone(pageMove_Node);
+    button.SetName(fmt::format("eq{}", position + 1));
+    button.SetAnchoredX(pageMove_Node_eq0.AnchoredPosition().x + BUTTON_PITCH * static_cast<float>(position));
+    button.SetSprite(theGame::GetCellTypeSpriteByLevel(0, 0, stack.element.var, stack.element.type));
+    button.Child(0).SetText(stack.count > 1 ? std::to_string(stack.count) : "");
+    button.OnClick([element = stack.element] { ClickStack(element); });
+    return button;
+}
+
+void ShowCapacity()
+{
+    const std::string count = std::to_string(Elements().size());
+    pageMove_text.SetText(fmt::format("<b><size=105>{}</size></b>/{}",
+                                      IsStorageFull(1) ? "<color=red>" + count + "</color>" : count, Capacity()));
+}
+
+/// False, with the reason shown, when the store can take nothing.
+bool CheckRoom()
+{
+    if (not_loaded_properly) {
+        ShowSaveFileErrorMenu();
+        return false;
+    }
+    if (IsStorageFull(1)) {
+        theGame::SendPlayerMessage(G_LANG[G_LANG_STORE_FULL], FULL_MESSAGE_SECONDS, true);
+        buttonScript::FocusOnManagerElementImproved(theGame::STORE_STORAGE);
+        return false;
+    }
+    return true;
+}
+
+/// The element that a building becomes. Until the last level its charge is sold, so that it cannot be hoarded.
+Element Dismantle(theGame::Place place)
+{
+    using namespace theGame;
+    const CellRecord& cell = Cell(place);
+    if (IsCellTypeGroup(cell.c_type, CELL_TYPE_CAPABATTGROUP) && playerLvl < MAX_LEVEL) {
+        buttonScript::BeginEnergyRetrieval();
+        CollectAllEnergyFromCapacitor(place.x, place.y, cell.c_type, false);
+        buttonScript::ReportEnergyRetrieval();
+    }
+    // A turbine's value is only the position of its blades, and would keep equal ones from stacking.
+    return {cell.c_type, cell.c_type == CELL_TYPE_WIND ? 0 : cell.c_var};
+}
+
+} // namespace
+
+void RememberStripLayout()
+{
+    emptyStripWidth = pageMove_Node.SizeDelta().x;
+}
+
+void GeneratePanel()
+{
+    GatherStacks();
+    for (int position = 0; Stack & stack : stacks)
+        stack.button = MakeButton(stack, position++);
+    pageMove_Node.SetWidth(std::max(emptyStripWidth, BUTTON_PITCH * static_cast<float>(stacks.size())));
+    Select(std::nullopt);
+    ShowCapacity();
+}
+
+void ClearSelection()
+{
+    Select(std::nullopt);
+}
+
+bool HasSelection()
+{
+    return selection.has_value();
+}
+
+Element TakeSelected()
+{
+    const Element element = selection.value();
+    DeleteElement(FindStack(element)->newest);
+    GeneratePanel();
+    Select(element);
+    return element;
+}
+
+void AddToEQ()
+{
+    if (!theGame::movecell || !CheckRoom())
+        return;
+    InsertElement(Dismantle(*theGame::movecell));
+
+    theGame::Cell(*theGame::movecell).c_mark = 1;
+    forcedByAddToEQ = true;
+    buttonScript::FinishDeleteCell(false);
+    forcedByAddToEQ = false;
+
+    theGame::ForgetPickedCell();
+    buttonScript::DetachMoveFromCellPage();
+    Sound(soundSelect1);
+    GeneratePanel();
+}
+
+void DelFromEQ()
+{
+    if (!selection)
+        return;
+    discarded.push_back(TakeSelected());
+    pageMove_button_undo.Show();
+    Sound(soundBuy2);
+}
+
+void UndoDeletedItem()
+{
+    if (discarded.empty() || !CheckRoom())
+        return;
+    InsertElement(discarded.front());
+    discarded.pop_front();
+    pageMove_button_undo.SetActive(!discarded.empty());
+    Sound(soundBuy2);
+    GeneratePanel();
+}
+
+void ShowSaveFileErrorMenu()
+{
+    theGame::ShowErrorWindow(theGame::ERROR_EQ_SAVE_FILE,
+                             "The 'EQ SAVE FILE' is damaged.\nStorage could not be loaded.\n"
+                             "This could be a one-time read problem or permanent file corruption.",
+                             "Delete 'EQ FILE'", false, true);
+    Sound(soundError);
+}
+
+} // namespace eqScript
