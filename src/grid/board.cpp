@@ -7,7 +7,6 @@
 #include "grid/power/power_flow.h"
 #include "grid/power/storage.h"
 #include "grid/progress/storage_snapshot.h"
-#include "pages/drawers/drawers.h"
 #include "persistence/log/error_log.h"
 #include "platform/scene/widgets.h"
 #include "ui/effects/board_effects.h"
@@ -18,7 +17,6 @@
 namespace theGame {
 namespace {
 
-constexpr float QUARTER_TURN = 90;
 constexpr float UNPAID_ALPHA = 0.25f;
 
 void MarkRowForSaving(int x, int y)
@@ -153,8 +151,7 @@ void MoveCell(int x, int y, int new_x, int new_y)
         UpdateTowerBatteriesWires(GetRegion(x, y));
         UpdateTowerBatteriesWires(GetRegion(new_x, new_y));
     }
-    if (buttonScript::moveManagerCapacitorState == 1)
-        PrintFullCapacitors();
+    RefreshPrintedFullCapacitors();
 }
 
 } // namespace theGame

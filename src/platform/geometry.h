@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+/// In degrees.
+inline constexpr float QUARTER_TURN = 90;
+
 /// A point or a size on the canvas or the board; y points up.
 struct Vec2 {
     float x = 0;

@@ -1,6 +1,5 @@
 #include "game/edit/carbon_capture.h"
 
-#include "game/edit/board_sprites.h"
 #include "game/edit/cell_color.h"
 #include "game/edit/marks.h"
 #include "game/edit/remove_cells.h"

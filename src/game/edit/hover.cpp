@@ -1,8 +1,9 @@
 #include "game/edit/hover.h"
 
-#include "game/edit/board_sprites.h"
+#include "game/effects/board_overlays.h"
 #include "game/loop/curtain.h"
 #include "grid/board.h"
+#include "grid/cell_sprites.h"
 #include "grid/cell_types.h"
 #include "pages/cell/hover_line.h"
 #include "platform/clocks.h"

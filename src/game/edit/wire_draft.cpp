@@ -1,6 +1,5 @@
 #include "game/edit/wire_draft.h"
 
-#include "game/edit/board_sprites.h"
 #include "game/edit/build_page.h"
 #include "game/edit/build_selection.h"
 #include "game/edit/cell_color.h"
@@ -64,7 +63,8 @@ void DrawLeadIn(Place firstPart)
     const Vec2 source = WorldPosition(*createwire_sourcepos);
     createwire_tempsprite =
         CreateBoardSprite("createwire_tempsprite", source + (WorldPosition(firstPart) - source) * LEAD_IN_OFFSET,
-                          GetCellTypeSprite(CELL_TYPE_WIRE), colors::GREY);
+                          GetCellTypeSprite(CELL_TYPE_WIRE));
+    createwire_tempsprite.SetColor(colors::GREY);
     createwire_tempsprite.SetRotation(firstPart.x == createwire_sourcepos->x ? QUARTER_TURN : 0);
     createwire_tempsprite.SetScale(OPEN_PART_SCALE);
     createwire_tempsprite.Sprite().order = LAYER_WIRE;

@@ -1,6 +1,5 @@
 #include "game/effects/board_overlays.h"
 
-#include "game/edit/board_sprites.h"
 #include "game/edit/build_selection.h"
 #include "game/edit/surroundings.h"
 #include "game/edit/wire_draft.h"
@@ -10,6 +9,7 @@
 #include "grid/power/storage.h"
 #include "grid/power/wires.h"
 #include "pages/drawers/drawers.h"
+#include "platform/scene/widgets.h"
 #include "ui/navigation/pages.h"
 #include "ui/sprites.h"
 
@@ -72,9 +72,7 @@ bool MarkDestinations(Place source, Place end)
 {
     bool any = false;
     for (const Place place : Neighbours(end)) {
-        if (place != source && IsCellTypeGroup(Cell(place).c_type, CELL_TYPE_DEST) &&
-            !DCConnectConditionFail(source.x, source.y, place.x, place.y) &&
-            !ACConnectConditionFail(source.x, source.y, place.x, place.y)) {
+        if (place != source && CanFeed(source, place)) {
             printedAvailableGridConnections.Mark(place, colors::GREEN);
             any = true;
         }
@@ -96,6 +94,15 @@ void MarkWaysOnward(Place source)
 }
 
 } // namespace
+
+scene::Object CreateCellFrame(std::string name, Place place, Color color)
+{
+    const scene::Object frame = CreateBoardSprite(std::move(name), WorldPosition(place), varlist::GetSprite("border"));
+    frame.SetColor(color);
+    frame.SetScale(CELL_SCALE_FULL);
+    frame.Sprite().order = LAYER_BOTTOM;
+    return frame;
+}
 
 void PrintAvailableGridConnections()
 {
@@ -129,7 +136,8 @@ void PrintFullWindCells()
             continue;
         const float alpha = AVERAGE_WIND_ALPHA + ALPHA_PER_WIND_STEP * static_cast<float>(aboveAverage);
         Cell_go(place) = CreateBoardSprite(MarkerName("windcell", place), WorldPosition(place),
-                                           varlist::GetSprite("border"), colors::GREEN.WithAlpha(alpha));
+                                           varlist::GetSprite("border"));
+        Cell_go(place).SetColor(colors::GREEN.WithAlpha(alpha));
     }
 }
 

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "grid/place.h"
+#include "platform/scene/object.h"
+
 namespace theGame {
+
+/// A frame around a place, under whatever stands there.
+scene::Object CreateCellFrame(std::string name, Place place, Color color);
 
 /// Marks where the wire being drawn can start, go on or end.
 void PrintAvailableGridConnections();

@@ -18,6 +18,7 @@
 #include "platform/scene/widgets.h"
 #include "ui/input/controller_hold.h"
 #include "ui/input/holds.h"
+#include "ui/input/top_panel_drag.h"
 #include "ui/main_screen.h"
 #include "ui/navigation/pages.h"
 #include "ui/objects/screen_objects.h"
@@ -136,6 +137,7 @@ void HandleRelease()
     if (!input::Up())
         return;
     ReleaseCamera();
+    buttonScript::waitsToDeClick = false;
     triggerPanel::panelHold = false;
     if (triggerManagerScroll::managerScroll)
         triggerManagerScroll::SetManagerScrollHoldstatic(false);
@@ -166,6 +168,7 @@ void DeClick()
     SetProgressBarActiveFalse();
     varlist::subText.Hide();
     buttonScript::PointerDown = false;
+    buttonScript::waitsToDeClick = false;
     triggerManagerScroll::managerScroll = false;
     EndBoardDrag();
 }

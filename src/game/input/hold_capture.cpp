@@ -1,6 +1,5 @@
 #include "game/input/hold_capture.h"
 
-#include "base/numeric.h"
 #include "game/effects/board_overlays.h"
 #include "game/input/board_press.h"
 #include "game/input/hold_gestures.h"
@@ -8,13 +7,9 @@
 #include "grid/cell_sprites.h"
 #include "grid/cell_types.h"
 #include "grid/constants.h"
-#include "grid/counters.h"
 #include "grid/economy/money.h"
-#include "grid/economy/supply.h"
+#include "grid/economy/storage_sale.h"
 #include "grid/power/storage.h"
-#include "grid/progress/level.h"
-#include "grid/progress/storage_snapshot.h"
-#include "notify/quests/quests.h"
 #include "notify/tutorial/tutorial.h"
 #include "pages/drawers/capacitor_manager.h"
 #include "pages/drawers/drawers.h"
@@ -29,7 +24,6 @@
 #include "ui/sound.h"
 #include "ui/sprites.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -42,16 +36,9 @@ constexpr int FIRST_SALE_FONT_SIZE = 80;
 constexpr int CAPTURES_BEFORE_STORE_HINT = 7;
 constexpr const char* STORE_HINT_SHOWN_KEY = "cccitsvar01";
 
-/// Energy drained from storage of one type and not yet sold, in that type's units.
-struct Haul {
-    int type = CELL_TYPE_CAPACITOR;
-    std::uint64_t units = 0;
-    /// The part of it that was stored since the last level-up check.
-    std::uint64_t freshUnits = 0;
-};
-
-std::optional<Haul> pressHaul;
-std::optional<Haul> managerHaul;
+// What the two holds have drained so far.
+std::optional<StoredEnergy> pressHaul;
+std::optional<StoredEnergy> managerHaul;
 int capturesInThisRun = 0;
 
 int UnitsPerKWh(int type)
@@ -59,54 +46,24 @@ int UnitsPerKWh(int type)
     return type == CELL_TYPE_CAPACITOR ? DEFAULT_CAPACITOR_MULTIPLIER : DEFAULT_BATTERY_MULTIPLIER;
 }
 
-int WhPerUnit(int type)
-{
-    return type == CELL_TYPE_CAPACITOR ? DEFAULT_CAPACITOR_MULTIPLIER2 : DEFAULT_BATTERY_MULTIPLIER2;
-}
-
 int Portion(int type)
 {
     return type == CELL_TYPE_CAPACITOR ? CAPACITOR_CAPACITY_WATT_HOURS_4PROCENT : BATTERY_CAPACITY_WATT_HOURS_4PROCENT;
 }
 
-void DrainPortion(Place place, Haul& haul)
-{
-    const auto [x, y] = place;
-    const int taken = std::min(Cell(place).c_var, Portion(haul.type));
-    SetCellVar(x, y, Cell(place).c_var - taken, -1);
-    if (Cell(place).c_var == 0 && GetStorageInput(x, y) <= ZERO_POWER_4X)
-        Cell_go(place).SetColor(colors::GREY);
-    SetCapacitorSpriteByCapacity(x, y);
-
-    // The charge from before the last level-up check leaves first.
-    int& oldCharge = glitchfix_storageenergylvlup::storage.Cell(place);
-    const int takenOld = std::clamp(oldCharge, 0, taken);
-    oldCharge -= takenOld;
-    haul.units += taken;
-    haul.freshUnits += taken - takenOld;
-}
-
-void ShowHaul(const Haul& haul)
+void ShowHaul(const StoredEnergy& haul)
 {
     ShowHoldAmount(FormatValue(haul.units / UnitsPerKWh(haul.type)) + "Wh");
 }
 
 /// Returns the cash paid.
-std::uint64_t Sell(const Haul& haul)
+std::uint64_t Sell(const StoredEnergy& haul)
 {
-    const int whPerUnit = WhPerUnit(haul.type);
-    const auto unitsPerMWh = static_cast<float>(1'000'000 / whPerUnit);
-    const auto cash =
-        base::Trunc<std::uint64_t>(static_cast<float>(haul.units) / unitsPerMWh * static_cast<float>(MWh_price));
+    const std::uint64_t cash = haul.Price();
     if (cash == 0)
         return 0;
-
-    const std::uint64_t wattHours = haul.units * whPerUnit;
     AddPlayerCash(cash, false, false);
-    soldEnergyWh += wattHours;
-    lvlup_ALLsoldEnergyWh += wattHours;
-    lvlup_soldEnergyWh += haul.freshUnits * whPerUnit;
-    notifyScript::ReportStoredEnergySold(wattHours / 1000, haul.type == CELL_TYPE_CAPACITOR);
+    CountAsSold(haul);
     Sound(varlist::soundCollect);
     RefreshPrintedFullCapacitors();
     return cash;
@@ -128,7 +85,7 @@ void HintAtFastCapture()
 
 void BeginCapture(int type)
 {
-    pressHaul = Haul{.type = type};
+    pressHaul = StoredEnergy{.type = type};
     ShowHoldProgress((type == CELL_TYPE_CAPACITOR ? varlist::sprites_capacitor : varlist::sprites_battery).back());
 }
 
@@ -138,7 +95,7 @@ void CapturePortion(Place place)
         capture_capacitor = HOLD_DONE;
         return;
     }
-    DrainPortion(place, *pressHaul);
+    DrainStorage(place, Portion(pressHaul->type), *pressHaul);
     if (Cell(place).c_var > 0)
         Cell_go(place).SetScale(Cell_go(place).Scale() + Vec2{SWELL, SWELL});
     if (capture_capacitor % HOLD_SOUND_TICKS == 0)
@@ -160,17 +117,17 @@ void BeginManagerCapture(int type)
         return;
     }
     DeClick();
-    managerHaul = Haul{.type = type};
+    managerHaul = StoredEnergy{.type = type};
     ShowHaul(*managerHaul);
 }
 
-void CaptureFromAllCells(Haul& haul, bool withSound)
+void CaptureFromAllCells(StoredEnergy& haul, bool withSound)
 {
     const std::uint64_t before = haul.units;
     for (const Place place : ALL_PLACES) {
         const CellRecord& cell = Cell(place);
         if (cell.c_type == haul.type && cell.c_systemmark != 0 && cell.c_var > 0)
-            DrainPortion(place, haul);
+            DrainStorage(place, Portion(haul.type), haul);
     }
     if (withSound && haul.units > before)
         Sound(varlist::soundLoad);
@@ -210,7 +167,7 @@ void StepCapture()
 
 void SettleCapture()
 {
-    const std::optional<Haul> haul = std::exchange(pressHaul, std::nullopt);
+    const std::optional<StoredEnergy> haul = std::exchange(pressHaul, std::nullopt);
     const std::uint64_t cash = haul ? Sell(*haul) : 0;
     if (cash == 0)
         return;
@@ -237,7 +194,7 @@ void StepManagerCapture(int tick)
 
 void FinishManagerCapture()
 {
-    if (const std::optional<Haul> haul = std::exchange(managerHaul, std::nullopt)) {
+    if (const std::optional<StoredEnergy> haul = std::exchange(managerHaul, std::nullopt)) {
         Sell(*haul);
         varlist::subText.Hide();
     }

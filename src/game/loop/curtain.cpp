@@ -25,6 +25,7 @@ namespace {
 constexpr int REPLAY_TICKS = 46;
 /// A shorter absence is not replayed.
 constexpr int REPLAY_MIN_MINUTES = 5;
+constexpr int DAYS_PER_WEEK = 7;
 constexpr int MINUTES_PER_DAY = base::HOURS_PER_DAY * base::MINUTES_PER_HOUR;
 
 void PlayOpeningSound()
@@ -45,23 +46,6 @@ void SpreadTitle(int ticksLeft)
     varlist::background_text.Text().lineSpacing = static_cast<float>(CURTAIN_TICKS - ticksLeft) / slowness + 1;
 }
 
-/// Runs a clock from the last save to now, with the weekday when midnights lie between.
-void ReplayTimeAway(int elapsedTicks)
-{
-    const float share = static_cast<float>(elapsedTicks) / REPLAY_TICKS;
-    const int minutes =
-        startup_lastdate_minutes + base::Trunc<int>(share * static_cast<float>(startup_timespan_minutes));
-    std::string weekday;
-    if (startup_timespan_days > 0) {
-        const std::int64_t daysAgo = startup_timespan_days - minutes / MINUTES_PER_DAY;
-        weekday = varlist::WeekdayName(clocks::LocalNow().PlusSeconds(-daysAgo * base::SECONDS_PER_DAY).Weekday());
-        weekday += "\n";
-    }
-    const int ofDay = minutes % MINUTES_PER_DAY;
-    varlist::subTextLeft.SetText(weekday +
-                                 DisplayHour(ofDay / base::MINUTES_PER_HOUR, ofDay % base::MINUTES_PER_HOUR, false));
-}
-
 void StepTitle(int ticksLeft)
 {
     const int elapsed = CURTAIN_TICKS - ticksLeft;
@@ -70,8 +54,8 @@ void StepTitle(int ticksLeft)
         SetPageMainInfoBarAbove();
     }
     SpreadTitle(ticksLeft);
-    if (elapsed <= REPLAY_TICKS && startup_timespan_minutes > REPLAY_MIN_MINUTES)
-        ReplayTimeAway(elapsed);
+    if (elapsed <= REPLAY_TICKS)
+        ShowTimeAway(static_cast<float>(elapsed) / REPLAY_TICKS);
 }
 
 void BeginFade()
@@ -102,6 +86,22 @@ void HandOverToPlayer()
 }
 
 } // namespace
+
+void ShowTimeAway(float share)
+{
+    if (startup_timespan_minutes <= REPLAY_MIN_MINUTES)
+        return;
+    const int minutes =
+        startup_lastdate_minutes + base::Trunc<int>(share * static_cast<float>(startup_timespan_minutes));
+    std::string weekday;
+    if (const int midnights = (startup_lastdate_minutes + startup_timespan_minutes) / MINUTES_PER_DAY; midnights > 0) {
+        const int daysAgo = midnights - minutes / MINUTES_PER_DAY;
+        weekday = varlist::WeekdayName(base::FloorModulo(clocks::LocalNow().Weekday() - daysAgo, DAYS_PER_WEEK)) + "\n";
+    }
+    const int ofDay = minutes % MINUTES_PER_DAY;
+    varlist::subTextLeft.SetText(weekday +
+                                 DisplayHour(ofDay / base::MINUTES_PER_HOUR, ofDay % base::MINUTES_PER_HOUR, false));
+}
 
 void StepCurtain()
 {

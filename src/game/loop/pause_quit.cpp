@@ -81,15 +81,15 @@ void ReportClockJump(double pause, double clockAdvance)
     notify_SendChangeTimeNotify();
 }
 
-void CatchUpSince(const base::DateTime& lastTick)
+void CatchUpPause()
 {
     currentHour = HOUR;
     currentMinute = MINUTE;
     if (!IsPageAllowsToSave(activePage))
         buttonScript::SetPage(PAGE_MAIN);
     // The pause did not save, but everything up to its last tick has been played.
-    if (quitErrors > 0)
-        PrefsCache::SetInt(GetSavePath(svp_lastdate), ConvertDateToPacked(lastTick));
+    if (quitErrors > 0 && lastSaveAllTime)
+        PrefsCache::SetInt(GetSavePath(svp_lastdate), ConvertDateToPacked(*lastSaveAllTime));
 
     improvedcalculate_sec_away = 0;
     ImprovedCALCULATE();
@@ -112,7 +112,7 @@ void OnUnPause()
     const double pause = clocks::RealTime() - isPaused_sec;
     if (pause >= CATCH_UP_PAUSE_SECONDS) {
         ReportClockJump(pause, static_cast<double>(ConvertNowTimeToDateTime().ToSeconds() - before.ToSeconds()));
-        CatchUpSince(before);
+        CatchUpPause();
     }
     if (!isPaused_ignore_show_report && show_report_page && pause < REPORT_PAUSE_SECONDS) {
         show_report_page = false;

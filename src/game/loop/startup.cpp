@@ -1,7 +1,6 @@
 #include "game/loop/startup.h"
 
 #include "base/text.h"
-#include "game/edit/board_sprites.h"
 #include "game/loop/frame_loop.h"
 #include "game/loop/startup_checks.h"
 #include "grid/board.h"

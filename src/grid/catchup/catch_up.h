@@ -16,12 +16,9 @@ inline bool show_report_page = false;
 inline bool show_report_page_above15minutes = false;
 
 /// The absence before this run, which the start-up curtain replays: the local minute of the day at which it began (-1
-/// until known), its minutes, the midnights in it, and the weekday line last shown with its distance from today.
+/// until known) and its minutes.
 inline int startup_lastdate_minutes = -1;
 inline int startup_timespan_minutes = 0;
-inline int startup_timespan_days = 0;
-inline int startup_timespan_days_lastidx = std::numeric_limits<int>::max();
-inline std::string startup_timespan_days_dayOfWeek;
 
 /// Copies the period's counters and `lvlup_startup` into the _BeforeCalculate values.
 void RememberPeriodBeforeCatchUp();

@@ -1,3 +1,4 @@
+#include "game/loop/curtain.h"
 #include "grid/catchup/last_seen.h"
 
 #include "grid/catchup/catch_up.h"
@@ -8,7 +9,6 @@
 #include "persistence/failure.h"
 #include "persistence/log/error_log.h"
 #include "platform/clocks.h"
-#include "ui/lang/weekdays.h"
 #include "ui/objects/screen_objects.h"
 
 #include <fmt/core.h>
@@ -27,7 +27,6 @@ constexpr int SKIP_SOLD_ENERGY_ANIMATION = -2;
 
 constexpr int MINUTES_PER_DAY = MINUTES_PER_HOUR * base::HOURS_PER_DAY;
 /// Absences between these are replayed as a running clock.
-constexpr int SHORTEST_REPLAY_MINUTES = 5;
 constexpr int LONGEST_REPLAY_MINUTES = 14 * MINUTES_PER_DAY;
 
 std::string FormatWait(std::int64_t seconds)
@@ -65,19 +64,12 @@ void ShowLastSeen(const base::DateTime& lastSave, int secondsAway)
     const int localHour = RealHour(lastSave.hour);
     startup_lastdate_minutes = localHour * MINUTES_PER_HOUR + lastSave.minute;
     startup_timespan_minutes = secondsAway / SECONDS_PER_MINUTE;
-    startup_timespan_days = std::max(startup_lastdate_minutes + startup_timespan_minutes - 1, 0) / MINUTES_PER_DAY;
-    if (startup_timespan_days > 0) {
-        startup_timespan_days_lastidx = -startup_timespan_days;
-        const base::DateTime day = clocks::LocalNow().PlusSeconds(-startup_timespan_days * base::SECONDS_PER_DAY);
-        startup_timespan_days_dayOfWeek = varlist::WeekdayName(day.Weekday()) + "\n";
-    }
-
     if (startup_timespan_minutes > LONGEST_REPLAY_MINUTES) {
         varlist::subTextLeft.SetText(
             fmt::format("It's been a while... {} days!", startup_timespan_minutes / MINUTES_PER_DAY));
         startup_timespan_minutes = 0;
-    } else if (startup_timespan_minutes > SHORTEST_REPLAY_MINUTES) {
-        varlist::subTextLeft.SetText(startup_timespan_days_dayOfWeek + DisplayHour(localHour, lastSave.minute, false));
+    } else {
+        ShowTimeAway(0);
     }
 }
 

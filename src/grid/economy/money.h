@@ -8,8 +8,6 @@ namespace theGame {
 inline std::uint64_t playerCash = 0;
 /// What the top panel's counting readout last saw of the cash.
 inline std::uint64_t lastupdatedplayerCash = 0;
-inline std::uint64_t lastupdatedplayerCash2 = 0;
-inline std::uint64_t lastupdatedplayerCash3 = 0;
 
 inline int playerCoins = 0;
 /// The points that the player has seen; any beyond these blink in the top panel.

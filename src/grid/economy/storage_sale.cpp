@@ -24,51 +24,67 @@
 namespace theGame {
 namespace {
 
-/// Only what was charged since the last level-up check counts towards the next.
-void CountSoldCharge(int x, int y, int units, std::uint64_t whPerUnit)
+std::uint64_t WhPerUnit(int type)
 {
-    int& oldCharge = glitchfix_storageenergylvlup::storage.Cell(x, y);
-    const int soldOld = std::clamp(oldCharge, 0, units);
-    oldCharge -= soldOld;
-
-    soldEnergyWh += units * whPerUnit;
-    lvlup_ALLsoldEnergyWh += units * whPerUnit;
-    lvlup_soldEnergyWh += (units - soldOld) * whPerUnit;
+    return type == CELL_TYPE_CAPACITOR ? DEFAULT_CAPACITOR_MULTIPLIER2 : DEFAULT_BATTERY_MULTIPLIER2;
 }
 
-void Empty(int x, int y)
+} // namespace
+
+std::uint64_t StoredEnergy::WattHours() const
 {
-    SetCellVar(x, y, 0, -1);
-    if (!Cell_go(x, y)) {
+    return units * WhPerUnit(type);
+}
+
+std::uint64_t StoredEnergy::Price() const
+{
+    const auto unitsPerMWh = static_cast<float>(KILO * KILO / WhPerUnit(type));
+    return base::Trunc<std::uint64_t>(static_cast<float>(units) / unitsPerMWh * static_cast<float>(MWh_price));
+}
+
+void DrainStorage(Place place, int units, StoredEnergy& energy)
+{
+    const auto [x, y] = place;
+    const int charge = std::max(Cell(place).c_var, 0);
+    const int taken = std::clamp(units, 0, charge);
+    SetCellVar(x, y, charge - taken, -1);
+
+    // The charge from before the last level-up check leaves first.
+    int& oldCharge = glitchfix_storageenergylvlup::storage.Cell(place);
+    const int takenOld = std::clamp(oldCharge, 0, taken);
+    oldCharge -= takenOld;
+    energy.units += taken;
+    energy.freshUnits += taken - takenOld;
+
+    if (!Cell_go(place)) {
         ToLog("[error] at 0xC6:13");
         return;
     }
     SetCapacitorSpriteByCapacity(x, y);
-    if (GetStorageInput(x, y) <= ZERO_POWER_4X)
-        Cell_go(x, y).SetColor(colors::GREY);
+    if (taken == charge && GetStorageInput(x, y) <= ZERO_POWER_4X)
+        Cell_go(place).SetColor(colors::GREY);
 }
 
-} // namespace
+void CountAsSold(const StoredEnergy& energy)
+{
+    soldEnergyWh += energy.WattHours();
+    lvlup_ALLsoldEnergyWh += energy.WattHours();
+    lvlup_soldEnergyWh += energy.freshUnits * WhPerUnit(energy.type);
+    notifyScript::ReportStoredEnergySold(energy.WattHours() / KILO, energy.type == CELL_TYPE_CAPACITOR);
+}
 
 void CollectAllEnergyFromCapacitor(int x, int y, int forcetype, bool dontgivecash)
 {
     if (eqScript::forcedByAddToEQ)
         return;
 
-    const bool isCapacitor = (forcetype == -1 ? Cell(x, y).c_type : forcetype) == CELL_TYPE_CAPACITOR;
-    const std::uint64_t whPerUnit = isCapacitor ? DEFAULT_CAPACITOR_MULTIPLIER2 : DEFAULT_BATTERY_MULTIPLIER2;
-    const int units = std::max(Cell(x, y).c_var, 0);
-    const float unitsPerMWh = static_cast<float>(KILO * KILO / whPerUnit);
-    const auto cash =
-        base::Trunc<std::uint64_t>(static_cast<float>(units) / unitsPerMWh * static_cast<float>(MWh_price));
-
+    StoredEnergy energy{.type = forcetype == -1 ? Cell(x, y).c_type : forcetype};
+    DrainStorage({x, y}, Cell(x, y).c_var, energy);
     if (!dontgivecash)
-        AddPlayerCash(cash, false, false);
-    CollectAllEnergyFromCapacitor_sum += cash;
-    CollectAllEnergyFromCapacitor_sum_watthours += units * whPerUnit;
-    CountSoldCharge(x, y, units, whPerUnit);
-    notifyScript::ReportStoredEnergySold(units * whPerUnit / KILO, isCapacitor);
-    Empty(x, y);
+        AddPlayerCash(energy.Price(), false, false);
+    CollectAllEnergyFromCapacitor_sum += energy.Price();
+    CollectAllEnergyFromCapacitor_sum_watthours += energy.WattHours();
+    CountAsSold(energy);
 
     if (activePage == PAGE_MAIN)
         Sound(varlist::soundCollect);

@@ -1,5 +1,6 @@
 #include "grid/timer/second_interface.h"
 
+#include "game/edit/build_page.h"
 #include "game/edit/build_selection.h"
 #include "game/edit/edit_page_objects.h"
 #include "game/effects/highlights.h"
@@ -59,13 +60,6 @@ void ShowPointsOrGain()
         ShowPlayerCoins();
     else
         varlist::textCoins.SetText(GlobalTimer_evenframe ? fmt::format("+{}P", playerCoins - lastupdateCoins) : "");
-}
-
-void TintFinishButton()
-{
-    const scene::Object price = varlist::pageBuild_finishbuybutton_text;
-    if (price.GetColor() == color_black_alpha || price.GetColor() == color_green_cash)
-        price.SetColor(playerCash >= GetPurchasePrice() ? color_green_cash : color_black_alpha);
 }
 
 } // namespace

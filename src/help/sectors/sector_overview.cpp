@@ -38,7 +38,6 @@ constexpr int TEXT_LEVELS = 85;
 constexpr int BUILD_DELAY_TICKS = 20;
 constexpr int NOTICE_SECONDS = 3;
 constexpr float ROW_GAP = 12;
-constexpr float QUARTER_TURN = 90;
 
 /// Ticks until the table is built; 0 when no build is pending.
 int triggerAdvancedPage = 0;
