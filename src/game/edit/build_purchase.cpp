@@ -48,9 +48,15 @@ struct WireRefusal {
 };
 
 constexpr WireRefusal WIRE_REFUSALS[]{
-    {WIRE_NOT_A_SOURCE, 58},          {WIRE_TABLE_FULL, 59}, {WIRE_SEVERAL_LEAVE_PLANT, 60},
-    {WIRE_SEVERAL_LEAVE_STATION, 61}, {WIRE_LOOP, 62},       {WIRE_TOO_MANY_STATIONS, 63},
-    {WIRE_DC_INTO_AC, 64},            {WIRE_AC_INTO_DC, 65}, {WIRE_STATION_BURNT, 66},
+    {WIRE_NOT_A_SOURCE, 58},
+    {WIRE_TABLE_FULL, 59},
+    {WIRE_SEVERAL_LEAVE_PLANT, 60},
+    {WIRE_SEVERAL_LEAVE_STATION, 61},
+    {WIRE_LOOP, 62},
+    {WIRE_TOO_MANY_STATIONS, 63},
+    {WIRE_DC_INTO_AC, 64},
+    {WIRE_AC_INTO_DC, 65},
+    {WIRE_STATION_BURNT, 66},
 };
 constexpr int REFUSAL_SECONDS = 2;
 constexpr int ERROR_SECONDS = 4;
@@ -58,8 +64,8 @@ constexpr int ERROR_SECONDS = 4;
 /// False, with the reason shown, when the connection rules refuse the wire.
 bool ConnectDrawnWire()
 {
-    const WireResult result = createwire_sourcepos ? InitWire(createwire_sourcepos->x, createwire_sourcepos->y, true)
-                                                   : WIRE_SOURCE_OFF_BOARD;
+    const WireResult result =
+        createwire_sourcepos ? InitWire(createwire_sourcepos->x, createwire_sourcepos->y, true) : WIRE_SOURCE_OFF_BOARD;
     if (result == WIRE_CONNECTED)
         return true;
     const auto refusal = std::ranges::find(WIRE_REFUSALS, result, &WireRefusal::result);
@@ -75,8 +81,8 @@ void ReportPurchase()
     using namespace notifyScript;
     switch (buycelltype_id) {
     case CELL_TYPE_MANUAL:
-        for (const int step : {TUTORIAL_OPEN_DESCRIPTION, TUTORIAL_CLOSE_DESCRIPTION, TUTORIAL_PLACE_GENERATOR,
-                               TUTORIAL_BUY_GENERATOR})
+        for (const int step :
+             {TUTORIAL_OPEN_DESCRIPTION, TUTORIAL_CLOSE_DESCRIPTION, TUTORIAL_PLACE_GENERATOR, TUTORIAL_BUY_GENERATOR})
             CheckTutorial(step);
         break;
     case CELL_TYPE_CAPACITOR:

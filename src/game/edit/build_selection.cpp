@@ -146,7 +146,8 @@ bool CheckCrankedEnough()
     const int missing = MINIMAL_MOVE_MANUAL_BEFORE_UPDATE - sv20ints[SV20INTS_MOVE_MANUAL_SECONDS];
     if (missing <= 0)
         return true;
-    SendPlayerMessage(notifyScript::NotifyText(NOTIFY_TEXT_CRANK_MORE, {std::to_string(missing)}), REFUSAL_SECONDS, true);
+    SendPlayerMessage(notifyScript::NotifyText(NOTIFY_TEXT_CRANK_MORE, {std::to_string(missing)}), REFUSAL_SECONDS,
+                      true);
     return false;
 }
 

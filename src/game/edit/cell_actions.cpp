@@ -208,7 +208,8 @@ void DoCellAction()
     case CELL_TYPE_BATTERY_OVER:
         return RepairBurntBattery(x, y);
     case CELL_TYPE_CAPACITOR:
-        return tutorial_status < tutorial_completed ? TeachCapture(x, y) : FocusOnManagerElementImproved(STORE_CAPACITOR);
+        return tutorial_status < tutorial_completed ? TeachCapture(x, y)
+                                                    : FocusOnManagerElementImproved(STORE_CAPACITOR);
     case CELL_TYPE_BATTERY:
         return FocusOnManagerElementImproved(STORE_BATTERY);
     default:

@@ -40,7 +40,8 @@ int CommonRegion(const std::vector<Place>& places)
     if (places.empty())
         return -1;
     const int region = GetRegion(places.front().x, places.front().y);
-    return std::ranges::all_of(places, [&](Place place) { return GetRegion(place.x, place.y) == region; }) ? region : -1;
+    return std::ranges::all_of(places, [&](Place place) { return GetRegion(place.x, place.y) == region; }) ? region
+                                                                                                           : -1;
 }
 
 Place PlantOf(Place unit)

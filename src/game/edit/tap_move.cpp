@@ -68,7 +68,8 @@ Attachments NoteAttachments(Place from, Place to)
     Attachments attachments;
     for (const int wire : WiresAt(from)) {
         const auto parts = WireParts(wire);
-        attachments.wires.push_back({moved(WireSource(wire)), moved(WireDestination(wire)), {parts.begin(), parts.end()}});
+        attachments.wires.push_back(
+            {moved(WireSource(wire)), moved(WireDestination(wire)), {parts.begin(), parts.end()}});
     }
     for (const Place unit : UnitsFacing(from))
         attachments.unitDirections.push_back(DirectionBetween(from, unit));

@@ -135,8 +135,8 @@ void PrintFullWindCells()
         if (aboveAverage < 0 || !IsFreePlace(place) || Cell_go(place))
             continue;
         const float alpha = AVERAGE_WIND_ALPHA + ALPHA_PER_WIND_STEP * static_cast<float>(aboveAverage);
-        Cell_go(place) = CreateBoardSprite(MarkerName("windcell", place), WorldPosition(place),
-                                           varlist::GetSprite("border"));
+        Cell_go(place) =
+            CreateBoardSprite(MarkerName("windcell", place), WorldPosition(place), varlist::GetSprite("border"));
         Cell_go(place).SetColor(colors::GREEN.WithAlpha(alpha));
     }
 }

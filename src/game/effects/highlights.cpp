@@ -15,6 +15,7 @@
 #include "grid/economy/controller.h"
 #include "grid/power/storage.h"
 #include "grid/timer/second_timer.h"
+#include "grid/timer/simulation.h"
 #include "minigames/mine/mine_page.h"
 #include "notify/drawer/notification_objects.h"
 #include "notify/hints.h"

@@ -47,7 +47,8 @@ void RestartProductionReadout()
 {
     std::uint64_t& from = lastupdatedpowerLinePowerKiloWatt;
     std::uint64_t& to = lastupdatedpowerLinePowerKiloWatt2;
-    from = std::exchange(to, base::Trunc<std::uint64_t>(globalMultiplier * static_cast<double>(powerLinePowerKiloWatt)));
+    from =
+        std::exchange(to, base::Trunc<std::uint64_t>(globalMultiplier * static_cast<double>(powerLinePowerKiloWatt)));
     if (from == to)
         return;
     if (static_cast<float>(std::min(from, to)) / static_cast<float>(std::max(from, to)) > NEARLY_EQUAL)

@@ -137,7 +137,7 @@ void HandleRelease()
     if (!input::Up())
         return;
     ReleaseCamera();
-    buttonScript::waitsToDeClick = false;
+    waitsToDeClick = false;
     triggerPanel::panelHold = false;
     if (triggerManagerScroll::managerScroll)
         triggerManagerScroll::SetManagerScrollHoldstatic(false);
@@ -168,7 +168,7 @@ void DeClick()
     SetProgressBarActiveFalse();
     varlist::subText.Hide();
     buttonScript::PointerDown = false;
-    buttonScript::waitsToDeClick = false;
+    waitsToDeClick = false;
     triggerManagerScroll::managerScroll = false;
     EndBoardDrag();
 }

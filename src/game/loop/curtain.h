@@ -13,7 +13,8 @@ inline constexpr Color CURTAIN_COLOR{0.0975f, 0.2799f, 0.4056f, 1};
 /// Ticks left of the curtain. The board takes no taps until it is 0.
 inline int background_fade = 0;
 
-/// Shows the time of day at a share of the way from the last save to now, with the weekday when a midnight lies between.
+/// Shows the time of day at a share of the way from the last save to now, with the weekday when a midnight lies
+/// between.
 void ShowTimeAway(float share);
 
 /// One tick of the curtain: the title, the replay of the time away, then the fade.

@@ -1,6 +1,6 @@
-#include "game/loop/curtain.h"
 #include "grid/catchup/last_seen.h"
 
+#include "game/loop/curtain.h"
 #include "grid/catchup/catch_up.h"
 #include "grid/report/away_report.h"
 #include "pages/top_panel/level_progress.h"
@@ -26,7 +26,7 @@ constexpr int LONGEST_WAIT = 8 * SECONDS_PER_MINUTE;
 constexpr int SKIP_SOLD_ENERGY_ANIMATION = -2;
 
 constexpr int MINUTES_PER_DAY = MINUTES_PER_HOUR * base::HOURS_PER_DAY;
-/// Absences between these are replayed as a running clock.
+/// A longer absence is not replayed as a running clock.
 constexpr int LONGEST_REPLAY_MINUTES = 14 * MINUTES_PER_DAY;
 
 std::string FormatWait(std::int64_t seconds)
