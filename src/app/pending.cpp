@@ -7,8 +7,6 @@
 // ---- end of grid ----
 
 // ---- game ----
-#include "game/input/camera.h"
-theGame::Place theGame::GetCameraPlace() { return {}; }
 //
 //
 
