@@ -1,18 +1,33 @@
-// The mine's market, where chests are sold.
+// The mine's market view, where chests are sold.
 #pragma once
+
+#include "minigames/mine/market_offers.h"
 
 namespace mineScript {
 
-/// Lets time pass for the four offers; one that runs out is replaced.
-void TimerMarketPlace(int seconds);
+/// Sells the chests that an offer asks for.
+void ClickMarketPlaceCell(int slot);
+/// The super offer: the largest deal at the best price, for a premium point.
+void ClickOfferButton();
+/// Replaces all four offers for a premium point.
+void ClickSwapButton();
+
+void UpdateMarketPlace();
 
 /// Every second: the super offer's timers, the redraw of an open market and the delayed redraw of the chest counts.
 void SuperOfferSecond();
 
-/// Writes the four offers to their save position.
-void MarketPlaceSave();
+/// Every step: slides the super offer out and in again when it changes its kind.
+void SuperOfferSlideStep();
 
-/// Reads the offers, or draws new ones when none are stored; a malformed text throws.
-void MarketPlaceLoad();
+/// Shows the market or the shaft; they share the page.
+void ShowMarket(bool shown);
 
 } // namespace mineScript
+
+namespace buttonScript {
+
+/// Switches between the shaft and the market, closing what lies over them.
+void ChangeMineMarketButton();
+
+} // namespace buttonScript

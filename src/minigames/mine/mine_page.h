@@ -1,30 +1,24 @@
-// The mine page: what the rest of the game needs to open, close and decorate it.
+// The mine page: opening, closing and its clock.
 #pragma once
 
-#include "platform/scene/object.h"
-
-namespace varlist {
-
-inline scene::Object pageMine;
-
-/// Finds the objects of the mine page and hides it.
-void BindMinePage();
-
-} // namespace varlist
+#include "minigames/mine/mine_objects.h"
 
 namespace mineScript {
-
-/// Attaches the handlers of the page's buttons.
-void WireMinePage();
 
 /// Start callback; runs after the scene objects are bound.
 void InitMinePage();
 
-/// Shows the page and builds the shaft. Reopens the statistics if they were left open, and labels their button.
+/// Shows the page and builds the shaft. Statistics that were left open are closed.
 void GeneratePanel();
 
 /// Ends the white-chest mode, undoes unfinished digging, removes the cells and saves the shaft.
 void ClosePanel();
+
+/// Takes back whatever cannot be saved half done: a dig, a lit bomb, a timed chest, a puzzle.
+void SettleShaft();
+
+/// Starts the next level's shaft, once this one is dug out.
+void LvlUp();
 
 /// Every frame: digging, bombs, puzzles and the page's animations.
 void MineTick();
@@ -37,7 +31,7 @@ void PulseMineHints();
 void RestMineHints();
 
 /// The cell that the tutorial arrow should point at, scrolled into view; empty once the player has dug, or while
-/// the market is shown.
+/// the shaft is out of view.
 scene::Object ShowFirstDigCell();
 
 } // namespace mineScript

@@ -1,31 +1,19 @@
 // The tapping game: hit the cells as they light up.
 #pragma once
 
-#include "platform/scene/object.h"
-
-namespace varlist {
-
-inline scene::Object pageMiniGame;
-
-/// Finds the objects of the page, makes its cells and hides it.
-void BindTappingPage();
-
-} // namespace varlist
+#include "minigames/tapping/tapping_objects.h"
+#include "minigames/tapping/tapping_rules.h"
 
 namespace theGame {
 
 inline bool miniGame_started = false;
-/// The most hits in one game.
-inline int miniGame_highscore = 0;
-/// Hits over all games.
-inline int miniGame_totalscore = 0;
+/// The hits of the running game.
+inline int miniGame_countPassed = 0;
+inline int miniGame_lifes = 0;
 
 } // namespace theGame
 
 namespace buttonScript {
-
-/// Attaches the handlers of the cells and of the back button.
-void WireTappingPage();
 
 /// Starts a game unless one is running.
 void MiniGameStart();
@@ -33,8 +21,8 @@ void MiniGameStart();
 /// Ends a running game and pays its cash.
 void MiniGameFinish();
 
-/// The factor on the game's pay-outs; it grows with the total score.
-float GetMiniGameMultiplier();
+/// A tap on a cell: a hit when it is lit, a lost life when it is not, a new game when none is running.
+void MiniGameClickCell(int cell);
 
 /// Every tick: the countdown and the lighting of cells while a game runs.
 void TappingGameTick();

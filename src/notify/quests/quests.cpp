@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "grid/economy/supply.h"
+#include "notify/energy_pack.h"
 #include "notify/notification_text.h"
 #include "notify/notifications.h"
 #include "notify/quests/quest_banner.h"
@@ -26,14 +27,6 @@ void PostCashReward(int cash)
     AddElement(NOTIFY_QUEST_REWARD, "", NotifyText(TEXT_QUEST_REWARD), cash, "+ " + theGame::FormatPrice(cash, true));
 }
 
-void PostEnergyPack()
-{
-    const auto dailyKWh = static_cast<float>(theGame::powerLineRequiredDailyPowerkWh);
-    const int megaWattHours = base::Trunc<int>(dailyKWh * QUEST_ENERGY_BAR / 1000);
-    const std::string energy = theGame::FormatValue(std::uint64_t{1000} * megaWattHours);
-    AddElement(NOTIFY_ENERGYBAR, "ENERGY PACK", NotifyText(TEXT_ENERGY_PACK, {energy}), megaWattHours);
-}
-
 void PostReward(Reward reward)
 {
     switch (reward.kind) {
@@ -45,7 +38,7 @@ void PostReward(Reward reward)
             base::CheckedMultiply(reward.amount, theGame::GetDailyRewardEarnings()).value_or(MAX_CASH_REWARD));
         break;
     case Reward::Kind::EnergyPack:
-        PostEnergyPack();
+        PostEnergyPack(QUEST_ENERGY_BAR, TEXT_ENERGY_PACK);
         break;
     }
 }

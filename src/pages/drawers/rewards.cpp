@@ -102,8 +102,7 @@ void theGame::BuildREWPage()
     ShowReward(DAILY, !rewardDaily, DailyText());
     ShowReward(MINIGAME, rewardMinigame >= REWARD_CASINO_GOAL, MinigameText());
 
-    const float bet = casinoScript::PRICE_FACTOR * static_cast<float>(casinoScript::DEFAULT_PRICE);
-    upPanel_rew_panel_panel_button_text[SPIN].SetText(FormatPrice(base::Trunc<std::uint64_t>(bet), true));
+    upPanel_rew_panel_panel_button_text[SPIN].SetText(FormatPrice(casinoScript::GetBet(), true));
     upPanel_rew_panel_text2.SetText(FreeSpinsText());
     upPanel_rew_panel_text3.SetText(std::to_string(casinoSpins));
 }

@@ -5,7 +5,7 @@
 #include "game/loop/pause_quit.h"
 #include "game/store/element_store.h"
 #include "help/page/settings.h"
-#include "minigames/mine/mine_stats.h"
+#include "minigames/mine/gems.h"
 #include "notify/maintenance/maintenance_drawer.h"
 #include "platform/clocks.h"
 #include "platform/scene/widgets.h"
