@@ -16,7 +16,8 @@ void AwardEnergyPack(int points, const std::string& game)
 {
     constexpr float QUARTER_OF_AN_HOUR = 0.010416667f;
     constexpr int TEXT_ENERGY_PACK_EARNED = 57;
-    notifyScript::PostEnergyPack(QUARTER_OF_AN_HOUR, TEXT_ENERGY_PACK_EARNED, {std::to_string(points), "minigame: " + game});
+    notifyScript::PostEnergyPack(QUARTER_OF_AN_HOUR, TEXT_ENERGY_PACK_EARNED,
+                                 {std::to_string(points), "minigame: " + game});
 }
 
 } // namespace minigames

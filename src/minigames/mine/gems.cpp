@@ -94,7 +94,8 @@ void SelectInfoForGem(int kind)
 void GetGems()
 {
     getGemsId = SelectInfoForGem_idx;
-    ShowYesNoWindow(QUERY_PAGEMINE_BUYGEMS, notifyScript::NotifyText(TEXT_BUY_GEM, {STONE_NAMES.at(getGemsId), std::to_string(GEMS_POINTS)}));
+    ShowYesNoWindow(QUERY_PAGEMINE_BUYGEMS,
+                    notifyScript::NotifyText(TEXT_BUY_GEM, {STONE_NAMES.at(getGemsId), std::to_string(GEMS_POINTS)}));
     Sound(soundSelect1);
 }
 
@@ -111,7 +112,8 @@ void BuyGem()
 void GetGemPurple()
 {
     exchangingGemsToPurple = !exchangingGemsToPurple;
-    pageMine_statistic_button_whitechest.Child(0).SetSprite(GetSprite(exchangingGemsToPurple ? "stone_purple" : "chest"));
+    pageMine_statistic_button_whitechest.Child(0).SetSprite(
+        GetSprite(exchangingGemsToPurple ? "stone_purple" : "chest"));
     ScaleExchangeButton(0);
     Sound(exchangingGemsToPurple ? soundSelect1 : soundSelect2);
 }

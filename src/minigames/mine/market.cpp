@@ -1,5 +1,7 @@
 #include "minigames/mine/market.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "base/numeric.h"
@@ -95,8 +97,9 @@ void ShowSlot(int index)
 {
     MarketSlot& slot = marketSlots[index];
     const bool open = slot.deal.kind != ChestKind::None;
-    ShowDeal({pageMine_marketplace_c_image[index], pageMine_marketplace_c_text[index], pageMine_marketplace_c_text2[index]},
-             slot.deal, pages::Duration(slot.timer));
+    ShowDeal(
+        {pageMine_marketplace_c_image[index], pageMine_marketplace_c_text[index], pageMine_marketplace_c_text2[index]},
+        slot.deal, pages::Duration(slot.timer));
     pageMine_marketplace_c[index].SetInteractable(open && !std::exchange(slot.hang, false));
 
     // A slider shows a value below its range as empty.
@@ -132,7 +135,9 @@ void ClickMarketPlaceCell(int slot)
     if (deal.kind == ChestKind::None || !CheckChests(deal))
         return;
     Sell(deal);
-    IncreaseElementVarByType(deal.kind == ChestKind::Yellow ? NOTIFY_QUEST_014_SELL_YELLOW_CHESTS : NOTIFY_QUEST_015_SELL_GREEN_CHESTS, deal.chests);
+    IncreaseElementVarByType(deal.kind == ChestKind::Yellow ? NOTIFY_QUEST_014_SELL_YELLOW_CHESTS
+                                                            : NOTIFY_QUEST_015_SELL_GREEN_CHESTS,
+                             deal.chests);
     HangMarketPlace(marketSlots[slot]);
     UpdateMarketPlace();
 }
@@ -165,7 +170,8 @@ void UpdateMarketPlace()
     for (int slot = 0; slot < PAGE_MINE_MARKETPLACE; ++slot)
         ShowSlot(slot);
     ShowSuperOffer();
-    pageMine_button_swap_text.SetText(fmt::format("{} (<color=yellow>{}P</color>)", G_LANG[TEXT_NEW_OFFERS], MARKET_SWAP_POINTS));
+    pageMine_button_swap_text.SetText(
+        fmt::format("{} (<color=yellow>{}P</color>)", G_LANG[TEXT_NEW_OFFERS], MARKET_SWAP_POINTS));
 }
 
 void SuperOfferSecond()

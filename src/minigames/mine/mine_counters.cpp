@@ -23,14 +23,25 @@ constexpr int MAX_CONTAINER_CHESTS = 99;
 using Counter = std::variant<int*, std::uint64_t*>;
 
 constexpr std::array<Counter, 10> FIRST_POSITION{
-    &pagemine_chest1, &pagemine_chest2, &pagemine_total, &pagemine_bar, &pagemine_lvl, &pagemine_earnedcash,
-    &pagemine_marketprocents, &pagemine_marketprocentscount, &pagemine_totalchest1, &pagemine_totalchest2,
+    &pagemine_chest1,      &pagemine_chest2,      &pagemine_total,          &pagemine_bar,
+    &pagemine_lvl,         &pagemine_earnedcash,  &pagemine_marketprocents, &pagemine_marketprocentscount,
+    &pagemine_totalchest1, &pagemine_totalchest2,
 };
 
 constexpr std::array<Counter, 13> SECOND_POSITION{
-    &pagemine_stone[0], &pagemine_stone[1], &pagemine_stone[2], &pagemine_stone[3], &pagemine_stone[4],
-    &pagemine_cyancorrect, &pagemine_cyantotal, &pagemine_totalwhite, &pagemine_besttime, &pagemine_besttimecurrent,
-    &pagemine_purple, &pagemine_purpleThreshold, &pagemine_additionalContainerChests,
+    &pagemine_stone[0],
+    &pagemine_stone[1],
+    &pagemine_stone[2],
+    &pagemine_stone[3],
+    &pagemine_stone[4],
+    &pagemine_cyancorrect,
+    &pagemine_cyantotal,
+    &pagemine_totalwhite,
+    &pagemine_besttime,
+    &pagemine_besttimecurrent,
+    &pagemine_purple,
+    &pagemine_purpleThreshold,
+    &pagemine_additionalContainerChests,
 };
 
 void WriteCounters(SavePosition position, std::span<const Counter> counters)

@@ -26,11 +26,11 @@ inline scene::Object pageMine_Container_Text;
 // The shaft view.
 inline scene::Object pageMine_Node; ///< the scroll view
 inline scene::Object pageMine_cells;
-inline scene::Object pageMine_cells_cell0; ///< the pattern of cells, finds and markers
-inline scene::Object pageMine_cells_cell_tutorial; ///< where the first dig is pointed out
-inline scene::Object pageMine_cells_randomspawn; ///< the impact ring
+inline scene::Object pageMine_cells_cell0;                ///< the pattern of cells, finds and markers
+inline scene::Object pageMine_cells_cell_tutorial;        ///< where the first dig is pointed out
+inline scene::Object pageMine_cells_randomspawn;          ///< the impact ring
 inline scene::Object pageMine_currentNodeAnimationSlider; ///< the drill's progress
-inline scene::Object pageMine_cells_button_offer; ///< the booster on sale
+inline scene::Object pageMine_cells_button_offer;         ///< the booster on sale
 inline scene::Object pageMine_cells_button_offer_bar;
 inline scene::Object pageMine_cells_button_offer_image;
 inline scene::Object pageMine_cells_button_offer_close;
@@ -38,7 +38,7 @@ inline scene::Object pageMine_cells_icon_whitechest;
 inline scene::Object pageMine_Meters;
 inline scene::Object pageMine_TotalCount;
 inline scene::Object pageMine_blackscreen; ///< the bomb's flash
-inline scene::Object pageMine_bar; ///< the heat bar
+inline scene::Object pageMine_bar;         ///< the heat bar
 inline scene::Object pageMine_button_reset;
 inline scene::Object pageMine_cells_lvltext;
 inline scene::Object pageMine_cells_button_lvlup;

@@ -1,7 +1,11 @@
 #include "minigames/mine/mine_page.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
+#include "base/stepper.h"
+#include "game/loop/frame_loop.h"
 #include "minigames/common.h"
 #include "minigames/mine/finds/bomb.h"
 #include "minigames/mine/finds/booster_offer.h"
@@ -15,9 +19,9 @@
 #include "minigames/mine/mine_stats.h"
 #include "minigames/mine/mine_texts.h"
 #include "minigames/mine/shaft_view.h"
-#include "minigames/step_clock.h"
 #include "pages/phrases.h"
 #include "persistence/log/error_log.h"
+#include "platform/clocks.h"
 #include "platform/scene/widgets.h"
 #include "ui/navigation/pages.h"
 #include "ui/objects/screen_objects.h"
@@ -35,7 +39,7 @@ constexpr float HINT_SCALE = 0.6f;
 
 constexpr int TICK_COMPLETE = 9999;
 
-minigames::StepClock stepClock;
+base::Stepper stepper;
 /// The step within the second, 1 to 50; kept between visits.
 int stepOfSecond = 0;
 /// The phase that the tick last entered, for the log line after one that threw.
@@ -68,7 +72,8 @@ void OfferLvlUp()
 
 void RunStopwatches()
 {
-    subTextLeft.SetText(fmt::format("> {}\t\t{}", minigames::MinutesAndSeconds(stoper), minigames::MinutesAndSeconds(pagemine_besttimecurrent)));
+    subTextLeft.SetText(fmt::format("> {}\t\t{}", minigames::MinutesAndSeconds(stoper),
+                                    minigames::MinutesAndSeconds(pagemine_besttimecurrent)));
     ++stoper;
     ++pagemine_besttimecurrent;
 }
@@ -174,8 +179,10 @@ void MineTick()
 {
     if (Update_flag != TICK_COMPLETE)
         ToLog(fmt::format("[error] at mine:001:{}", std::exchange(Update_flag, TICK_COMPLETE)));
-    if (activePage == PAGE_MINE)
-        stepClock.Run(RunStep);
+    if (activePage != PAGE_MINE)
+        return;
+    for (int steps = stepper.Advance(clocks::FrameTime(), GLOBAL_TIME_SPAN); steps > 0; --steps)
+        RunStep();
 }
 
 void PulseMineHints()

@@ -20,7 +20,8 @@ namespace {
 constexpr int BOOSTER_TIME = 15;
 constexpr int COOLING_CHEST_HEAT = 75;
 
-constexpr std::array<Color, MAX_STONES> GEM_COLORS{colors::BLUE, colors::GREEN, colors::RED, colors::WHITE, Color{1, 1, 0, 1}};
+constexpr std::array<Color, MAX_STONES> GEM_COLORS{colors::BLUE, colors::GREEN, colors::RED, colors::WHITE,
+                                                   Color{1, 1, 0, 1}};
 constexpr float GEM_RING_ALPHA = 0.2f;
 
 void CollectChest(int idx, ChestKind kind, int& everCollected)

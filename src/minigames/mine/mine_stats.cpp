@@ -53,7 +53,8 @@ Color ReadyColor(bool ready)
 void ShowMarketFigures()
 {
     if (pagemine_marketprocentscount > 0) {
-        const float meanPercent = static_cast<float>(pagemine_marketprocents) / static_cast<float>(pagemine_marketprocentscount);
+        const float meanPercent =
+            static_cast<float>(pagemine_marketprocents) / static_cast<float>(pagemine_marketprocentscount);
         pageMine_statistic_bar_left.SetValue(100 - meanPercent);
         pageMine_statistic_bar_right.SetValue(meanPercent - 100);
     }
@@ -67,10 +68,13 @@ void ShowFinds()
     pageMine_statistic_CountGreen.SetText(std::to_string(pagemine_totalchest2));
     pageMine_statistic_CountGreenPop.SetText(std::to_string(sv20ints[SV20INTS_PAGEMINE_GREENPOPTOTAL]));
     pageMine_statistic_CountCyan.SetText(pagemine_cyantotal > 0
-        ? fmt::format("{}%\n<size=40>{}</size>", pages::Percent(pagemine_cyancorrect, pagemine_cyantotal), pagemine_cyantotal)
-        : "0%\n<size=40>n/a</size>");
+                                             ? fmt::format("{}%\n<size=40>{}</size>",
+                                                           pages::Percent(pagemine_cyancorrect, pagemine_cyantotal),
+                                                           pagemine_cyantotal)
+                                             : "0%\n<size=40>n/a</size>");
     pageMine_statistic_CountWhite.SetText(std::to_string(pagemine_totalwhite));
-    pageMine_statistic_CountBestTime.SetText(pagemine_besttime == 0 ? "--:--" : minigames::MinutesAndSeconds(pagemine_besttime));
+    pageMine_statistic_CountBestTime.SetText(pagemine_besttime == 0 ? "--:--"
+                                                                    : minigames::MinutesAndSeconds(pagemine_besttime));
 }
 
 void ShowGems()
@@ -86,10 +90,12 @@ void ShowGems()
 void ShowPurpleMilestone()
 {
     const std::int64_t next = NextPurpleMilestone();
-    pageMine_statistic_CountPurple.SetText(fmt::format("{}\t<color=#C0C0C0><size=42>= max {} queue</size></color>", pagemine_purple, QueueLimit()));
+    pageMine_statistic_CountPurple.SetText(
+        fmt::format("{}\t<color=#C0C0C0><size=42>= max {} queue</size></color>", pagemine_purple, QueueLimit()));
     pageMine_statistic_progress_bar_text.SetText(std::to_string(pagemine_total));
     pageMine_statistic_progress_bar_text2.SetText(std::to_string(next));
-    pageMine_statistic_progress_bar.SetValue(static_cast<float>(pagemine_total - (next - PURPLE_THRESHOLD)) / PURPLE_THRESHOLD);
+    pageMine_statistic_progress_bar.SetValue(static_cast<float>(pagemine_total - (next - PURPLE_THRESHOLD)) /
+                                             PURPLE_THRESHOLD);
     pageMine_statistic_button_purple_background.SetColor(ReadyColor(PurpleFulfilled()));
 }
 

@@ -36,13 +36,17 @@ std::string ProgressText()
 
 void UpdateLevelText()
 {
-    std::string text = fmt::format("{}: {}\n<size=40>+¢ x{}</size>", pages::Shout(pages::TEXT_LEVEL), pagemine_lvl, base::Fixed(GetMultiplier(), 3));
+    std::string text = fmt::format("{}: {}\n<size=40>+¢ x{}</size>", pages::Shout(pages::TEXT_LEVEL), pagemine_lvl,
+                                   base::Fixed(GetMultiplier(), 3));
     if (booster_active > 0)
-        text += fmt::format("\n\n<size=40>{}\n{}</size>", GlobalTimer_evenframe ? " <color=red>BOOST</color>" : "", pages::Duration(booster_active));
+        text += fmt::format("\n\n<size=40>{}\n{}</size>", GlobalTimer_evenframe ? " <color=red>BOOST</color>" : "",
+                            pages::Duration(booster_active));
     if (explosion_timer > 0)
-        text += fmt::format("\n\n<color=red><size=40>爆弾の爆発</size>\n<size=80>{}</size></color>", minigames::MinutesAndSeconds(explosion_timer));
+        text += fmt::format("\n\n<color=red><size=40>爆弾の爆発</size>\n<size=80>{}</size></color>",
+                            minigames::MinutesAndSeconds(explosion_timer));
     if (randomSpawnDeleteTime > 0)
-        text += fmt::format("\n\n<size=40> <color=lime>CHEST</color>\n{}</size>", pages::Duration(randomSpawnDeleteTime));
+        text +=
+            fmt::format("\n\n<size=40> <color=lime>CHEST</color>\n{}</size>", pages::Duration(randomSpawnDeleteTime));
     pageMine_cells_lvltext.SetText(text);
 }
 

@@ -71,7 +71,8 @@ scene::Object CreateGridObject(std::string name, int idx)
     const scene::Object object = pageMine_cells_cell0.Clone(pageMine_cells);
     object.SetName(std::move(name));
     object.SetTag(GRID_TAG);
-    object.SetPosition(FIRST_CELL + Vec2{static_cast<float>(ColumnOf(idx)), -static_cast<float>(RowOf(idx))} * cell_offset);
+    object.SetPosition(FIRST_CELL +
+                       Vec2{static_cast<float>(ColumnOf(idx)), -static_cast<float>(RowOf(idx))} * cell_offset);
     DrawOnTop(object);
     return object;
 }

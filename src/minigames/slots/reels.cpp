@@ -33,7 +33,8 @@ Icon DrawIcon()
 
 void Turn(Reel& reel, int stepsLeft)
 {
-    const float distance = stepsLeft < BRAKING_STEPS ? FULL_SPEED * static_cast<float>(stepsLeft) / BRAKING_STEPS : FULL_SPEED;
+    const float distance =
+        stepsLeft < BRAKING_STEPS ? FULL_SPEED * static_cast<float>(stepsLeft) / BRAKING_STEPS : FULL_SPEED;
     for (ReelCell& cell : reel) {
         cell.y -= distance;
         if (cell.y <= WRAP_HEIGHT)
@@ -61,7 +62,8 @@ Reels::Reels()
     // Every reel starts one icon further on, so that no line is filled.
     for (int reel = 0; reel < REEL_COUNT; ++reel) {
         for (int cell = 0; cell < CELLS_PER_REEL; ++cell)
-            reels[reel][cell] = {static_cast<float>(cell - 1) * CELL_PITCH, static_cast<Icon>((reel + cell + 1) % CELLS_PER_REEL)};
+            reels[reel][cell] = {static_cast<float>(cell - 1) * CELL_PITCH,
+                                 static_cast<Icon>((reel + cell + 1) % CELLS_PER_REEL)};
     }
 }
 

@@ -1,15 +1,17 @@
 #include "minigames/slots/slot_machine.h"
 
 #include "base/numeric.h"
+#include "base/stepper.h"
+#include "game/loop/frame_loop.h"
 #include "grid/economy/money.h"
 #include "minigames/slots/reels.h"
-#include "minigames/step_clock.h"
 #include "notify/notifications.h"
 #include "pages/drawers/drawers.h"
 #include "pages/drawers/rewards.h"
 #include "pages/drawers/rewards_objects.h"
 #include "pages/store/store_focus.h"
 #include "pages/store/store_state.h"
+#include "platform/clocks.h"
 #include "ui/format.h"
 #include "ui/messages/player_text.h"
 #include "ui/objects/binder.h"
@@ -30,7 +32,7 @@ constexpr int EXTRA_REWARD_SECONDS = 10;
 enum Button { SPIN = REWARD_BUTTONS, BET_UP, BET_DOWN, MORE_SPINS };
 
 Reels reels;
-minigames::StepClock stepClock;
+base::Stepper stepper;
 /// The bet of the running spin; a level-up meanwhile changes the price, not the stake.
 float stake = 0;
 
@@ -71,7 +73,8 @@ void PayWinnings(std::uint64_t cash, bool extra)
     AddPlayerCash(cash, false, false);
     Sound(extra ? soundStartup2 : soundCollect);
     if (extra)
-        ShowPlayerText("<color=lime>EXTRA REWARD!\n\n+" + FormatPrice(cash, true) + "</color>", EXTRA_REWARD_SECONDS, false, true);
+        ShowPlayerText("<color=lime>EXTRA REWARD!\n\n+" + FormatPrice(cash, true) + "</color>", EXTRA_REWARD_SECONDS,
+                       false, true);
     IncreaseElementVarByType(NOTIFY_QUEST_009_WINNING_SPINS, 1);
 }
 
@@ -131,8 +134,10 @@ void FindReelObjects()
 
 void CasinoTick()
 {
-    if (reels.Spinning())
-        stepClock.Run(StepRoll);
+    if (!reels.Spinning())
+        return;
+    for (int steps = stepper.Advance(clocks::FrameTime(), GLOBAL_TIME_SPAN); steps > 0; --steps)
+        StepRoll();
 }
 
 void StartRoll()

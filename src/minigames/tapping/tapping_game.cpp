@@ -1,6 +1,7 @@
 #include "minigames/tapping/tapping_game.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -75,7 +76,7 @@ void SetLight(int cell, Light light)
 {
     miniGame_button.at(cell) = light;
     const scene::Object button = pageMiniGame_button[cell];
-    const Color shade = light == Light::Lit ? color_black : color_white;
+    const Color shade = light == Light::Lit ? colors::BLACK : colors::WHITE;
     button.SetColor(light == Light::NotYet ? colors::CLEAR : shade);
     button.SetScale(light == Light::Lit ? LIT_SCALE : 1);
     button.Find("Lit").SetActive(light == Light::Lit);
@@ -85,13 +86,13 @@ void SetLight(int cell, Light light)
 void ShowLives()
 {
     pageMiniGame_lifes.SetText(std::to_string(miniGame_lifes));
-    pageMiniGame_lifes.SetColor(miniGame_lifes < 2 ? color_red : color_white);
+    pageMiniGame_lifes.SetColor(miniGame_lifes < 2 ? colors::RED : colors::WHITE);
 }
 
 void ShowField(bool running)
 {
     pageMiniGame_Node.SetScale(running ? 1 : ENDED_FIELD_SCALE);
-    pageMiniGame_Node.SetColor(running ? color_black_alpha : color_red);
+    pageMiniGame_Node.SetColor(running ? color_black_alpha : colors::RED);
     pageMiniGame_Node_Text.Hide();
     pageMiniGame_Node_Again.Hide();
 }
@@ -115,9 +116,8 @@ void ShowHits()
 /// Hand-cranked generators keep their speed during a game; the page says how many do.
 void ShowTurningGenerators()
 {
-    const auto turning = std::ranges::count_if(ALL_PLACES, [](Place place) {
-        return Cell(place).c_type == CELL_TYPE_MANUAL && Cell(place).c_systemmark > 1;
-    });
+    const auto turning = std::ranges::count_if(
+        ALL_PLACES, [](Place place) { return Cell(place).c_type == CELL_TYPE_MANUAL && Cell(place).c_systemmark > 1; });
     pageMiniGame_Generators.SetActive(turning > 0);
     pageMiniGame_Generators.Find("Text").SetText(fmt::format("x {}", turning));
 }
@@ -199,7 +199,8 @@ void Miss()
 
 void PayHits(int hits)
 {
-    const auto cash = base::Trunc<std::uint64_t>(population_Multiplier * static_cast<float>(hits) * GetMiniGameMultiplier());
+    const auto cash =
+        base::Trunc<std::uint64_t>(population_Multiplier * static_cast<float>(hits) * GetMiniGameMultiplier());
     std::string text = ScoreText(hits);
     if (CashPerHit() != 1)
         text += fmt::format("\n<size=30><color=lime>+ {}</color></size>", FormatPrice(cash, true));

@@ -1,5 +1,7 @@
 #include "minigames/mine/finds/bomb.h"
 
+#include <utility>
+
 #include "minigames/mine/mine_dig.h"
 #include "minigames/mine/mine_grid.h"
 #include "minigames/mine/mine_objects.h"

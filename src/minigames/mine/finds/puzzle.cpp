@@ -50,7 +50,8 @@ Sum DrawSum()
         nearMiss = result + rng::Range(-9, 10);
     while (nearMiss == result || nearMiss < 0 || nearMiss == a);
 
-    Sum sum{.question = fmt::format("{} {} {} = ?", a, minus ? '-' : '+', b), .correct = rng::Range(0, PAGE_MINE_ANSWERS)};
+    Sum sum{.question = fmt::format("{} {} {} = ?", a, minus ? '-' : '+', b),
+            .correct = rng::Range(0, PAGE_MINE_ANSWERS)};
     sum.answers.fill(nearMiss);
     sum.answers[sum.correct] = result;
     sum.answers[(sum.correct + rng::Range(1, PAGE_MINE_ANSWERS)) % PAGE_MINE_ANSWERS] = result + 10;

@@ -82,7 +82,8 @@ void StepWhiteChestMode()
     if (!isExchangeWhiteChestActive)
         return;
     UpdateMarkers();
-    pageMine_cells_icon_whitechest.SetPosition(ICON_PLACE + Vec2{rng::RangeFloat(0, ICON_SHAKE), rng::RangeFloat(0, ICON_SHAKE)});
+    pageMine_cells_icon_whitechest.SetPosition(ICON_PLACE +
+                                               Vec2{rng::RangeFloat(0, ICON_SHAKE), rng::RangeFloat(0, ICON_SHAKE)});
 }
 
 } // namespace mineScript
