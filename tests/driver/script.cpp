@@ -4,6 +4,7 @@
 #include "driver/screen.h"
 #include "grid/board.h"
 #include "platform/clocks.h"
+#include "support/boards.h"
 
 #include <fmt/core.h>
 
@@ -87,6 +88,17 @@ void PrintCell(Player&, Arguments& arguments)
                cell.c_mark, cell.c_var);
 }
 
+void SetUpBoard(Player&, Arguments& arguments)
+{
+    const std::string_view kind = arguments.Word();
+    if (kind == "full")
+        BuildFullBoard();
+    else if (kind == "empty")
+        StartEmptyGrid();
+    else
+        throw std::invalid_argument("the boards are \"full\" and \"empty\"");
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Player&, Arguments&);
@@ -111,6 +123,7 @@ constexpr std::array COMMANDS{
     Command{"screen", [](Player&, Arguments&) { Print(ScreenLines()); }},
     Command{"legibility", [](Player&, Arguments&) { Print(LegibilityFaults()); }},
     Command{"cell", PrintCell},
+    Command{"board", SetUpBoard},
     Command{"shot", [](Player& p, Arguments& a) { p.Shot(a.Text()); }},
     Command{"close", [](Player& p, Arguments&) { p.Close(); }},
     Command{"kill", [](Player& p, Arguments&) { p.Kill(); }},

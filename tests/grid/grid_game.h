@@ -1,6 +1,6 @@
 #pragma once
 
-#include "driver/boards.h"
+#include "support/boards.h"
 #include "driver/device.h"
 #include "grid/board.h"
 #include "grid/timer/simulation.h"

@@ -1,4 +1,4 @@
-#include "driver/boards.h"
+#include "support/boards.h"
 
 #include "game/edit/carbon_capture.h"
 #include "game/edit/wire_draft.h"

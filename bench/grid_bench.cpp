@@ -1,0 +1,65 @@
+#include "full_board.h"
+
+#include "driver/player.h"
+#include "grid/board.h"
+#include "grid/constants.h"
+#include "grid/power/wires.h"
+#include "grid/timer/simulation.h"
+#include "support/boards.h"
+
+#include <optional>
+
+namespace {
+
+using namespace theGame;
+
+/// Budget: 100 µs.
+void SimulatedSecond(benchmark::State& state)
+{
+    bench::MeasureOnFullBoard(state, [](const test::Options& options) {
+        test::Player player(options);
+        player.Wait(2);
+        return bench::SecondsPerCall(2000, GlobalCounters);
+    });
+}
+FULL_BOARD_BENCHMARK(SimulatedSecond)->Unit(benchmark::kMicrosecond);
+
+/// From a station to its tower, which switches on the plant behind it. Budget: 2 ms.
+void LayOneWire(benchmark::State& state)
+{
+    bench::MeasureOnFullBoard(state, [](const test::Options& options) {
+        constexpr int REPEATS = 100;
+        const std::vector<Place> route{{24, 27}, {25, 27}, {26, 27}, {27, 27}};
+        test::Player player(options);
+        double seconds = 0;
+        for (int i = 0; i < REPEATS; ++i) {
+            DeleteWire(Cell(route.front()).c_wire);
+            seconds += bench::SecondsPerCall(1, [&] { test::LayWire(route); });
+        }
+        return seconds / REPEATS;
+    });
+}
+FULL_BOARD_BENCHMARK(LayOneWire)->Unit(benchmark::kMicrosecond);
+
+/// With the saves before and after it. Budget: 250 ms.
+void CatchUpOnAYear(benchmark::State& state)
+{
+    bench::MeasureOnFullBoard(state, [](const test::Options& options) {
+        test::Player player(options);
+        player.Wait(2);
+        return bench::SecondsPerCall(1, [&] { player.Pause(ONE_YEAR_SECONDS); });
+    });
+}
+FULL_BOARD_BENCHMARK(CatchUpOnAYear)->Unit(benchmark::kMillisecond);
+
+/// To the end of the first frame of the loaded game. Budget: 300 ms.
+void StartUp(benchmark::State& state)
+{
+    bench::MeasureOnFullBoard(state, [](const test::Options& options) {
+        std::optional<test::Player> player;
+        return bench::SecondsPerCall(1, [&] { player.emplace(options); });
+    });
+}
+FULL_BOARD_BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
+
+} // namespace
