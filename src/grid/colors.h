@@ -5,11 +5,6 @@
 // The colours that code, rather than a scene file, gives to the board and the pages.
 namespace theGame {
 
-inline constexpr Color color_white{1, 1, 1, 1};
-inline constexpr Color color_black{0, 0, 0, 1};
-inline constexpr Color color_red{1, 0, 0, 1};
-/// A plant at rest, an empty store of energy, a wire not yet bought.
-inline constexpr Color color_grey{0.5f, 0.5f, 0.5f, 1};
 inline constexpr Color color_green_cash{0.133f, 0.9433962f, 0, 1};
 inline constexpr Color color_green_uppanel{0.1243f, 0.6132f, 0.206f, 1};
 inline constexpr Color color_blue1{0, 0, 1, 1};

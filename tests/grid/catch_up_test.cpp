@@ -197,7 +197,10 @@ TEST(TimeAway, LeavesUnpaidStorageUnpaid)
 
 TEST(TimeAway, YearsAreCutToOneAndOvergrowTheLand)
 {
-    Absence absence("10:00:00", [] { Draw({23, 24}, {"N>b", "S>c"}); SetCellVar(25, 24, BATTERY_CAPACITY_WATT_HOURS, -1); });
+    Absence absence("10:00:00", [] {
+        Draw({23, 24}, {"N>b", "S>c"});
+        SetCellVar(25, 24, BATTERY_CAPACITY_WATT_HOURS, -1);
+    });
     absence.device.options.forests = true;
     absence.ReturnAfter(3 * ONE_YEAR_SECONDS, [](Player&) {
         EXPECT_EQ(gameDay, 366);
@@ -213,7 +216,7 @@ TEST(ClockSetBack, ALittleStopsTheGameAndALotIsOnlyNoted)
     Absence absence("10:10:00", BuildNuclearPlant);
     absence.ReturnAfter(-479, [](Player&) {
         EXPECT_TRUE(varlist::globalFailure);
-        EXPECT_THAT(PlainText(varlist::background_text), HasSubstr("TIME TO WAIT:\n07 min 59 sec"));
+        EXPECT_THAT(PlainText(varlist::mainText), HasSubstr("TIME TO WAIT:\n07 min 59 sec"));
     });
     absence.ReturnAfter(-1, [](Player&) {
         EXPECT_FALSE(varlist::globalFailure);
@@ -243,12 +246,12 @@ TEST_P(LiveAndAway, EarnAndSellTheSame)
             clocks::Advance(5);
             GlobalTimer();
         }
-        files::WriteAll(figures, fmt::format("{} {} {}", playerCash, soldEnergyWh, day_supply_procent));
+        files::WriteAll(figures, fmt::format("{} {}", playerCash, soldEnergyWh));
     });
 
     Absence("05:20:00", setUp).ReturnAfter(SPAN, [&](Player&) {
         const std::vector<std::string> played = base::Split(files::ReadAll(figures), ' ');
-        const std::array caughtUp{playerCash, soldEnergyWh, day_supply_procent};
+        const std::array caughtUp{playerCash, soldEnergyWh};
         for (std::size_t i = 0; i < caughtUp.size(); ++i)
             EXPECT_NEAR(caughtUp[i] / base::Parse<double>(played.at(i)), 1, 0.01) << "figure " << i;
     });

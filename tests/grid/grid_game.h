@@ -1,11 +1,11 @@
 #pragma once
 
-#include "support/boards.h"
 #include "driver/device.h"
 #include "grid/board.h"
 #include "grid/timer/simulation.h"
 #include "persistence/log/error_log.h"
 #include "platform/files.h"
+#include "support/boards.h"
 
 #include <gtest/gtest.h>
 

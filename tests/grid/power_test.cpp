@@ -1,5 +1,6 @@
 #include "grid_game.h"
 
+#include "game/loop/pause_quit.h"
 #include "grid/cell_sprites.h"
 #include "grid/economy/emissions.h"
 #include "grid/economy/supply.h"
@@ -10,7 +11,6 @@
 #include "grid/power/wire_sprites.h"
 #include "grid/regions.h"
 #include "notify/notifications.h"
-#include "game/loop/pause_quit.h"
 #include "ui/navigation/pages.h"
 
 using namespace theGame;

@@ -25,10 +25,10 @@ namespace {
 
 constexpr int EDITS = 6000;
 
-constexpr std::array BUILDABLE{CELL_TYPE_COAL1,     CELL_TYPE_COAL2,        CELL_TYPE_GAS,       CELL_TYPE_NUCLEAR,
-                               CELL_TYPE_WIND,      CELL_TYPE_SOLAR,        CELL_TYPE_GENERATOR, CELL_TYPE_MANUAL,
-                               CELL_TYPE_STATION,   CELL_TYPE_STATION,      CELL_TYPE_STATION_HIGH, CELL_TYPE_BATTERY,
-                               CELL_TYPE_CAPACITOR, CELL_TYPE_CAPACITOR,    CELL_TYPE_DISTRIBUTION};
+constexpr std::array BUILDABLE{CELL_TYPE_COAL1,     CELL_TYPE_COAL2,     CELL_TYPE_GAS,          CELL_TYPE_NUCLEAR,
+                               CELL_TYPE_WIND,      CELL_TYPE_SOLAR,     CELL_TYPE_GENERATOR,    CELL_TYPE_MANUAL,
+                               CELL_TYPE_STATION,   CELL_TYPE_STATION,   CELL_TYPE_STATION_HIGH, CELL_TYPE_BATTERY,
+                               CELL_TYPE_CAPACITOR, CELL_TYPE_CAPACITOR, CELL_TYPE_DISTRIBUTION};
 
 Place RandomPlace()
 {
@@ -82,8 +82,8 @@ void EditAtRandom()
 
 std::string DescribePower()
 {
-    std::string text = fmt::format("grid {} capacitors {} batteries {}\n", powerLinePowerKiloWatt, capacitorPowerKiloWatt,
-                                   batteryPowerKiloWatt);
+    std::string text = fmt::format("grid {} capacitors {} batteries {}\n", powerLinePowerKiloWatt,
+                                   capacitorPowerKiloWatt, batteryPowerKiloWatt);
     for (const auto [x, y] : ALL_PLACES) {
         if (const CellRecord& cell = Cell(x, y); cell.c_watt != 0)
             text += fmt::format("{},{} type {}: {} kW to {}\n", x, y, cell.c_type, cell.c_watt, cell.c_volt);

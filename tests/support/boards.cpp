@@ -32,11 +32,11 @@ namespace test {
 namespace {
 
 const std::map<char, CellType> BUILDINGS{
-    {'1', CELL_TYPE_COAL1},     {'2', CELL_TYPE_COAL2},        {'3', CELL_TYPE_COAL3},        {'4', CELL_TYPE_COAL4},
-    {'G', CELL_TYPE_GAS},       {'N', CELL_TYPE_NUCLEAR},      {'H', CELL_TYPE_WATER},        {'W', CELL_TYPE_WIND},
-    {'S', CELL_TYPE_SOLAR},     {'D', CELL_TYPE_GENERATOR},    {'M', CELL_TYPE_MANUAL},       {'l', CELL_TYPE_STATION},
+    {'1', CELL_TYPE_COAL1},        {'2', CELL_TYPE_COAL2},        {'3', CELL_TYPE_COAL3},     {'4', CELL_TYPE_COAL4},
+    {'G', CELL_TYPE_GAS},          {'N', CELL_TYPE_NUCLEAR},      {'H', CELL_TYPE_WATER},     {'W', CELL_TYPE_WIND},
+    {'S', CELL_TYPE_SOLAR},        {'D', CELL_TYPE_GENERATOR},    {'M', CELL_TYPE_MANUAL},    {'l', CELL_TYPE_STATION},
     {'h', CELL_TYPE_STATION_HIGH}, {'d', CELL_TYPE_DISTRIBUTION}, {'c', CELL_TYPE_CAPACITOR}, {'b', CELL_TYPE_BATTERY},
-    {'k', CELL_TYPE_CCS_COAL},  {'t', CELL_TYPE_FOREST}};
+    {'k', CELL_TYPE_CCS_COAL},     {'t', CELL_TYPE_FOREST}};
 
 /// In the order of their direction numbers.
 constexpr std::string_view ARROWS = "^>v<";

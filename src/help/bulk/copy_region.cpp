@@ -93,7 +93,7 @@ void CopyBuilding(Place from, Place to)
         SetSpriteWireByDirection(to.x, to.y);
     SetCellTypeSpriteByLevel(to.x, to.y);
     if (IsCellTypeGroup(type, CELL_TYPE_CAPABATTGROUP | CELL_TYPE_SUPPLY))
-        Cell_go(to).SetColor(color_grey);
+        Cell_go(to).SetColor(colors::GREY);
     if (type == CELL_TYPE_CAPACITOR)
         FinishDistributionResplit(to.x, to.y);
 }

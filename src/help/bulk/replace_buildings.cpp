@@ -63,7 +63,7 @@ void Replace(Place place, BuildingKind target)
     if (IsCellTypeGroup(target.type, CELL_TYPE_SUPPLY)) {
         CellPowerOn(x, y);
         if (cell.c_volt == 0)
-            Cell_go(place).SetColor(color_grey);
+            Cell_go(place).SetColor(colors::GREY);
     }
     if (pointsAlongWire) {
         SetStationArrowSprite(x, y);

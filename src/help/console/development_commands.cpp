@@ -184,7 +184,7 @@ void FillAllStorage(const Arguments&)
             continue;
         SetCellVar(x, y, GetStorageCapacity(type), -1);
         SetCapacitorSpriteByCapacity(x, y);
-        Cell_go(x, y).SetColor(color_white);
+        Cell_go(x, y).SetColor(colors::WHITE);
     }
 }
 

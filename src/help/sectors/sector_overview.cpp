@@ -160,7 +160,7 @@ void triggerGenerateAdvancedPage()
     triggerAdvancedPage = BUILD_DELAY_TICKS;
     for (std::size_t column = 0; column < SECTOR_COLUMNS.size(); ++column) {
         const bool locked = playerLvl < GetCellTypeRequiredLevel(SECTOR_COLUMNS[column]);
-        pageAdvanced_images.at(column).SetColor(locked ? color_black_alpha : color_white);
+        pageAdvanced_images.at(column).SetColor(locked ? color_black_alpha : colors::WHITE);
     }
     ShowRowCount(0);
 }
