@@ -1,0 +1,108 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace test {
+
+/// A real HTTP service on this machine that answers as the test tells it to and remembers what it was asked.
+class LoopbackService {
+public:
+    /// As a status: the request is never answered.
+    static constexpr int HANG = 0;
+
+    struct Request {
+        std::string target; ///< path and query, without the first slash
+        std::string body;
+        httplib::Params fields;
+        httplib::MultipartFormDataMap parts;
+
+        std::string Field(const std::string& name) const
+        {
+            if (const auto part = parts.find(name); part != parts.end())
+                return part->second.content;
+            const auto field = fields.find(name);
+            return field != fields.end() ? field->second : "(missing)";
+        }
+    };
+
+    LoopbackService()
+    {
+        ::setenv("no_proxy", "127.0.0.1", 1);
+        const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+            Serve(request, response);
+        };
+        server_.new_task_queue = [] { return new httplib::ThreadPool(4); };
+        server_.Get(".*", serve).Post(".*", serve);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running())
+            std::this_thread::yield();
+    }
+
+    ~LoopbackService()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        closed_.notify_all();
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+    /// For requests whose target contains `part`; the latest such order holds. All others are answered with "1".
+    void Answer(std::string part, std::string text, int status = 200)
+    {
+        const std::lock_guard lock(mutex_);
+        answers_.push_back({std::move(part), std::move(text), status});
+    }
+
+    /// Those whose target contains `part`, oldest first.
+    std::vector<Request> Requests(const std::string& part) const
+    {
+        const std::lock_guard lock(mutex_);
+        std::vector<Request> matching = requests_;
+        std::erase_if(matching, [&](const Request& request) { return request.target.find(part) == std::string::npos; });
+        return matching;
+    }
+
+private:
+    struct Order {
+        std::string part;
+        std::string text;
+        int status;
+    };
+
+    void Serve(const httplib::Request& request, httplib::Response& response)
+    {
+        std::unique_lock lock(mutex_);
+        requests_.push_back({request.target.substr(1), request.body, request.params, request.files});
+        Order answer{"", "1", 200};
+        for (const Order& order : answers_)
+            if (request.target.find(order.part) != std::string::npos)
+                answer = order;
+        if (answer.status == HANG)
+            return closed_.wait(lock, [this] { return closing_; });
+        response.status = answer.status;
+        response.set_content(answer.text, "text/plain");
+    }
+
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    mutable std::mutex mutex_;
+    std::condition_variable closed_;
+    bool closing_ = false;
+    std::vector<Order> answers_;
+    std::vector<Request> requests_;
+};
+
+} // namespace test
