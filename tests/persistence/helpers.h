@@ -4,15 +4,20 @@
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "ui/messages/notice.h"
+#include "ui/objects/screen_objects.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 
 namespace test {
 
 using testing::HasSubstr;
 using testing::Not;
+
+/// Until the start-up curtain has lifted.
+inline constexpr double CURTAIN_SECONDS = 5;
 
 /// The error log of the open data folder; empty when nothing was ever logged.
 inline std::string ErrorLog()
@@ -21,10 +26,12 @@ inline std::string ErrorLog()
     return files::Exists(path) ? files::ReadAll(path) : "";
 }
 
-/// The text of the latest notice, with the line breaks of its wrapping undone.
-inline std::string Notice()
+/// Waits for the latest notice to be typed out, and gives it with the line breaks of its wrapping undone.
+inline std::string Notice(Player& player)
 {
-    std::string text = theGame::sendPlayerMessageString;
+    while (theGame::sendPlayerMessageActive)
+        player.Wait(0.1);
+    std::string text = varlist::noticeText.GetText();
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
 }
