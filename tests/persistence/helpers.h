@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "ui/messages/notice.h"
+#include "ui/objects/message_objects.h"
 #include "ui/objects/screen_objects.h"
 
 #include <gmock/gmock.h>
@@ -29,8 +30,7 @@ inline std::string ErrorLog()
 /// Waits for the latest notice to be typed out, and gives it with the line breaks of its wrapping undone.
 inline std::string Notice(Player& player)
 {
-    while (theGame::sendPlayerMessageActive)
-        player.Wait(0.1);
+    player.WaitUntil([] { return !theGame::sendPlayerMessageActive; }, 10);
     std::string text = varlist::noticeText.GetText();
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
