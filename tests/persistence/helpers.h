@@ -14,8 +14,8 @@
 
 namespace test {
 
+using testing::AllOf;
 using testing::HasSubstr;
-using testing::Not;
 
 /// Until the start-up curtain has lifted.
 inline constexpr double CURTAIN_SECONDS = 5;
