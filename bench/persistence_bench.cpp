@@ -78,7 +78,8 @@ BENCHMARK(SaveFullBoard)->UseManualTime()->Iterations(10)->Unit(benchmark::kMill
 /// All of start-up, with the backup check and the first save. Should stay under 100 ms.
 void LoadFullBoard(benchmark::State& state)
 {
-    MeasureOnFullBoard(state, [] {}, StartUp);
+    MeasureOnFullBoard(
+        state, [] {}, StartUp);
 }
 BENCHMARK(LoadFullBoard)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

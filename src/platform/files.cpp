@@ -1,11 +1,12 @@
 #include "platform/files.h"
 
+#include "base/text.h"
+
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include <fcntl.h>
@@ -95,6 +96,7 @@ private:
 std::string dataFolder;
 std::optional<OpenFile> lockedFolder;
 int writesUntilFailure = 0;
+std::string failingPathPart;
 
 } // namespace
 
@@ -167,14 +169,7 @@ std::string ReadAll(const std::string& path)
 
 std::vector<std::string> ReadLines(const std::string& path)
 {
-    std::istringstream text(ReadAll(path));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(text, line);) {
-        if (line.ends_with('\r'))
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
+    return base::SplitLines(ReadAll(path));
 }
 
 void WriteAll(const std::string& path, std::string_view bytes)
@@ -211,14 +206,15 @@ void Move(const std::string& from, const std::string& to)
         Fail("rename", from + " to " + to, errno);
 }
 
-void FailNthWrite(int n)
+void FailNthWrite(int n, std::string pathPart)
 {
+    failingPathPart = std::move(pathPart);
     writesUntilFailure = n;
 }
 
 void CountWrite(const std::string& path)
 {
-    if (writesUntilFailure > 0 && --writesUntilFailure == 0)
+    if (writesUntilFailure > 0 && base::Contains(path, failingPathPart) && --writesUntilFailure == 0)
         Fail("write", path, ENOSPC);
 }
 

@@ -44,7 +44,8 @@ void Delete(const std::string& path);
 void Move(const std::string& from, const std::string& to);
 
 /// For tests: the n-th write from now (1 is the next) fails as on a full disk. 0 withdraws the order.
-void FailNthWrite(int n);
+/// Only writes to paths that contain `pathPart` are counted.
+void FailNthWrite(int n, std::string pathPart = "");
 /// Counts a write for FailNthWrite, and throws when it is the one to fail.
 void CountWrite(const std::string& path);
 

@@ -96,7 +96,7 @@ TEST_F(BugReport, ALostScreenshotAndAFailedSendCanBeTriedAgain)
     device.Run([](Player& player) {
         OpenPage(player);
         Write(player, "keep me");
-        files::FailNthWrite(1);
+        files::FailNthWrite(1, "screenshot");
         TakeScreenshot(player);
         player.Wait(9);
         player.Expect(FORM + "Image/Text", "ERROR");

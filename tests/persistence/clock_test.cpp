@@ -58,12 +58,9 @@ TEST_F(TimeService, DecidesWhetherAClockSetByHandMayLoad)
         std::string explanation;
     };
     const Case cases[]{
-        {"2026 3 10 12 3 59\n", 200, true, "loaded in"},
-        {"ok @skipclockz", 200, true, "loaded in"},
-        {"2026 3 10 12 4 1", 200, false, "0000/00/00 00:04:01"},
-        {"2026-03-10 12:00:00", 200, false, "0xE7:01:2"},
-        {"2026 13 10 12 0 0", 200, false, "0xE7:02:'"},
-        {"no", 200, false, "0xE7:03"},
+        {"2026 3 10 12 3 59\n", 200, true, "loaded in"},         {"ok @skipclockz", 200, true, "loaded in"},
+        {"2026 3 10 12 4 1", 200, false, "0000/00/00 00:04:01"}, {"2026-03-10 12:00:00", 200, false, "0xE7:01:2"},
+        {"2026 13 10 12 0 0", 200, false, "0xE7:02:'"},          {"no", 200, false, "0xE7:03"},
         {"2026 3 10 12 0 0", 503, false, "communication error"},
     };
     for (const Case& gate : cases) {

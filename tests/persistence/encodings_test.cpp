@@ -44,7 +44,7 @@ TEST(SaveKeys, NamesAndBuilds)
     EXPECT_EQ(GetSavePath(svp_error, 4), "4_38");
     EXPECT_EQ(BoardRowKey(2, 7, 0), "0_1207");
     EXPECT_EQ(DayHistoryKey(svp_d_lvl, 12, 8), "8_3612");
-    const std::pair<const char*, int> versions[]{{"1.2.3", 123}, {"2.0", 20}, {"1.10.3", 203}, {"7", -1},
+    const std::pair<const char*, int> versions[]{{"1.2.3", 123}, {"2.0", 20},  {"1.10.3", 203}, {"7", -1},
                                                  {"1.x.3", -1},  {"1..3", -1}, {"", -1}};
     for (const auto& [version, build] : versions)
         EXPECT_EQ(GetBuildFromVersion(version), build) << version;

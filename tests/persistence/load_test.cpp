@@ -75,7 +75,8 @@ TEST(Load, ReplacesValuesThatCannotBeRight)
         EXPECT_EQ(soldEnergyWh, 18000000000000000000u);
         EXPECT_EQ(casinoScript::PRICE_FACTOR, 5);
         EXPECT_EQ((std::array{watchedAds, casinoSpins}), (std::array{4, 0}));
-        EXPECT_EQ((std::array{managerStore_3, managerStore_4, managerStore_9, managerStore_10}), (std::array{0, 0, 7, 0}));
+        EXPECT_EQ((std::array{managerStore_3, managerStore_4, managerStore_9, managerStore_10}),
+                  (std::array{0, 0, 7, 0}));
         EXPECT_THAT(ErrorLog(), HasSubstr("0xE5a:01:'"));
     });
 }
@@ -110,9 +111,9 @@ TEST(Load, MigratesTheKeysOfOlderBuilds)
             prefs::SetString("0_35", version);
             for (int position = 40; position <= 51; ++position)
                 prefs::SetInt("0_" + std::to_string(position), position - 40);
-            const std::pair<const char*, int> old[]{{"0_37", 5}, {"0_70", 8}, {"0_26", 864000000}, {"0_11", 3},
-                                                    {"0_302", 7}, {"0_303", 9}, {"0_57", 1},        {"soundoff", 0},
-                                                    {"0_67", 3}, {"0_28", 40}};
+            const std::pair<const char*, int> old[]{{"0_37", 5},  {"0_70", 8},  {"0_26", 864000000}, {"0_11", 3},
+                                                    {"0_302", 7}, {"0_303", 9}, {"0_57", 1},         {"soundoff", 0},
+                                                    {"0_67", 3},  {"0_28", 40}};
             for (const auto& [key, value] : old)
                 prefs::SetInt(key, value);
 

@@ -46,7 +46,8 @@ TEST_F(Reports, QueuedLinesAreResentOnceTheServiceAnswers)
             ToLog(std::string("line ") + letter);
         AwaitReplies(player);
     });
-    EXPECT_THAT(Sent("b_2d60e41b.php", "str"), Contains(testing::MatchesRegex(R"(line A \( 1 \| 0\.[0-9]{2} \| .+ \| .+ \))")));
+    EXPECT_THAT(Sent("b_2d60e41b.php", "str"),
+                Contains(testing::MatchesRegex(R"(line A \( 1 \| 0\.[0-9]{2} \| .+ \| .+ \))")));
 
     service.Answer("b_2d60e41b.php", "1");
     device.Run([](Player& player) {
@@ -131,7 +132,8 @@ TEST(InstallationId, EitherCopyRestoresTheOtherAndTwoThatDifferAreReplaced)
         GPCI::Check();
         EXPECT_TRUE(GPCI::created);
         EXPECT_THAT(files::ReadAll(path), AllOf(testing::MatchesRegex("[!-~]{16}"), prefs::GetString("gpci")));
-        EXPECT_THAT(ErrorLog(), AllOf(HasSubstr("0xF3:A2:False"), HasSubstr("0xF3:A2:True"), HasSubstr("0xF3:A1:'from")));
+        EXPECT_THAT(ErrorLog(),
+                    AllOf(HasSubstr("0xF3:A2:False"), HasSubstr("0xF3:A2:True"), HasSubstr("0xF3:A1:'from")));
     });
 }
 

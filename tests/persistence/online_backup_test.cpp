@@ -132,12 +132,9 @@ TEST_F(OnlineBackup, ABadImportLeavesNoTraceAndNoOtherSlotIsTouched)
         int nextSlot;
     };
     const Case cases[]{
-        {"01", "No backup has this code.", 5},
-        {"02", "This code has already been used.", 5},
-        {"123456789", "(0xA3).", 5},
-        {"0_3/ @A2 5/ @A0 0_11/ @A", "(0xA4).", 5},
-        {"/ @A3 / @A0 ", "(0xA0).", 0},
-        {"0_3/ @A2 5/ @A0 0_0_5/ @A2 !/ @A0 / @A3 / @A0 ", "(0xA0).", 0},
+        {"01", "No backup has this code.", 5}, {"02", "This code has already been used.", 5},
+        {"123456789", "(0xA3).", 5},           {"0_3/ @A2 5/ @A0 0_11/ @A", "(0xA4).", 5},
+        {"/ @A3 / @A0 ", "(0xA0).", 0},        {"0_3/ @A2 5/ @A0 0_0_5/ @A2 !/ @A0 / @A3 / @A0 ", "(0xA0).", 0},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.reply);

@@ -16,7 +16,8 @@ std::string Name(const std::string& text)
     return static_cast<char>(text.size()) + text;
 }
 
-const std::string PREAMBLE = "\x00"s + Int32(1) + Int32(-1) + Int32(1) + Int32(0) + "\x0c" + Int32(2) + Name("Gridwright");
+const std::string PREAMBLE =
+    "\x00"s + Int32(1) + Int32(-1) + Int32(1) + Int32(0) + "\x0c" + Int32(2) + Name("Gridwright");
 
 record::Object Row(int id, record::Text title)
 {
@@ -117,7 +118,8 @@ TEST(Record, ADamagedStreamIsRefusedOrReadButDoesNoOtherHarm)
 
 TEST(Record, ASmallStreamCannotGrowWithoutBound)
 {
-    const std::string endlessNulls = PREAMBLE + "\x11" + Int32(1) + Int32(INT32_MAX) + "\x0e" + Int32(INT32_MAX) + "\x0b";
+    const std::string endlessNulls =
+        PREAMBLE + "\x11" + Int32(1) + Int32(INT32_MAX) + "\x0e" + Int32(INT32_MAX) + "\x0b";
     EXPECT_THROW(record::Deserialize(endlessNulls), record::Error);
 
     // The only row of the root's list is made to be the root itself.

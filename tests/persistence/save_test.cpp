@@ -66,10 +66,10 @@ TEST(Save, TheFirstFrameLeavesACompleteSlotOnDisk)
     Device device;
     device.Run([](Player& player) { player.Kill(); });
     device.Prepare([] {
-        const std::pair<const char*, int> ints[]{{"0_33", 2026}, {"0_3", 5918400}, {"0_11", 1},   {"0_12", 1},
-                                                 {"0_9", 13},    {"0_10", 1},      {"0_27", 1512}, {"0_61", 1},
-                                                 {"0_65", 600},  {"0_24", 0},      {"0_31", 86340}, {"lang", 2},
-                                                 {"quit", 0},    {"0_ba2", 1},     {"correctsavetotal", 1}};
+        const std::pair<const char*, int> ints[]{
+            {"0_33", 2026},  {"0_3", 5918400}, {"0_11", 1}, {"0_12", 1},   {"0_9", 13},
+            {"0_10", 1},     {"0_27", 1512},   {"0_61", 1}, {"0_65", 600}, {"0_24", 0},
+            {"0_31", 86340}, {"lang", 2},      {"quit", 0}, {"0_ba2", 1},  {"correctsavetotal", 1}};
         for (const auto& [key, value] : ints)
             EXPECT_TRUE(prefs::HasKey(key) && prefs::GetInt(key) == value) << key << " is " << prefs::GetInt(key);
         EXPECT_EQ(prefs::GetString("0_34"), "03/10 12:00");
@@ -79,7 +79,8 @@ TEST(Save, TheFirstFrameLeavesACompleteSlotOnDisk)
 
         EXPECT_THAT(files::ReadAll(files::PathOf("ba0.sv")),
                     StartsWith("date\t03/10/2026 12:00:00\r\n"
-                               "0_1227\t" + Blank(25) + "(!!!\"" + Blank(25) + "\r\n" + //
+                               "0_1227\t" +
+                               Blank(25) + "(!!!\"" + Blank(25) + "\r\n" +                        //
                                "0_1229\t" + Blank(20) + "9!!!\"$!!!7%!!!!" + Blank(20) + "\r\n" + //
                                "0_1230\t" + Blank(25) + "9!!!\"$!!!8" + Blank(20) + "\r\n0_2\t"));
         EXPECT_EQ(prefs::GetString("gpci").size(), 16u);
@@ -106,7 +107,7 @@ TEST(Save, AKillIsNoticedButIsNoInterruptedSave)
 
 TEST(Save, AFullDiskAtAnyWriteLeavesOneOfTheTwoGames)
 {
-    for (int write = 1; write <= 4; ++write) {
+    for (int write = 1; write <= 5; ++write) {
         SCOPED_TRACE(write);
         Device device;
         BeginOldGame(device);
@@ -138,9 +139,8 @@ TEST(Save, AKillBetweenTheBackupAndTheFlushDoesNotMixTwoBoards)
 TEST(Save, AFailedBackupShowsRedAndTheSaveGoesOn)
 {
     Play([](Player&) {
-        SaveAll();
         playerCash = 93;
-        files::FailNthWrite(1);
+        files::FailNthWrite(1, "ba0.sv");
         SaveAll();
         EXPECT_TRUE(lastSaveAllExecutedProperly);
         EXPECT_FALSE(files::Exists(BACKUP_PATH));
@@ -155,8 +155,7 @@ TEST(Save, AFailedSaveIsFoundByTheNextStartWhichGivesUpTheBackup)
 {
     Device device;
     device.Run([](Player& player) {
-        SaveAll();
-        files::FailNthWrite(2);
+        files::FailNthWrite(1, "prefs.db");
         SaveAll();
         EXPECT_EQ(prefs::GetInt("0_success"), 999);
         EXPECT_EQ(prefs::GetString("gsaveerror02").size(), 28u);
