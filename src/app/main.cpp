@@ -1,0 +1,79 @@
+#include "app/app.h"
+#include "platform/debug_log.h"
+#include "platform/desktop/desktop.h"
+#include "platform/device.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+
+constexpr std::string_view HELP = R"(Usage: gridwright [--help | --version]
+
+Build an electric power grid and sell its energy against the real clock.
+
+Settings, from the environment:
+  GRIDWRIGHT_DATA_DIR      the folder of the saves (default: $XDG_DATA_HOME/gridwright,
+                           or ~/.local/share/gridwright)
+  GRIDWRIGHT_SERVICE_URL   the address of the game's web service; with none, nothing is sent
+  GRIDWRIGHT_ADVERTS       fail-load or fail-show: makes the advert stand-in fail
+  LANGUAGE, LC_ALL, LANG   the language of a new game
+)";
+
+std::string Environment(const char* name, const std::string& otherwise = "")
+{
+    const char* value = std::getenv(name);
+    return value ? value : otherwise;
+}
+
+std::string DataFolder()
+{
+    if (std::string folder = Environment("GRIDWRIGHT_DATA_DIR"); !folder.empty())
+        return folder;
+    if (const std::string data = Environment("XDG_DATA_HOME"); !data.empty())
+        return data + "/gridwright";
+    if (const std::string home = Environment("HOME"); !home.empty())
+        return home + "/.local/share/gridwright";
+    throw std::runtime_error("there is no home folder to keep the saves in; set GRIDWRIGHT_DATA_DIR");
+}
+
+void Play()
+{
+    const app::Settings settings{DataFolder(), Environment("GRIDWRIGHT_SERVICE_URL", DEFAULT_SERVICE_URL)};
+    device::info = device::Detect();
+    device::info.developmentBuild = DEVELOPMENT_BUILD;
+    // Only the service could tell a wrong clock, so without one the setting counts as unknown.
+    device::info.automaticTime = settings.serviceAddress.empty() ? -1 : 1;
+
+    desktop::Connect();
+    app::Launch(settings);
+    desktop::Run({.frame = app::RunFrame, .pause = app::Pause, .resume = app::Resume, .close = app::Close});
+    app::Shutdown();
+}
+
+} // namespace
+
+int main(int count, char** arguments)
+{
+    const std::string_view option = count > 1 ? arguments[1] : "";
+    if (count == 2 && option == "--help") {
+        fmt::print("{}", HELP);
+    } else if (count == 2 && option == "--version") {
+        fmt::print("Gridwright {}\n", device::Version());
+    } else if (count > 1) {
+        fmt::print(stderr, "{}", HELP);
+        return EXIT_USAGE;
+    } else {
+        try {
+            Play();
+        } catch (const std::exception& error) {
+            debuglog::Print(std::string("gridwright: ") + error.what());
+            return EXIT_FAILURE;
+        }
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,124 @@
+#include "platform/desktop/desktop.h"
+
+#include "platform/audio.h"
+#include "platform/clocks.h"
+#include "platform/debug_log.h"
+#include "platform/desktop/events.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+namespace desktop {
+namespace {
+
+/// A longer gap between two frames means that the machine slept.
+constexpr double LONGEST_GAP = 10;
+/// Seldom enough to cost nothing, often enough to keep a web request and a signal from waiting.
+constexpr int FRAME_RATE_WHILE_MINIMISED = 5;
+
+class Loop {
+public:
+    explicit Loop(const Game& game) : game_(game) {}
+
+    void Run()
+    {
+        while (!host::QuitRequested()) {
+            const double elapsed = NoticeGap();
+            HandleEvents();
+            if (closed_)
+                return game_.close();
+            game_.frame(elapsed);
+            if (!minimised_)
+                debuglog::Guarded("drawing", [this] { window_.Present(); });
+            SleepToNextFrame();
+        }
+    }
+
+private:
+    /// Returns the time since the last frame; time spent asleep goes to the game as a pause instead.
+    double NoticeGap()
+    {
+        const double now = clocks::RealTime();
+        const double elapsed = now - std::exchange(lastFrameAt_, now);
+        if (elapsed <= LONGEST_GAP || minimised_)
+            return elapsed;
+        game_.pause();
+        game_.resume();
+        lastFrameAt_ = clocks::RealTime();
+        return 0;
+    }
+
+    void SetMinimised(bool minimised)
+    {
+        if (std::exchange(minimised_, minimised) != minimised)
+            minimised ? game_.pause() : game_.resume();
+    }
+
+    void HandleWindowEvent(const SDL_WindowEvent& event)
+    {
+        if (event.event == SDL_WINDOWEVENT_MINIMIZED)
+            SetMinimised(true);
+        if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED)
+            SetMinimised(false);
+        if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            window_.Invalidate();
+    }
+
+    void HandleEvents()
+    {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) // also SIGINT and SIGTERM
+                closed_ = true;
+            else if (event.type == SDL_WINDOWEVENT)
+                HandleWindowEvent(event.window);
+            else
+                PostInput(event, window_);
+        }
+    }
+
+    void SleepToNextFrame()
+    {
+        const int rate = minimised_ ? FRAME_RATE_WHILE_MINIMISED : std::max(1, host::targetFrameRate);
+        const double now = clocks::RealTime();
+        nextFrameAt_ = std::max(nextFrameAt_ + 1.0 / rate, now);
+        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
+    }
+
+    const Game& game_;
+    Window window_;
+    double lastFrameAt_ = clocks::RealTime();
+    double nextFrameAt_ = lastFrameAt_;
+    bool minimised_ = false;
+    bool closed_ = false;
+};
+
+} // namespace
+
+void Connect()
+{
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself SDL would fall back on a window that nobody can see.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        throw std::runtime_error("there is no display to open a window on");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot reach the display: ") + SDL_GetError());
+    // The picture is finished in memory; only Wayland needs a graphics driver loaded to show it.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+void Run(const Game& game)
+{
+    ConnectClipboard();
+    audio::EnableOutput();
+    Loop(game).Run();
+    audio::CloseOutput();
+    SDL_Quit();
+}
+
+} // namespace desktop

@@ -1,0 +1,73 @@
+#include "platform/render/renderer.h"
+#include "platform/scene_fixture.h"
+
+#include <cstring>
+
+using render::Renderer;
+
+class Rendering : public SceneFixture {
+protected:
+    static constexpr host::PixelSize SIZE{400, 711};
+
+    static std::uint32_t PixelAt(const Renderer& renderer, Vec2 canvas)
+    {
+        const auto x = static_cast<std::ptrdiff_t>(200 + canvas.x / 2);
+        const auto y = static_cast<std::ptrdiff_t>(355.5f - canvas.y / 2);
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, renderer.Pixels() + y * renderer.Stride() + 4 * x, sizeof pixel);
+        return pixel & 0xFFFFFF;
+    }
+
+    Renderer renderer{SIZE, Renderer::Pace::Exact};
+};
+
+TEST_F(Rendering, MasksFillsAndGroupsShowInThePixels)
+{
+    Load(R"(<image color="#000"/>
+            <node y="300" w="100" h="100" mask="true"><image color="#f00" w="300" h="300"/></node>
+            <image color="#0f0" w="200" h="200" fill="radial" amount="0.25"/>
+            <node y="-300" w="100" h="100" alpha="0.5"><image color="#00f"/></node>)");
+    renderer.Draw();
+    EXPECT_EQ(PixelAt(renderer, {40, 300}), 0xFF0000u);
+    EXPECT_EQ(PixelAt(renderer, {60, 300}), 0u);
+    EXPECT_EQ(PixelAt(renderer, {50, 50}), 0x00FF00u);
+    EXPECT_EQ(PixelAt(renderer, {-50, 50}), 0u);
+    EXPECT_NEAR(PixelAt(renderer, {0, -300}), 0x80, 1);
+}
+
+TEST_F(Rendering, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll)
+{
+    Load(R"(<image name="card" color="#345" w="500" h="300" radius="30" shadow="20" outline="4">
+              <text name="t" font="60">12</text><image name="i" sprite="icons/gear" x="200" w="80" h="80"/>
+            </image><text name="hidden" active="false"/>)",
+         R"(<sprite name="plant" sprite="coal1_1" y="3" scale="3"/><sprite name="wire" sprite="wire1" y="3" scale="4"/>)");
+    const std::function<void()> changes[] = {
+        [] { At("card/t").SetText("<color=red>long</color>er"); },
+        [] { At("card/i").SetRotation(30); },
+        [] { At("card/t").Clone(At("card")).SetY(100); },
+        [] { scene::Find("/plant").Sprite().order = 1; },
+        [] { At("card").SetX(-90.3f); },
+        [] { scene::Find("/wire").Destroy(); },
+    };
+    renderer.Draw();
+    for (const auto& change : changes) {
+        change();
+        const auto places = renderer.Draw();
+        ASSERT_FALSE(places.empty());
+        EXPECT_LT(places.front().Height(), SIZE.height / 3);
+        EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE)) << "after change " << &change - changes;
+    }
+    At("hidden").SetText("nobody sees this");
+    EXPECT_TRUE(renderer.Draw().empty());
+}
+
+TEST_F(Rendering, TheRastersOfAZoomStayBounded)
+{
+    Load("", R"(<sprite sprite="gras1" w="110" h="110"/>)");
+    for (float size = 4; size < 8; size += 0.1f) {
+        scene::camera.size = size;
+        renderer.Draw();
+    }
+    EXPECT_GT(renderer.CachedBytes(), 0u);
+    EXPECT_LE(renderer.CachedBytes(), 12u << 20);
+}
