@@ -48,8 +48,8 @@ TEST(Text, NumbersAreReadWholeOrNotAtAll)
 TEST(Text, FixedRoundsDecimalHalvesAwayFromZero)
 {
     const std::tuple<float, int, const char*> cases[] = {
-        {1.125f, 2, "1.13"}, {1.005f, 2, "1.01"}, {-2.5f, 0, "-3"},   {999.999f, 2, "1000.00"},
-        {0.25f, 1, "0.3"},   {-0.001f, 2, "0.00"}, {NAN, 1, "0.0"}, {7, 3, "7.000"},
+        {1.125f, 2, "1.13"}, {1.005f, 2, "1.01"},  {-2.5f, 0, "-3"}, {999.999f, 2, "1000.00"},
+        {0.25f, 1, "0.3"},   {-0.001f, 2, "0.00"}, {NAN, 1, "0.0"},  {7, 3, "7.000"},
     };
     for (const auto& [value, decimals, text] : cases)
         EXPECT_EQ(base::Fixed(value, decimals), text);

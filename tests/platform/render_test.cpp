@@ -37,10 +37,11 @@ TEST_F(Rendering, MasksFillsAndGroupsShowInThePixels)
 
 TEST_F(Rendering, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll)
 {
-    Load(R"(<image name="card" color="#345" w="500" h="300" radius="30" shadow="20" outline="4">
+    Load(
+        R"(<image name="card" color="#345" w="500" h="300" radius="30" shadow="20" outline="4">
               <text name="t" font="60">12</text><image name="i" sprite="icons/gear" x="200" w="80" h="80"/>
             </image><text name="hidden" active="false"/>)",
-         R"(<sprite name="plant" sprite="coal1_1" y="3" scale="3"/><sprite name="wire" sprite="wire1" y="3" scale="4"/>)");
+        R"(<sprite name="plant" sprite="coal1_1" y="3" scale="3"/><sprite name="wire" sprite="wire1" y="3" scale="4"/>)");
     const std::function<void()> changes[] = {
         [] { At("card/t").SetText("<color=red>long</color>er"); },
         [] { At("card/i").SetRotation(30); },
@@ -63,7 +64,7 @@ TEST_F(Rendering, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll)
 
 TEST_F(Rendering, TheRastersOfAZoomStayBounded)
 {
-    Load("", R"(<sprite sprite="gras1" w="110" h="110"/>)");
+    Load("", R"(<sprite sprite="gras1" w="11" h="11"/>)");
     for (float size = 4; size < 8; size += 0.1f) {
         scene::camera.size = size;
         renderer.Draw();

@@ -10,7 +10,8 @@ protected:
     {
         constexpr std::array NAMES{"down", "potential", "begin", "up", "click", "end"};
         for (const PointerEvent event : events)
-            At(path).On(event, [this, entry = At(path).Name() + ':' + NAMES.at(std::size_t(event))] { log += entry + ' '; });
+            At(path).On(event,
+                        [this, entry = At(path).Name() + ':' + NAMES.at(std::size_t(event))] { log += entry + ' '; });
     }
 
     void LoadList()

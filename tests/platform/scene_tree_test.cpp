@@ -69,10 +69,14 @@ TEST_F(SceneTree, FilesSpeakCanvasUnitsAndAnchorsFollowTheParent)
 TEST_F(SceneTree, AMistakeNamesItsFileAndLine)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {R"(<image colour="#fff"/>)", "colour"},   {R"(<image color="@mauve"/>)", "mauve"},
-        {R"(<image sprite="nothing"/>)", "nothing"}, {R"(<node left="1" right="1" w="1"/>)", "axis"},
-        {R"(<node w="{2*(1}"/>)", "bracket"},      {R"(<use template="absent"/>)", "absent"},
-        {"<lever/>", "lever"},                     {"<node></image>", "mismatch"},
+        {R"(<image colour="#fff"/>)", "colour"},
+        {R"(<image color="@mauve"/>)", "mauve"},
+        {R"(<image sprite="nothing"/>)", "nothing"},
+        {R"(<node left="1" right="1" w="1"/>)", "axis"},
+        {R"(<node w="{2*(1}"/>)", "bracket"},
+        {R"(<use template="absent"/>)", "absent"},
+        {"<lever/>", "lever"},
+        {"<node></image>", "mismatch"},
     };
     for (const auto& [xml, word] : cases) {
         EXPECT_THAT([xml = xml] { Load(std::string("\n\n") + xml); },

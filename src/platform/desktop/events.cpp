@@ -16,20 +16,13 @@ struct KeyBinding {
 };
 
 constexpr std::array KEY_BINDINGS{
-    KeyBinding{SDLK_ESCAPE, Key::Escape},
-    KeyBinding{SDLK_RETURN, Key::Enter},
-    KeyBinding{SDLK_KP_ENTER, Key::Enter},
-    KeyBinding{SDLK_BACKSPACE, Key::Backspace},
-    KeyBinding{SDLK_DELETE, Key::Delete},
-    KeyBinding{SDLK_LEFT, Key::Left},
-    KeyBinding{SDLK_RIGHT, Key::Right},
-    KeyBinding{SDLK_UP, Key::Up},
-    KeyBinding{SDLK_DOWN, Key::Down},
-    KeyBinding{SDLK_HOME, Key::Home},
-    KeyBinding{SDLK_END, Key::End},
-    KeyBinding{SDLK_a, Key::SelectAll, true},
-    KeyBinding{SDLK_c, Key::Copy, true},
-    KeyBinding{SDLK_x, Key::Cut, true},
+    KeyBinding{SDLK_ESCAPE, Key::Escape},  KeyBinding{SDLK_RETURN, Key::Enter},
+    KeyBinding{SDLK_KP_ENTER, Key::Enter}, KeyBinding{SDLK_BACKSPACE, Key::Backspace},
+    KeyBinding{SDLK_DELETE, Key::Delete},  KeyBinding{SDLK_LEFT, Key::Left},
+    KeyBinding{SDLK_RIGHT, Key::Right},    KeyBinding{SDLK_UP, Key::Up},
+    KeyBinding{SDLK_DOWN, Key::Down},      KeyBinding{SDLK_HOME, Key::Home},
+    KeyBinding{SDLK_END, Key::End},        KeyBinding{SDLK_a, Key::SelectAll, true},
+    KeyBinding{SDLK_c, Key::Copy, true},   KeyBinding{SDLK_x, Key::Cut, true},
     KeyBinding{SDLK_v, Key::Paste, true},
 };
 

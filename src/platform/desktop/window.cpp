@@ -112,7 +112,8 @@ void Window::Present()
     if (changed.empty())
         return;
 
-    const SdlSurface picture = Wrap(renderer_->Pixels(), renderer_->Size(), renderer_->Stride(), SDL_PIXELFORMAT_RGB888);
+    const SdlSurface picture =
+        Wrap(renderer_->Pixels(), renderer_->Size(), renderer_->Stride(), SDL_PIXELFORMAT_RGB888);
     std::vector<SDL_Rect> targets;
     for (const render::PixelRect& place : changed) {
         const SDL_Rect from{place.left, place.top, place.Width(), place.Height()};
