@@ -6,15 +6,16 @@ from .paths import bolt, circle, polar, polygon, rect, star
 
 FULL_CHARGE = 5
 GRAVEL = "#b3b8ae"
-WIRE_WIDTHS = (5, 7.5, 10, 13, 16)
-# Both run past the picture's edge, so that neighbouring parts meet without a seam.
+WIRE_WIDTHS = (3.8, 5.4, 7, 9, 11)
+# The board draws a part a cell and a half wide, so that it reaches under the buildings at its ends. Its
+# neighbours overlap it to within a sixth of the picture from the middle: the bend must be tighter than that.
 STRAIGHT = "M-16 32H80"
-CORNER = "M-16 32H14A18 18 0 0 0 32 14V-16"
+CORNER = "M-16 32H21.5A10.5 10.5 0 0 0 32 21.5V-16"
 
 
 def wire(course, width):
     """White, since the board colours it; the dark sheath keeps any colour clear of the grass."""
-    return line(course, INK, width + 3.4) + line(course, "#dcdcdc", width) + line(course, WHITE, width * 0.55)
+    return line(course, INK, width + 2.4) + line(course, "#dcdcdc", width) + line(course, WHITE, width * 0.55)
 
 
 def charge_bars(charge, bar_path):
