@@ -11,6 +11,7 @@
 #include "grid/power/power_flow.h"
 #include "grid/timer/second_timer.h"
 #include "notify/maintenance/maintenance_drawer.h"
+#include "minigames/settle.h"
 #include "pages/daylight.h"
 #include "persistence/clock/game_clock.h"
 #include "persistence/clock/packed_date.h"
@@ -124,6 +125,7 @@ void OnUnPause()
 
 void SaveForExit()
 {
+    minigames::SettleBeforeExit();
     SettleGestures();
     PrefsCache::SetInt("quit", 1);
     gameQuittin = true;

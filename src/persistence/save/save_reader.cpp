@@ -204,11 +204,9 @@ void ApplyPurchasesAndBet()
 {
     if (managerStore_6 == 1)
         POWER_LOSS = 1;
-    constexpr float LOWEST_BET = 0.5f;
-    constexpr float HIGHEST_BET = 10;
-    constexpr float STANDARD_BET = 5;
-    casinoScript::PRICE_FACTOR = WithinOr(casinoScript::PRICE_FACTOR, LOWEST_BET, HIGHEST_BET, STANDARD_BET);
-    casinoScript::UpdateRollButtons();
+    using namespace casinoScript;
+    PRICE_FACTOR = WithinOr(PRICE_FACTOR, PRICE_FACTOR_MIN, PRICE_FACTOR_MAX, PRICE_FACTOR_PRIMARY);
+    UpdateRollButtons();
 }
 
 void LoadBoard(bool firstStart)
