@@ -6,9 +6,8 @@
 
 #include "driver/device.h"
 #include "minigames/mine/mine_grid.h"
-#include "notify/tutorial/tutorial.h"
 #include "platform/rng.h"
-#include "ui/messages/notice.h"
+#include "support/boards.h"
 
 namespace test {
 
@@ -16,8 +15,7 @@ namespace test {
 inline void Arrive(Player& player)
 {
     player.Wait(6);
-    theGame::tutorial_status = theGame::tutorial_completed;
-    theGame::DiscardNotice();
+    StartEmptyGrid(1);
     player.Wait(1);
 }
 
