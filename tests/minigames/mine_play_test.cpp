@@ -124,7 +124,7 @@ TEST(Digging, ABoosterTakenMidwayEndsTheDigAndRunsOut)
 
 TEST(Digging, TheDepthFollowsTheScrollBothWays)
 {
-    PlayMine({}, [](Player& player) {
+    PlayMine({{186, CELL_TYPE_EMPTY}}, [](Player& player) {
         player.Do("tap " + ShaftCell(36) + "\nwait 0.2\nexpect " + Mine("cells/Meters") + " 1850m");
         player.Do("tap " + ShaftCell(0) + "\nwait 0.2\nexpect " + Mine("cells/Meters") + " 492m");
     });

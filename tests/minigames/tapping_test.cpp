@@ -82,7 +82,7 @@ TEST(Tapping, TheHundredthHitBringsALifeAndTheEndPays)
         Miss(player);
         EXPECT_FALSE(miniGame_started) << "a late tap starts nothing";
         player.Wait(2);
-        Miss(player);
+        player.Tap("pageMiniGame/Panel/Node/Again");
         player.Wait(1);
         player.Expect("pageMiniGame/Panel/Node/Text", "2");
         Miss(player);

@@ -203,7 +203,9 @@ void RestMineHints()
 
 scene::Object ShowFirstDigCell()
 {
-    if (storage.count > 1 || !pageMine_cellsparent.Active() || IsStatsOpen())
+    const bool untouched = storage.count <= 1;
+    pageMine_cells_cell_tutorial.SetActive(untouched);
+    if (!untouched || !pageMine_cellsparent.Active() || IsStatsOpen())
         return {};
     pageMine_Node.ScrollView().SetVerticalPosition(1);
     return pageMine_cells_cell_tutorial;

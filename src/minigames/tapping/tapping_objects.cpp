@@ -53,5 +53,6 @@ void BindTappingPage()
 void buttonScript::WireTappingPage()
 {
     ui::OnClickEach(varlist::pageMiniGame_button, MiniGameClickCell);
+    ui::OnClick(varlist::pageMiniGame_Node_Again, MiniGameStart);
     ui::OnClickOpenPage(varlist::pageMiniGame_button_back, theGame::PAGE_MAIN);
 }

@@ -15,7 +15,7 @@ inline scene::Object pageMiniGame_button_back;
 inline scene::Object pageMiniGame_Text;
 /// The hits of the running game.
 inline scene::Object pageMiniGame_Cash;
-/// The playing field, its countdown, and the sign that a tap starts another game.
+/// The playing field, its countdown, and the button that starts another game.
 inline scene::Object pageMiniGame_Node;
 inline scene::Object pageMiniGame_Node_Text;
 inline scene::Object pageMiniGame_Node_Again;
@@ -34,7 +34,7 @@ void BindTappingPage();
 
 namespace buttonScript {
 
-/// Attaches the handlers of the cells and of the back button.
+/// Attaches the handlers of the cells and the buttons.
 void WireTappingPage();
 
 } // namespace buttonScript
