@@ -213,25 +213,26 @@ TEST(Finds, AFullContainerLeavesTheChestUntilItIsEnlarged)
 
 TEST(Finds, APuzzlePaysAChestAndHoldsAllButGreenOnesBack)
 {
-    PlayMine({{185, CELL_TYPE_MATH}, {186, CELL_TYPE_CHEST}, {187, CELL_TYPE_CHEST2}, {188, CELL_TYPE_MATH}}, [](Player& player) {
-        FixDraws({{3, 1}, {4, 3}});
-        player.Tap(Find(185));
-        MathClickButton(1);
-        player.Tap(Find(186));
-        player.Tap(Find(187));
-        EXPECT_EQ(pagemine_chest1, 0);
-        EXPECT_EQ(pagemine_chest2, 1);
-        player.Wait(2);
-        player.Tap(Mine("Math/button_2"));
-        EXPECT_EQ(storage.cell[185], CELL_TYPE_TIME);
+    PlayMine({{185, CELL_TYPE_MATH}, {186, CELL_TYPE_CHEST}, {187, CELL_TYPE_CHEST2}, {188, CELL_TYPE_MATH}},
+             [](Player& player) {
+                 FixDraws({{3, 1}, {4, 3}});
+                 player.Tap(Find(185));
+                 MathClickButton(1);
+                 player.Tap(Find(186));
+                 player.Tap(Find(187));
+                 EXPECT_EQ(pagemine_chest1, 0);
+                 EXPECT_EQ(pagemine_chest2, 1);
+                 player.Wait(2);
+                 player.Tap(Mine("Math/button_2"));
+                 EXPECT_EQ(storage.cell[185], CELL_TYPE_TIME);
 
-        player.Tap(Find(188));
-        player.Wait(5.1);
-        EXPECT_FALSE(PuzzleCell());
-        EXPECT_EQ(storage.cell[188], CELL_TYPE_TAKEN);
-        OpenStatistics(player);
-        player.Expect(Mine("statistic/CountCyan"), "50%\n2");
-    });
+                 player.Tap(Find(188));
+                 player.Wait(5.1);
+                 EXPECT_FALSE(PuzzleCell());
+                 EXPECT_EQ(storage.cell[188], CELL_TYPE_TAKEN);
+                 OpenStatistics(player);
+                 player.Expect(Mine("statistic/CountCyan"), "50%\n2");
+             });
 }
 
 TEST(Finds, OpenedChestsRefillAndTheGreenOneDoesNotWait)
@@ -241,7 +242,8 @@ TEST(Finds, OpenedChestsRefillAndTheGreenOneDoesNotWait)
             player.WaitUntil([&] { return storage.cell[185] == chest; }, 20.1);
             player.Tap(Find(185));
         };
-        for (const CellValue chest : {CELL_TYPE_CHEST, CELL_TYPE_CHEST, CELL_TYPE_CHEST2, CELL_TYPE_CHEST, CELL_TYPE_CHEST})
+        for (const CellValue chest :
+             {CELL_TYPE_CHEST, CELL_TYPE_CHEST, CELL_TYPE_CHEST2, CELL_TYPE_CHEST, CELL_TYPE_CHEST})
             collectNext(chest);
         player.WaitUntil([] { return randomSpawnDeleteTime > 0; }, 20.1);
         player.Expect(Mine("cells/LvlText"), "CHEST\n00:00:05");

@@ -101,6 +101,12 @@ def pickaxe():
     return rod("M9 55 48 16", WOOD.light, 5.5) + head
 
 
+def tunnel():
+    """A dug cell: a dark hollow within a rim that takes the game's tint."""
+    outline = rect(1.5, 1.5, 61, 61, 7)
+    return document(gradient("g", ("#4a4038", "#8c7c6e")), flat(outline, "url(#g)"), line(outline, "#fff0e0", 3))
+
+
 def shaft():
     """Layers of earth that darken with depth."""
     width, height = SHAFT_COLUMNS * SIZE, SHAFT_ROWS * SIZE
@@ -130,5 +136,5 @@ def sprites():
     yield "mine", document(pickaxe())
     for load in range(FULL_CART + 1):
         yield f"mine{load}", document(mine_cart(load))
-    yield "art/mine_cell", document(gradient("g", ("#d9d9d9", WHITE)), flat(rect(1, 1, 62, 62, 7), "url(#g)"))
+    yield "art/mine_cell", tunnel()
     yield "art/mine_shaft", shaft()

@@ -151,3 +151,5 @@ def sprites():
     yield "art/banner", document(ribbon(), width=4 * SIZE)
     scale = gradient("g", (RED.base, AMBER.base, GREEN.base), across=True)
     yield "art/legend", document(scale, flat(rect(0, 0, 8 * SIZE, SIZE), "url(#g)"), width=8 * SIZE)
+    curve = gradient("g", ["#101722" + alpha for alpha in ("b3", "29", "12", "00", "00", "00", "12", "29", "b3")])
+    yield "art/reel_shade", document(curve, flat(rect(0, 0, SIZE, SIZE), "url(#g)"))
