@@ -1,0 +1,137 @@
+#include "shell_test.h"
+
+#include "help/console/console.h"
+#include "help/page/settings.h"
+#include "platform/scene/widgets.h"
+#include "ui/effects/board_effects.h"
+#include "ui/effects/indicators.h"
+#include "ui/effects/marquee.h"
+#include "ui/objects/board_objects.h"
+#include "ui/objects/screen_objects.h"
+#include "ui/sound.h"
+
+#include <algorithm>
+
+using namespace theGame;
+using namespace varlist;
+
+TEST(BoardEffects, ABuildingGrowsToExactlyItsScaleAndShrinksAway)
+{
+    test::PlayOpenGame([](test::Player& player) {
+        const scene::Object sprite = emptyCellField.Clone(cellsList);
+        createCellScript::StartScript(sprite);
+        player.Wait(0.1);
+        EXPECT_LT(sprite.Scale().x, 2);
+        createCellScript::StartScript(sprite); // must not take the half-grown scale for the goal
+        player.Wait(0.3);
+        EXPECT_EQ(sprite.Scale(), emptyCellField.Scale());
+
+        createCellScript::DeleteElement(sprite);
+        player.Wait(0.3);
+        EXPECT_FALSE(sprite);
+    });
+}
+
+TEST(BoardEffects, ASpriteDestroyedHalfGrownDoesNotCountAsBusy)
+{
+    test::PlayOpenGame([](test::Player& player) {
+        const scene::Object sprite = emptyCellField.Clone(cellsList);
+        createCellScript::StartScript(sprite);
+        player.Wait(0.05);
+        EXPECT_TRUE(createCellScript::IsAnyScriptActiveInScene());
+        sprite.Destroy();
+        player.Wait(0.05);
+        EXPECT_FALSE(createCellScript::IsAnyScriptActiveInScene());
+    });
+}
+
+TEST(BoardEffects, AForestSwaysWithinBoundsAndCanBeFelled)
+{
+    test::PlayOpenGame([](test::Player& player) {
+        const scene::Object forest = emptyCellField.Clone(cellsList);
+        forestScript::Attach(forest);
+        float furthest = 0;
+        for (int frame = 0; frame < 250; ++frame) {
+            player.Wait(0.02);
+            furthest = std::max(furthest, std::min(forest.Rotation(), 360 - forest.Rotation()));
+        }
+        EXPECT_EQ(furthest, 6);
+        forestScript::DeleteElement(forest);
+        player.Wait(0.4);
+        EXPECT_FALSE(forest);
+    });
+}
+
+TEST(Indicators, TheSaveIconStartsOverWhenShownAgainAndThenHides)
+{
+    test::PlayOpenGame([](test::Player& player) {
+        diskNodeScript::Restart();
+        player.Wait(2.5);
+        EXPECT_EQ(*diskNode.Image().fillAmount, 1);
+        diskNodeScript::Restart();
+        EXPECT_EQ(*diskNode.Image().fillAmount, 0);
+        player.Wait(4.4);
+        EXPECT_TRUE(diskNode.Active());
+        player.Wait(0.4);
+        EXPECT_FALSE(diskNode.Active());
+    });
+}
+
+TEST(Marquee, ScrollsOnlyALabelThatIsTooLong)
+{
+    test::PlayOpenGame([](test::Player& player) {
+        const scene::Object label = scene::Create("label", Canv);
+        label.SetWidth(160);
+        animatedText::StartScript(label, 100);
+        EXPECT_EQ(label.Position().x, 30);
+        player.Wait(2);
+        EXPECT_EQ(label.Position().x, -33);
+        player.Wait(1);
+        EXPECT_EQ(label.Position().x, 30);
+
+        animatedText::StartScript(label, 200);
+        player.Wait(2);
+        EXPECT_EQ(label.Position().x, 0);
+    });
+}
+
+TEST(Sound, SelectSoundsCutEachOtherOffAndMutingNests)
+{
+    test::PlayOpenGame([](test::Player&) {
+        Sound(soundSelect2);
+        Sound(soundSelect1);
+        EXPECT_FALSE(soundSelect2.IsPlaying());
+
+        const int played = soundBomb.PlayCount();
+        {
+            const ui::MutedSounds outer;
+            {
+                const ui::MutedSounds inner;
+            }
+            Sound(soundBomb);
+        }
+        Sound(soundBomb);
+        soundOff = true;
+        Sound(soundBomb);
+        EXPECT_EQ(soundBomb.PlayCount(), played + 1);
+    });
+}
+
+TEST(Sound, ARunOfCollectsClimbsUntilWinterComes)
+{
+    test::PlayOpenGame([](test::Player& player) {
+        for (int collect = 0; collect < 171; ++collect)
+            Sound(soundCollect);
+        EXPECT_EQ(soundCollect.Pitch(), 3);
+        EXPECT_FALSE(winterActive);
+        Sound(soundCollect);
+        EXPECT_TRUE(winterActive);
+
+        for (int collect = 0; collect < 30; ++collect)
+            Sound(soundCollect);
+        player.Wait(3.5);
+        EXPECT_EQ(bottomRect.SizeDelta().y, 0);
+        Sound(soundCollect);
+        EXPECT_EQ(soundCollect.Pitch(), 1);
+    });
+}

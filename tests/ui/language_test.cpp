@@ -1,0 +1,117 @@
+#include "shell_test.h"
+
+#include "base/text.h"
+#include "base/utf8.h"
+#include "persistence/log/error_log.h"
+#include "persistence/prefs_cache.h"
+#include "platform/files.h"
+#include "platform/resources.h"
+#include "ui/effects/failure_ticker.h"
+#include "ui/lang/language_text.h"
+#include "ui/lang/loader.h"
+#include "ui/lang/tables.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+using namespace theGame;
+using namespace varlist;
+using Entries = std::vector<std::string>;
+
+namespace {
+
+std::string EnglishPart(int part)
+{
+    return resources::Read(fmt::format("lang/2_{}.txt", part)).value();
+}
+
+bool Logged(std::string_view text)
+{
+    return files::Exists(LOG_PATH_FILE) && base::Contains(files::Read(LOG_PATH_FILE), text);
+}
+
+} // namespace
+
+TEST(LanguageText, OnlyWhatIsQuotedCounts)
+{
+    const std::pair<const char*, Entries> cases[] = {
+        {"\"one\"\n\"two\"\n", {"one", "two"}},
+        {"0 \"one\" note\r\nno quotes\r\n\"last\"", {"one", "", "last"}},
+        {"\"jo\" and \"ined\"", {"joined"}},
+        {"\"a//b\" \"c\"\n// \"hidden\"\n/\"d\"", {"a//", "", "d"}},
+        {"\"up\\ndown\"", {"up\ndown"}},
+        {"", {}},
+    };
+    for (const auto& [text, entries] : cases)
+        EXPECT_EQ(ui::ParseLanguageText(text), entries) << text;
+}
+
+TEST(LanguageText, PlaceholdersBecomeTheGamesFigures)
+{
+    EXPECT_EQ(ui::FillConstantPlaceholders("{001} {007} {008} {020} {029} {032} {038} {040} {001} {041} {"),
+              "1500 0.5 9.00M 20.57M 10 21.00M 8.00G 1800 1500 {041} {");
+}
+
+TEST(LanguageFiles, EveryShippedLanguageIsWhole)
+{
+    constexpr std::array<std::size_t, LANGUAGE_PARTS> SIZES{142, 7, 16, 29, 32, 31, 17, 9, 83};
+    for (int lang = 0; lang < LANGS_MAX; ++lang) {
+        if (lang != LANGUAGE_DEFAULT && !resources::Read(fmt::format("lang/{}_0.txt", lang)))
+            continue;
+        std::ptrdiff_t placeholders = 0;
+        for (int part = 0; part < LANGUAGE_PARTS; ++part) {
+            const std::string file = fmt::format("lang/{}_{}.txt", lang, part);
+            const Entries entries = ui::ParseLanguageText(resources::Read(file).value_or(""));
+            EXPECT_EQ(entries.size(), SIZES[part]) << file;
+            for (const std::string& entry : entries) {
+                placeholders += std::ranges::count(entry, '{');
+                EXPECT_FALSE(entry.empty()) << file;
+                EXPECT_FALSE(base::Contains(ui::FillConstantPlaceholders(entry), "{")) << entry;
+            }
+        }
+        EXPECT_EQ(placeholders, G_LANG_REPLACES) << LANGS[lang];
+    }
+}
+
+TEST(LanguageLoader, DamagedPartsAreLoggedAndKeepWhatWasRead)
+{
+    test::Play([](test::Player&) {
+        LoadLanguageFrom(3, [](int part) { return part == 5 ? "" : EnglishPart(part); });
+        EXPECT_TRUE(Logged("(0xD1") && Logged("(0xD0:05)") && Logged("(0xD0:A0:"));
+        EXPECT_EQ(G_LANG.At(3, G_LANG_TEXTROLL_MOVE), utf8::Upper(ui::ParseLanguageText(EnglishPart(0))[2]));
+        EXPECT_FALSE(G_LANG_NOTIFY.At(3, 82).empty());
+
+        LoadLanguageFrom(4, [](int part) { return EnglishPart(part) + (part == 3 ? "\"one too many\"\n" : ""); });
+        EXPECT_TRUE(Logged("(0xD0:B0:"));
+        EXPECT_EQ(G_LANG_TIPS.At(4, 28), G_LANG_TIPS[28]);
+        EXPECT_TRUE(CellTypeName.At(4, 0).empty());
+
+        EraseLeftLanguages();
+        EXPECT_TRUE(G_LANG.At(3, 0).empty());
+        EXPECT_FALSE(G_LANG[0].empty());
+    });
+}
+
+TEST(LanguageLoader, TheChoiceSurvivesARestartAndABadOneMeansEnglish)
+{
+    test::Device device;
+    device.Run([](test::Player& player) {
+        player.Wait(6);
+        SET_LANGUAGE(5);
+        EXPECT_FALSE(G_LANG[G_LANG_YES].empty());
+        EXPECT_FALSE(Logged("0xD0"));
+    });
+    device.Run([](test::Player&) { EXPECT_EQ(LANGUAGE, 5); });
+    device.Prepare([] { PrefsCache::SetInt("lang", 99); });
+    device.Run([](test::Player&) { EXPECT_EQ(G_LANG[G_LANG_YES], "Yes"); });
+}
+
+TEST(FailureTicker, SpeaksTheDevicesLanguageOrEnglish)
+{
+    using scriptBackgroundTextAdditional::LineFor;
+    EXPECT_TRUE(LineFor("sv").starts_with("Turn on"));
+    EXPECT_TRUE(LineFor("pl").ends_with("ponownie."));
+    EXPECT_TRUE(LineFor("zh").starts_with("请"));
+    EXPECT_TRUE(LineFor("zh-tw").starts_with("請"));
+    EXPECT_TRUE(LineFor("th").starts_with("เปิด"));
+}

@@ -1,0 +1,155 @@
+#include "shell_test.h"
+
+#include "base/utf8.h"
+#include "game/loop/pause_quit.h"
+#include "grid/report/report_page.h"
+#include "help/page/settings.h"
+#include "platform/scene/widgets.h"
+#include "ui/lang/tables.h"
+#include "ui/messages/critical_window.h"
+#include "ui/messages/notice_wrap.h"
+#include "ui/messages/player_text.h"
+#include "ui/messages/pop_up.h"
+#include "ui/messages/roll_text.h"
+#include "ui/navigation/pages.h"
+#include "ui/objects/message_objects.h"
+#include "ui/objects/screen_objects.h"
+#include "ui/report_controls.h"
+
+using namespace theGame;
+using namespace varlist;
+
+TEST(Notice, WrapsAtTheLastBlankOfTheLineAndLosesNothing)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"eighteen letters..", "eighteen letters.."},
+        {"This building is not available on this level.", "This building is\nnot available on\nthis level."},
+        {"BugTracker disabled or unable to connect to the database.",
+         "BugTracker\ndisabled or unable\nto connect to the\ndatabase."},
+        {"a b\nabcdefghijklmnopqrs", "a b\nabcdefghijklmnopq\nrs"},
+        {"abcdefghijklmnopqrstu then some more words", "abcdefghijklmnopqr\nstu then some more\nwords"},
+        {"восемнадцать букв. и ещё", "восемнадцать букв.\nи ещё"},
+    };
+    for (const auto& [text, wrapped] : cases)
+        EXPECT_EQ(utf8::Encode(ui::WrapNotice(text)), wrapped);
+}
+
+TEST(Notice, TypesWholeCharactersStaysAndLeaves)
+{
+    test::PlayOpenGame([](test::Player& player) {
+        const std::string text = "ÑÑÑÑ\n¢\nlast";
+        SendPlayerMessage(text, 3, false);
+        for (int frame = 0; frame < 60; ++frame) {
+            player.Wait(0.02);
+            const std::string& typed = noticeText.GetText();
+            ASSERT_EQ(typed, utf8::Substring(text, 0, utf8::Length(typed)));
+        }
+        EXPECT_EQ(noticeText.GetText(), text);
+        EXPECT_EQ(notice.SizeDelta().y, 11);
+        player.Wait(2);
+        EXPECT_EQ(notice.Position().y, -200);
+        player.Wait(3);
+        EXPECT_FALSE(notice.Active());
+    });
+}
+
+TEST(Notice, ATapSendsItAwayAndReachesNoCell)
+{
+    test::PlayOpenGame([](test::Player& player) {
+        buttonScript::CenterAtPos(27, 29, true); // puts the tower behind the box
+        SendPlayerMessage("A message that is long enough to cover the tower.", 300, true);
+        player.Wait(3);
+        player.Do("tap notice");
+        player.Wait(1.1);
+        EXPECT_FALSE(notice.Active());
+        EXPECT_EQ(activePage, PAGE_MAIN);
+    });
+}
+
+TEST(PlayerText, CollectsLinesUntilTheyGrowLongOrOld)
+{
+    test::PlayOpenGame([](test::Player& player) {
+        ShowPlayerText("one", 2, false, true);
+        ShowPlayerText("two", 2, false, false);
+        EXPECT_EQ(mainText.GetText(), "one\ntwo\n");
+        ShowPlayerText(std::string(130, 'x'), 2, false, false);
+        ShowPlayerText("fresh", 2, true, false);
+        EXPECT_EQ(mainText.GetText(), "fresh\n");
+        player.Wait(2.1);
+        EXPECT_FALSE(mainText.Active());
+    });
+}
+
+TEST(RollText, TypesRestsAndStartsAgainEvenAfterTheTextGotShorter)
+{
+    test::Play([](test::Player&) {
+        G_LANG.At(LANGUAGE, 1) = "ЯБ";
+        int position = 1;
+        std::string shown;
+        for (int step = 0; step < 10; ++step) {
+            RollText(position, 1, subText);
+            shown += subText.GetText() + " ";
+        }
+        EXPECT_EQ(shown, "Я ЯБ ЯБ ЯБ ЯБ ЯБ ЯБ ЯБ ЯБ Я ");
+        position = 50;
+        RollText(position, 1, subText);
+        EXPECT_EQ(position, 1);
+    });
+}
+
+TEST(ReportTips, AStoredNumberOutOfRangeShowsTheFirst)
+{
+    test::Play([](test::Player&) {
+        for (const int stored : {-5, G_LANG_TIPS.Size()}) {
+            lastTip = stored;
+            buttonScript::PageReportLoadTip();
+            EXPECT_EQ(pageReport_Text.GetText(), G_LANG_TIPS[0]);
+        }
+    });
+}
+
+TEST(PopUp, OffersItsTextWithoutTagsForCopying)
+{
+    test::PlayOpenGame([](test::Player& player) {
+        ShowPopUpText("<b>Code</b> A1");
+        player.Do("tap popUpText/button_edit");
+        player.Do("type x");
+        EXPECT_EQ(popUpText_copy.InputField().Selection(), "Code A1");
+        player.Do("tap popUpText/button_close");
+        ShowPopUpText("Next");
+        player.Do("expect popUpText/Node/Text Next");
+    });
+}
+
+TEST(CriticalWindow, BothAnswersToTheLongPressQuestionCount)
+{
+    test::PlayOpenGame([](test::Player& player) {
+        const std::pair<const char*, int> answers[] = {
+            {"back", QUICKACCESS_ASK},
+            {"tap critical/button_left", QUICKACCESS_ON},
+            {"tap critical/button_right", QUICKACCESS_OFF},
+        };
+        for (const auto& [command, setting] : answers) {
+            ShowYesNoWindow(QUERY_PERMIT_DELETE, "Allow?");
+            player.Do("expect critical/button_left/Text Yes");
+            player.Do(command);
+            EXPECT_EQ(quickaccess, setting);
+            EXPECT_FALSE(critical.Active());
+            EXPECT_EQ(trigger_offbutton, 0);
+        }
+    });
+}
+
+TEST(CriticalWindow, AnErrorInheritsNothingFromTheQuestionBefore)
+{
+    test::PlayOpenGame([](test::Player& player) {
+        ShowQueryWindow(QUERY_DUMMY, "+ ¢450", "", "", false, true, true, 80);
+        ShowErrorWindow(ERROR_NEGATIVE_CURRENT, "Negative current detected!", "", true, false);
+        EXPECT_EQ(*cricical_text.Text().fontSize, QUERY_WINDOW_STANDARD_FONT_SIZE);
+
+        player.Do("back");
+        EXPECT_TRUE(critical.Active());
+        player.Do("tap critical/button_left");
+        EXPECT_TRUE(gameQuittin);
+    });
+}

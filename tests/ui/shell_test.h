@@ -1,0 +1,32 @@
+#pragma once
+
+#include "driver/device.h"
+#include "notify/tutorial/tutorial.h"
+#include "ui/main_screen.h"
+#include "ui/messages/notice.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace test {
+
+/// Waits for the curtain and puts the tutorial behind the player.
+inline void ReachOpenGame(Player& player)
+{
+    player.Wait(6);
+    theGame::tutorial_status = theGame::tutorial_completed;
+    theGame::DiscardNotice();
+    theGame::EnableSideButtons(true);
+    player.Wait(0.1);
+}
+
+/// One run of a new game in which every control is open.
+inline void PlayOpenGame(const std::function<void(Player&)>& body)
+{
+    Play([&](Player& player) {
+        ReachOpenGame(player);
+        body(player);
+    });
+}
+
+} // namespace test
