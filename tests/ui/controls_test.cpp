@@ -47,7 +47,7 @@ TEST(Wiring, EveryPathIsBoundAndEveryButtonHasAHandler)
 TEST(Wiring, AYearBeforeTheGameStopsItWithAWorkingCloseButton)
 {
     test::Device device;
-    device.options.at = "2019-12-31T23:59:00Z";
+    device.options.wallMilliseconds = test::Options::Moment("2019-12-31T23:59:00Z");
     device.Run([](test::Player& player) {
         player.Do("expect mainText INCORRECT SYSTEM DATE");
         player.Do("tap background/closeApp");

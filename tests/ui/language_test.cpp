@@ -27,7 +27,7 @@ std::string EnglishPart(int part)
 
 bool Logged(std::string_view text)
 {
-    return files::Exists(LOG_PATH_FILE) && base::Contains(files::Read(LOG_PATH_FILE), text);
+    return files::Exists(LOG_PATH_FILE) && base::Contains(files::ReadAll(LOG_PATH_FILE), text);
 }
 
 } // namespace

@@ -7,9 +7,7 @@ namespace ui {
 
 void Ticking::Update()
 {
-    lasttime += clocks::FrameTime();
-    while (lasttime >= TickSeconds()) {
-        lasttime -= TickSeconds();
+    for (int due = stepper.Advance(clocks::FrameTime(), TickSeconds()); due > 0; --due) {
         evenTick = !evenTick;
         Tick();
         // A tick may have ended the behaviour or its object.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/stepper.h"
 #include "platform/scene/behaviour.h"
 
 namespace ui {
@@ -18,7 +19,7 @@ protected:
     bool EvenTick() const { return evenTick; }
 
 private:
-    float lasttime = 0;
+    base::Stepper stepper;
     bool evenTick = true;
 };
 
