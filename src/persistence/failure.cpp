@@ -25,6 +25,7 @@ std::string UtcStamp()
 void ShowFailureScreen(const std::string& errorcode)
 {
     background_text.Hide();
+    background.SetColorAlpha(1); // it may have been fading
     background.Show();
     closeApp.Show();
     diskNode.Show();

@@ -6,6 +6,7 @@
 #include "persistence/prefs_cache.h"
 #include "platform/audio.h"
 #include "platform/host.h"
+#include "platform/scene/node.h"
 #include "ui/input/controller_hold.h"
 #include "ui/objects/screen_objects.h"
 
@@ -27,7 +28,8 @@ void ExpectEveryButtonWired(scene::Object object)
     using scene::PointerEvent;
     if (IsTemplate(object))
         return;
-    if (object.IsButton()) {
+    // A button that does not shade when pressed is a panel, which only keeps taps from what lies behind it.
+    if (object.IsButton() && object.GetNode().control->feedback) {
         EXPECT_TRUE(object.HasListener(PointerEvent::Click) || object.HasListener(PointerEvent::Up)) << object.Path();
     }
     for (const scene::Object child : object.Children())

@@ -2,9 +2,12 @@
 
 #include "base/utf8.h"
 #include "game/loop/pause_quit.h"
+#include "grid/board.h"
+#include "grid/cell_types.h"
 #include "grid/report/report_page.h"
 #include "help/page/settings.h"
 #include "platform/scene/widgets.h"
+#include "support/boards.h"
 #include "ui/lang/tables.h"
 #include "ui/messages/critical_window.h"
 #include "ui/messages/notice_wrap.h"
@@ -151,5 +154,26 @@ TEST(CriticalWindow, AnErrorInheritsNothingFromTheQuestionBefore)
         EXPECT_TRUE(critical.Active());
         player.Do("tap critical/button_left");
         EXPECT_TRUE(gameQuittin);
+    });
+}
+
+TEST(CriticalWindow, ADearBuildingGoesOnlyAfterYes)
+{
+    test::PlayOpenGame([](test::Player& player) {
+        test::Build({26, 26}, CELL_TYPE_WIND);
+        const auto ask = [&] {
+            buttonScript::SetPage(PAGE_DELETE);
+            player.Wait(0.5);
+            player.Do("tap 26,26\n tap pageDelete/Panel/button_delete\n expect critical/Text ¢5.00k");
+        };
+        ask();
+        player.Back();
+        EXPECT_FALSE(critical.Active());
+        EXPECT_EQ(Cell(26, 26).c_type, CELL_TYPE_WIND);
+
+        ask();
+        player.Tap("critical/button_left");
+        EXPECT_EQ(Cell(26, 26).c_type, CELL_TYPE_VOID);
+        EXPECT_EQ(activePage, PAGE_MAIN);
     });
 }

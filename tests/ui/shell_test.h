@@ -2,6 +2,7 @@
 
 #include "driver/device.h"
 #include "notify/tutorial/tutorial.h"
+#include "notify/tutorial/tutorial_arrow.h"
 #include "ui/main_screen.h"
 #include "ui/messages/notice.h"
 
@@ -16,6 +17,7 @@ inline void ReachOpenGame(Player& player)
     player.Wait(6);
     theGame::tutorial_status = theGame::tutorial_completed;
     theGame::DiscardNotice();
+    varlist::tutorialArrow.Hide();
     theGame::EnableSideButtons(true);
     player.Wait(0.1);
 }

@@ -1,5 +1,6 @@
 #include "ui/effects/backdrop.h"
 
+#include "base/text.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/widgets.h"
 
@@ -15,7 +16,7 @@ public:
     void Update() override
     {
         const scene::Text& text = label.Text();
-        const bool shown = label.Active() && text.enabled && !text.markup->empty();
+        const bool shown = label.Active() && text.enabled && !base::Trim(*text.markup).empty();
         Owner().Image().enabled = shown;
         if (!shown || *text.markup == measured)
             return;

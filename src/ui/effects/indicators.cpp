@@ -91,17 +91,6 @@ private:
     int ticksLeft = 0;
 };
 
-class Rotator : public ui::Ticking {
-public:
-    explicit Rotator(float speed) : speed(speed) {}
-
-private:
-    float TickSeconds() const override { return 0.04f; }
-    void Tick() override { Owner().SetRotation(Owner().Rotation() - speed); }
-
-    float speed;
-};
-
 class HoldHint : public ui::Ticking {
 public:
     HoldHint(scene::Object key, scene::Object finger) : key(key), finger(finger) {}
@@ -178,11 +167,6 @@ void diskNodeScript::Restart()
 void processNodeScript::Attach(scene::Object spinner)
 {
     spinner.Add<Spinner>();
-}
-
-void spinScriot::Attach(scene::Object object, float speed)
-{
-    object.Add<Rotator>(speed);
 }
 
 void holdNodeScript::Attach(scene::Object hint, scene::Object key, scene::Object finger)

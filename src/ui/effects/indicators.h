@@ -20,13 +20,6 @@ void Attach(scene::Object spinner);
 
 } // namespace processNodeScript
 
-namespace spinScriot {
-
-/// Turns the object clockwise by `speed` degrees 25 times a second.
-void Attach(scene::Object object, float speed = 3);
-
-} // namespace spinScriot
-
 namespace holdNodeScript {
 
 /// A finger presses a key, holds it and fades away.

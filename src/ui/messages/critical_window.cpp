@@ -75,7 +75,7 @@ void Show(const Window& window)
     const bool hasButtons = window.leftLabel || window.rightLabel;
     cricical_text.SetText(std::string(window.message));
     cricical_text.Text().fontSize = static_cast<float>(window.fontSize);
-    cricical_text.SetY(hasButtons ? QUERY_WINDOW_STANDARD_TEXT_POS : 0);
+    cricical_text.SetY(hasButtons ? QUERY_WINDOW_STANDARD_TEXT_POS : -QUERY_WINDOW_STANDARD_TEXT_POS);
     ShowButtons(window);
     AdjustCriticalWindowSizeDelta();
 

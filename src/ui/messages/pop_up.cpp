@@ -23,6 +23,14 @@ void ShowSelectableCopy(bool shown)
     popUpText_copy.SetActive(shown);
 }
 
+void FitPanelToText()
+{
+    constexpr float MAX_HEIGHT = 1000;
+    const float frame = popUpText.Size().y - popUpText_Node.Size().y;
+    const float text = popUpText_Node_Text.Size().y * popUpText_Node_Text.Scale().y;
+    popUpText.SetHeight(std::min(frame + text, MAX_HEIGHT));
+}
+
 } // namespace
 
 void ShowPopUpText(std::string_view text, int fontSize)
@@ -32,6 +40,7 @@ void ShowPopUpText(std::string_view text, int fontSize)
     popUpText_Node_Text.Text().fontSize = size;
     popUpText_copy.Find("Text").Text().fontSize = size;
     ShowSelectableCopy(false);
+    FitPanelToText();
     popUpText.Show();
     popUpText_Node.ScrollView().StopMovement();
     popUpText_Node.ScrollView().SetVerticalPosition(1);

@@ -76,7 +76,7 @@ void RefreshFastSwitchBar()
 {
     const bool offered = activePage == PAGE_BUILD || activePage == PAGE_MOVE;
     const bool usable = offered && tutorial_status >= tutorial_part1_completed;
-    fastswitch_button_expand.SetActive(usable);
+    fastswitch_button_expand.SetActive(offered);
     fastswitch_Node.SetActive(usable);
     if (usable)
         BuildFastSwitchPage();

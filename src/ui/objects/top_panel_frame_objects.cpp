@@ -65,6 +65,7 @@ void WireTopPanelFrame()
     WireControl(upPanel_down, ExpandMainInfo);
     AddPointerDownListenerDrag(upPanel_down);
     WireControl(textCoins, ExpandManager);
+    WireControl(upPanel_down.Find("button_coins"), ExpandManager);
     WireControl(upPanel_button_manager, ExpandManager);
     WireControl(upPanel_button_notify, ExpandNotify);
     WireControl(upPanel_button_games, ExpandGames);
