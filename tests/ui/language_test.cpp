@@ -35,12 +35,9 @@ bool Logged(std::string_view text)
 TEST(LanguageText, OnlyWhatIsQuotedCounts)
 {
     const std::pair<const char*, Entries> cases[] = {
-        {"\"one\"\n\"two\"\n", {"one", "two"}},
-        {"0 \"one\" note\r\nno quotes\r\n\"last\"", {"one", "", "last"}},
-        {"\"jo\" and \"ined\"", {"joined"}},
-        {"\"a//b\" \"c\"\n// \"hidden\"\n/\"d\"", {"a//", "", "d"}},
-        {"\"up\\ndown\"", {"up\ndown"}},
-        {"", {}},
+        {"\"one\"\n\"two\"\n", {"one", "two"}}, {"0 \"one\" note\r\nno quotes\r\n\"last\"", {"one", "", "last"}},
+        {"\"jo\" and \"ined\"", {"joined"}},    {"\"a//b\" \"c\"\n// \"hidden\"\n/\"d\"", {"a//", "", "d"}},
+        {"\"up\\ndown\"", {"up\ndown"}},        {"", {}},
     };
     for (const auto& [text, entries] : cases)
         EXPECT_EQ(ui::ParseLanguageText(text), entries) << text;

@@ -26,10 +26,9 @@ using namespace varlist;
 TEST(Navigation, EveryPageOpensAndCloses)
 {
     test::PlayOpenGame([](test::Player& player) {
-        constexpr std::array ROOTS{"pageAdd",      "pageBuild",       "pageDelete",    "pageCell",
-                                   "pageReport",   "pageReportLvlUp", "pageHelp",      "pageMove",
-                                   "pageMiniGame", "pageAdvanced",    "pageWorldMap",  "pageMine",
-                                   "pageHelpLvlup", "pageBugTracker"};
+        constexpr std::array ROOTS{"pageAdd",         "pageBuild", "pageDelete",    "pageCell",      "pageReport",
+                                   "pageReportLvlUp", "pageHelp",  "pageMove",      "pageMiniGame",  "pageAdvanced",
+                                   "pageWorldMap",    "pageMine",  "pageHelpLvlup", "pageBugTracker"};
         bugTrackerDisabled = false;
         for (int page = PAGE_ADD; page < PAGE_COUNT; ++page) {
             const scene::Object root = Canv.Find(ROOTS.at(page - 1));
@@ -78,12 +77,9 @@ TEST(Navigation, RequestsLeadWhereThePlayerExpects)
             std::vector<int> requests;
             int result;
         } cases[] = {
-            {{PAGE_ADD, PAGE_ADD}, PAGE_MAIN},
-            {{PAGE_REPORT, PAGE_HELP}, PAGE_REPORT},
-            {{PAGE_MOVE, PAGE_ADD}, PAGE_ADD},
-            {{PAGE_HELP, PAGE_HELPLVLUP, PAGE_MAIN}, PAGE_HELP},
-            {{PAGE_HELPLVLUP, PAGE_MAIN}, PAGE_MAIN},
-            {{PAGE_HELP, PAGE_BUGTRACKER}, PAGE_HELP},
+            {{PAGE_ADD, PAGE_ADD}, PAGE_MAIN},        {{PAGE_REPORT, PAGE_HELP}, PAGE_REPORT},
+            {{PAGE_MOVE, PAGE_ADD}, PAGE_ADD},        {{PAGE_HELP, PAGE_HELPLVLUP, PAGE_MAIN}, PAGE_HELP},
+            {{PAGE_HELPLVLUP, PAGE_MAIN}, PAGE_MAIN}, {{PAGE_HELP, PAGE_BUGTRACKER}, PAGE_HELP},
         };
         bugTrackerDisabled = true;
         for (const auto& [requests, result] : cases) {

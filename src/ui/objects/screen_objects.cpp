@@ -60,6 +60,7 @@ void BindFailureScreen()
     debugText = at("debugText");
     background = at("background");
     background_text = at("background/Text");
+    background_clock = at("background/Text/Clock");
     background_TextAdditional = at("background/TextAdditional");
     autotimescreen = at.Off("background/autotimescreen");
     diskNode = at.Off("diskNode");

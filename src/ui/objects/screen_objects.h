@@ -48,6 +48,7 @@ inline scene::Object processNode; ///< the busy spinner
 // The curtain, which is also the failure screen and the quit screen.
 inline scene::Object background;
 inline scene::Object background_text;
+inline scene::Object background_clock; ///< runs through the time away under the title
 inline scene::Object background_TextAdditional;
 inline scene::Object autotimescreen;
 inline scene::Object closeApp;
