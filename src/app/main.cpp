@@ -22,6 +22,10 @@ Settings, from the environment:
   GRIDWRIGHT_SERVICE_URL   the address of the game's web service; with none, nothing is sent
   GRIDWRIGHT_ADVERTS       fail-load or fail-show: makes the advert stand-in fail
   LANGUAGE, LC_ALL, LANG   the language of a new game
+
+For whoever runs a web service, the names of its scripts and its word that waives the clock check:
+  GRIDWRIGHT_LOG_SCRIPT, GRIDWRIGHT_BACKUP_SCRIPT, GRIDWRIGHT_BUG_REPORT_SCRIPT,
+  GRIDWRIGHT_CLOCK_OVERRIDE_WORD
 )";
 
 std::string Environment(const char* name, const std::string& otherwise = "")

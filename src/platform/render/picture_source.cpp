@@ -20,6 +20,20 @@ std::uint32_t lastId = 0;
 /// A hit test looks at a spot of this share of the picture's width.
 constexpr double HIT_SPOT = 1.0 / 4096;
 
+/// Cairo records points in 256ths of a unit, so a drawing is recorded large.
+constexpr float RECORDED_SIZE = 2048;
+
+Vec2 SizeOf(RsvgHandle* svg)
+{
+    gboolean hasViewBox = FALSE;
+    RsvgRectangle box{};
+    rsvg_handle_get_intrinsic_dimensions(svg, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
+    if (!hasViewBox)
+        rsvg_handle_get_intrinsic_size_in_pixels(svg, &box.width, &box.height);
+    const Vec2 size{static_cast<float>(box.width), static_cast<float>(box.height)};
+    return size.x > 0 && size.y > 0 ? size : Vec2{1, 1};
+}
+
 cairo_status_t ReadBytes(void* closure, unsigned char* data, unsigned length)
 {
     std::string_view& rest = *static_cast<std::string_view*>(closure);
@@ -49,35 +63,31 @@ PictureSource::PictureSource(std::string name, std::string svgPath)
 
 PictureSource::PictureSource(Surface bitmap)
     : id_(++lastId), opened_(true),
-      bitmap_(std::move(bitmap)), size_{static_cast<float>(cairo_image_surface_get_width(bitmap_.get())),
-                                        static_cast<float>(cairo_image_surface_get_height(bitmap_.get()))}
+      drawing_(std::move(bitmap)), size_{static_cast<float>(cairo_image_surface_get_width(drawing_.get())),
+                                         static_cast<float>(cairo_image_surface_get_height(drawing_.get()))},
+      drawnSize_(size_)
 {
 }
 
-PictureSource::~PictureSource()
-{
-    if (svg_)
-        g_object_unref(svg_);
-}
-
+// The SVG is turned into Cairo's own list of strokes once. Replaying that is up to a hundred times quicker than asking
+// librsvg again, which measures every stroke at every size.
 void PictureSource::Open()
 {
     if (std::exchange(opened_, true))
         return;
     GError* error = nullptr;
-    svg_ = rsvg_handle_new_from_file(path_.c_str(), &error);
-    if (!svg_) {
+    const Handle<RsvgHandle, g_object_unref> svg(rsvg_handle_new_from_file(path_.c_str(), &error));
+    if (!svg) {
         debuglog::ReportError(error->message, name_);
         g_error_free(error);
         return;
     }
-    gboolean hasViewBox = FALSE;
-    RsvgRectangle box{};
-    rsvg_handle_get_intrinsic_dimensions(svg_, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
-    if (!hasViewBox)
-        rsvg_handle_get_intrinsic_size_in_pixels(svg_, &box.width, &box.height);
-    if (box.width > 0 && box.height > 0)
-        size_ = {static_cast<float>(box.width), static_cast<float>(box.height)};
+    size_ = SizeOf(svg.get());
+    drawnSize_ = size_ * (RECORDED_SIZE / std::max(size_.x, size_.y));
+    drawing_.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+    const Context cr(cairo_create(drawing_.get()));
+    const RsvgRectangle viewport{0, 0, drawnSize_.x, drawnSize_.y};
+    rsvg_handle_render_document(svg.get(), cr.get(), &viewport, nullptr);
 }
 
 Vec2 PictureSource::Size()
@@ -89,15 +99,13 @@ Vec2 PictureSource::Size()
 void PictureSource::Draw(cairo_t* cr)
 {
     Open();
-    cairo_scale(cr, 1.0 / size_.x, 1.0 / size_.y);
-    if (svg_) {
-        const RsvgRectangle viewport{0, 0, size_.x, size_.y};
-        rsvg_handle_render_document(svg_, cr, &viewport, nullptr);
-    } else if (bitmap_) {
-        cairo_set_source_surface(cr, bitmap_.get(), 0, 0);
+    if (!drawing_)
+        return;
+    cairo_scale(cr, 1.0 / drawnSize_.x, 1.0 / drawnSize_.y);
+    cairo_set_source_surface(cr, drawing_.get(), 0, 0);
+    if (cairo_surface_get_type(drawing_.get()) == CAIRO_SURFACE_TYPE_IMAGE)
         cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-        cairo_paint(cr);
-    }
+    cairo_paint(cr);
 }
 
 float PictureSource::AlphaAt(Vec2 point)

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-using RsvgHandle = struct _RsvgHandle;
-
 namespace render {
 
 /// The drawing behind a `Picture`: an SVG file, read on first use, or a decoded PNG.
@@ -14,9 +12,6 @@ class PictureSource {
 public:
     PictureSource(std::string name, std::string svgPath);
     explicit PictureSource(Surface bitmap);
-    PictureSource(const PictureSource&) = delete;
-    PictureSource& operator=(const PictureSource&) = delete;
-    ~PictureSource();
 
     const std::string& Name() const { return name_; }
     /// Never given to another picture of this run.
@@ -34,9 +29,9 @@ private:
     std::string path_;
     std::uint32_t id_;
     bool opened_ = false;
-    RsvgHandle* svg_ = nullptr;
-    Surface bitmap_;
+    Surface drawing_;
     Vec2 size_{1, 1};
+    Vec2 drawnSize_; ///< within `drawing_`
 };
 
 } // namespace render
