@@ -59,11 +59,11 @@ void AlignRow(Reel& reel)
 
 Reels::Reels()
 {
-    // Every reel starts one icon further on, so that no line is filled.
+    // Every reel starts two icons further on, so that nothing looks like a win.
     for (int reel = 0; reel < REEL_COUNT; ++reel) {
         for (int cell = 0; cell < CELLS_PER_REEL; ++cell)
             reels[reel][cell] = {static_cast<float>(cell - 1) * CELL_PITCH,
-                                 static_cast<Icon>((reel + cell + 1) % CELLS_PER_REEL)};
+                                 static_cast<Icon>((2 * reel + cell + 1) % CELLS_PER_REEL)};
     }
 }
 
