@@ -23,7 +23,6 @@
 #include "ui/lang/tables.h"
 #include "ui/messages/critical_window.h"
 #include "ui/messages/pop_up.h"
-#include "ui/objects/message_objects.h"
 #include "ui/sound.h"
 
 #include <fmt/core.h>
@@ -115,13 +114,9 @@ bool Pay(int points)
 
 void buttonTechDepartInfo()
 {
-    if (popUpText.Active()) {
-        HidePopUpText();
-        return;
-    }
-    ShowPopUpText(notifyScript::NotifyText(TEXT_TEAMS_INFO,
-                                           {std::to_string(GetTotalEmployeesCount()), CellTypeName[CELL_TYPE_TOWER]}));
-    Sound(soundSelect1);
+    const std::string teams = std::to_string(GetTotalEmployeesCount());
+    if (TogglePopUpText(notifyScript::NotifyText(TEXT_TEAMS_INFO, {teams, CellTypeName[CELL_TYPE_TOWER]})))
+        Sound(soundSelect1);
 }
 
 void ShowSecondPanel()

@@ -1,0 +1,156 @@
+#include "fixture.h"
+#include "grid/economy/money.h"
+#include "notify/hints.h"
+#include "notify/quests/quests.h"
+#include "platform/scene/widgets.h"
+#include "ui/navigation/pages.h"
+
+using namespace notifyScript;
+using namespace test;
+
+namespace {
+
+/// Plain rows under two quests, in the open drawer.
+void FillDrawer(Player& player, int plainRows)
+{
+    for (int row = 0; row < plainRows; ++row)
+        AddElement(NOTIFY_BLANK, std::to_string(row), "one\ntwo\nthree");
+    StartQuest(NOTIFY_QUEST_033_UPGRADE_MANUAL);
+    StartQuest(NOTIFY_QUEST_002_MOVE_BUILDING);
+    OpenNotifications(player);
+}
+
+const std::string& CountText()
+{
+    return varlist::upPanel_notify_panel_TextCount.GetText();
+}
+
+bool IsExpanded(scene::Object row)
+{
+    return row.Find("Arrow").GetText() == "<";
+}
+
+/// Drags a row to the right, from near its left end, where there is room to.
+void Swipe(Player& player, scene::Object row, float distance)
+{
+    const std::string y = std::to_string(static_cast<int>(row.LocalToCanvas({0, -1}).y));
+    player.Drag("@-330," + y, {distance, 0}, 1);
+    player.Wait(1);
+}
+
+} // namespace
+
+TEST(NotificationDrawer, ALongSwipeDeletesOnlyUnprotectedRows)
+{
+    PlayFreely([](Player& player) {
+        FillDrawer(player, 3);
+        const scene::Object row = RowObject(2);
+        Swipe(player, row, 380);
+        EXPECT_EQ(CountText(), "3");
+        EXPECT_EQ(row.AnchoredPosition().x, 0);
+        EXPECT_FALSE(IsExpanded(row));
+
+        Swipe(player, row, 520);
+        EXPECT_EQ(CountText(), "2");
+
+        Swipe(player, RowObject(3), 520);
+        EXPECT_EQ(g_List.size(), 4u);
+        EXPECT_EQ(RowObject(3).AnchoredPosition().x, 0);
+        EXPECT_EQ(buttonScript::moveNotifyState, 1);
+    });
+}
+
+TEST(NotificationDrawer, ClearTakesTheMarkedRowsElseAllButTheProtected)
+{
+    PlayFreely([](Player& player) {
+        FillDrawer(player, 4);
+        for (const int index : {1, 3, 5}) {
+            player.Hold(RowObject(index).Path(), 0.6);
+            EXPECT_FALSE(IsExpanded(RowObject(index)));
+        }
+        EXPECT_EQ(CountText(), "(2)");
+        Tap(player, varlist::upPanel_notify_panel_button_clear);
+        EXPECT_EQ(CountText(), "2");
+        EXPECT_EQ(g_List[1].titleText, "2");
+        EXPECT_EQ(buttonScript::moveNotifyState, 1);
+
+        Tap(player, varlist::upPanel_notify_panel_button_clear, 0.1f);
+        EXPECT_EQ(CountText(), "1");
+        EXPECT_EQ(g_List[0].titleText, "0") << "the newest goes first";
+        player.Wait(0.2);
+        EXPECT_EQ(AllTypes(), (Types{NOTIFY_QUEST_033_UPGRADE_MANUAL, NOTIFY_QUEST_002_MOVE_BUILDING}));
+        EXPECT_EQ(buttonScript::moveNotifyState, 0);
+    });
+}
+
+TEST(NotificationDrawer, APressKeepsItsRowWhenAnOlderOneVanishes)
+{
+    PlayFreely([](Player& player) {
+        AddElement(NOTIFY_PEAKDEMAND, "older", "");
+        FillDrawer(player, 1);
+        const scene::Object row = RowObject(1);
+        player.Press(row.Path());
+        DeleteElementByType(NOTIFY_PEAKDEMAND);
+        player.Wait(0.6);
+        player.Release();
+        Tap(player, row.Find("deleteMark"));
+        EXPECT_FALSE(IsElementByType(NOTIFY_BLANK));
+    });
+}
+
+TEST(NotificationDrawer, ExpandingARowMakesRoomAndScrollsItIntoView)
+{
+    PlayFreely([](Player& player) {
+        FillDrawer(player, 10);
+        const scene::Object upper = RowObject(1);
+        const scene::Object lowest = RowObject(0);
+        const float collapsed = upper.Size().y;
+        Tap(player, upper);
+        EXPECT_GT(upper.Size().y, collapsed);
+        EXPECT_NEAR(upper.AnchoredPosition().y - upper.Size().y - lowest.AnchoredPosition().y, 0.4f, 0.001f);
+
+        Tap(player, lowest);
+        EXPECT_NEAR(varlist::upPanel_notify_panel_ScrollView.ScrollView().NormalizedPosition().y, 0, 0.001f);
+        Tap(player, upper);
+        EXPECT_EQ(upper.Size().y, collapsed);
+    });
+}
+
+TEST(NotificationDrawer, ScrollingNeitherMarksNorExpandsNorCloses)
+{
+    PlayFreely([](Player& player) {
+        FillDrawer(player, 12);
+        const scene::Object row = RowObject(9);
+        player.Drag(row.Path(), {0, 200}, 1);
+        player.Wait(1);
+        EXPECT_GT(varlist::upPanel_notify_content.AnchoredPosition().y, 5);
+        EXPECT_FALSE(IsExpanded(row));
+        EXPECT_EQ(CountText(), "12");
+        EXPECT_EQ(buttonScript::moveNotifyState, 1);
+    });
+}
+
+TEST(NotificationDrawer, RewardsPayOnceAndNeverANegativeAmount)
+{
+    PlayFreely([](Player& player) {
+        const std::uint64_t cash = theGame::playerCash;
+        AddElement(NOTIFY_QUEST_REWARD, "", "reward", 200);
+        AddElement(NOTIFY_QUEST_REWARD_LBLUE, "", "damaged", -5);
+        PressRowButton(player, NOTIFY_QUEST_REWARD);
+        PressRowButton(player, NOTIFY_QUEST_REWARD_LBLUE);
+        EXPECT_EQ(theGame::playerCash, cash + 200);
+        EXPECT_EQ(AllTypes(), Types{});
+        EXPECT_EQ(buttonScript::moveNotifyState, 1);
+    });
+}
+
+TEST(NotificationDrawer, AQuestsButtonShowsTheWay)
+{
+    PlayFreely([](Player& player) {
+        StartQuest(NOTIFY_QUEST_002_MOVE_BUILDING);
+        PressRowButton(player, NOTIFY_QUEST_002_MOVE_BUILDING);
+        EXPECT_EQ(theGame::activePage, theGame::PAGE_ADD);
+        EXPECT_TRUE(pageAdd_moveBlink);
+        EXPECT_EQ(buttonScript::moveNotifyState, 0);
+    });
+}

@@ -1,0 +1,79 @@
+#include "fixture.h"
+#include "persistence/prefs_cache.h"
+#include "persistence/save/save_writer.h"
+
+using namespace notifyScript;
+using namespace theGame;
+using namespace test;
+
+TEST(Tutorial, LeavingAPurchaseStartsItOver)
+{
+    Play([](Player& player) {
+        player.Wait(6);
+        struct Case {
+            int status, onMainPage, onPalette;
+        };
+        for (const Case c : {Case{0, 0, 1}, Case{1, 0, 1}, Case{14, 0, 1}, Case{15, 0, 1}, Case{2, 0, 1}, Case{3, 0, 1},
+                             Case{4, 4, 4}, Case{5, 5, 18}, Case{18, 5, 18}, Case{6, 5, 18}, Case{7, 7, 7},
+                             Case{999, 999, 999}}) {
+            tutorial_status = c.status;
+            TutorialMainPageOpened();
+            EXPECT_EQ(tutorial_status, c.onMainPage) << c.status;
+            tutorial_status = c.status;
+            TutorialPaletteOpened();
+            EXPECT_EQ(tutorial_status, c.onPalette) << c.status;
+        }
+    });
+}
+
+TEST(Tutorial, BuyingNothingDoesNotAdvance)
+{
+    Play([](Player&) {
+        tutorial_status = TUTORIAL_BUY_CAPACITOR;
+        EXPECT_FALSE(CheckTutorial(TUTORIAL_BUY_GENERATOR));
+        CheckTutorial(TUTORIAL_BUY_CAPACITOR);
+        EXPECT_EQ(tutorial_status, TUTORIAL_BUY_CAPACITOR);
+        tutorial_status = TUTORIAL_BUY_GENERATOR;
+        CheckTutorial(TUTORIAL_BUY_GENERATOR);
+        EXPECT_EQ(tutorial_status, TUTORIAL_OPEN_PALETTE);
+    });
+}
+
+TEST(Tutorial, ResumesAtTheSavedStepWithItsInstruction)
+{
+    Device device;
+    struct Case {
+        int saved, resumed;
+        const char* instruction;
+    };
+    for (const Case c : {Case{4, 4, "capacitor"}, Case{9, 9, "sell"}, Case{16, 16, "top"}, Case{10, 11, "panel"}}) {
+        device.Run([=](Player&) { PrefsCache::SetInt("0_4", c.saved); });
+        device.Run([=](Player& player) {
+            EXPECT_EQ(tutorial_status, c.resumed);
+            player.Wait(6);
+            player.Expect("notice/noticeText", c.instruction);
+        });
+    }
+}
+
+TEST(Tutorial, TheFirstQuestsSurviveAKillRightAfterItsEnd)
+{
+    Device device;
+    device.Run([](Player& player) {
+        player.Wait(6);
+        SaveAll();
+        tutorial_status = TUTORIAL_THIRD_REMARK;
+        TutorialNoticeClosed();
+        player.Wait(0.1);
+        player.Kill();
+    });
+    device.Run([](Player&) {
+        EXPECT_EQ(tutorial_status, TUTORIAL_CONNECT_GRID);
+        EXPECT_TRUE(IsElementByType(NOTIFY_QUEST_033_UPGRADE_MANUAL));
+        EXPECT_TRUE(IsElementByType(NOTIFY_QUEST_001_CRANK_CLUSTER));
+
+        EXPECT_TRUE(CheckTutorial(TUTORIAL_CONNECT_GRID));
+        EXPECT_EQ(PrefsCache::GetInt("0_4"), tutorial_completed);
+        EXPECT_FALSE(IsElementByType(NOTIFY_CLUE_001));
+    });
+}
