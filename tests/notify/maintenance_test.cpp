@@ -145,7 +145,7 @@ TEST(MaintenanceDrawer, AButtonGetsItsIconBackWhenTheRepairEndsUnseen)
         Tap(player, button);
         Tap(player, upPanel_maintenance_moduleinfo_button);
         Tap(player, upPanel_maintenance_moduleinfo_button);
-        EXPECT_EQ(button.Child(0).GetText(), "2");
+        EXPECT_EQ(button.Find("Text").GetText(), "2");
         EXPECT_FALSE(button.Find("Image").Active());
         EXPECT_EQ(AllTypes(), Types{NOTIFY_QUEST_REWARD});
 
@@ -153,7 +153,7 @@ TEST(MaintenanceDrawer, AButtonGetsItsIconBackWhenTheRepairEndsUnseen)
         player.Pause(1300);
         player.Wait(6);
         OpenMaintenance(player);
-        EXPECT_EQ(button.Child(0).GetText(), "");
+        EXPECT_EQ(button.Find("Text").GetText(), "");
         EXPECT_TRUE(button.Find("Image").Active());
         EXPECT_FALSE(upPanel_maintenance_clearBackground.Active());
     });

@@ -7,6 +7,7 @@
 #include "notify/motion.h"
 #include "notify/quests/quest_table.h"
 #include "persistence/log/error_log.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
 #include "ui/sprites.h"
 
@@ -76,7 +77,7 @@ NotificationRow::NotificationRow(const G_element& element)
     object_.SetName("elem");
     object_.SetColor(traits.backgroundColor.value_or(object_.GetColor()));
     object_.Outline().enabled = !element.viewed;
-    ShowIcon(traits.iconName);
+    ShowIcon(element.id);
     object_.Find("Slider").SetActive(traits.slider);
     if (traits.slider)
         ShowProgress(element);
@@ -92,10 +93,13 @@ NotificationRow::NotificationRow(const G_element& element)
     FinishSlide();
 }
 
-void NotificationRow::ShowIcon(std::string_view name) const
+void NotificationRow::ShowIcon(NotifyType type) const
 {
+    const std::string_view name = Notify(type).iconName;
     if (!name.empty()) {
         object_.Find("Icon").SetSprite(varlist::GetSprite(name));
+        // The chest is drawn white, to be tinted.
+        object_.Find("Icon").SetColor(FindQuest(type) ? scene::ThemeColor("energy") : colors::WHITE);
         return;
     }
     object_.Find("Icon").Hide();

@@ -37,7 +37,7 @@ public:
     void FinishSlide() const;
 
 private:
-    void ShowIcon(std::string_view name) const;
+    void ShowIcon(NotifyType type) const;
     void ShowDescription(const G_element& element);
     void ShowActionButton(const G_element& element) const;
     float HeightWithText(float textHeight) const;

@@ -8,7 +8,6 @@
 #include "notify/quests/quests.h"
 #include "pages/phrases.h"
 #include "platform/rng.h"
-#include "platform/scene/scene.h"
 #include "ui/sound.h"
 #include "ui/sprites.h"
 
@@ -110,7 +109,6 @@ void UpdateModulesColors()
         button.SetColor(ButtonColor(module));
         button.Find("Text").SetText(teams > 0 ? std::to_string(teams) : "");
         button.Find("Image").SetActive(teams == 0);
-        button.Find("Name").SetColor(scene::ThemeColor(teams > 0 ? "text" : "night"));
     }
 }
 

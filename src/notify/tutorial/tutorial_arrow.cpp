@@ -45,6 +45,7 @@ struct Stance {
 constexpr Stance ABOVE_RIGHT{{145, 145}, {155, 155}};
 constexpr Stance ABOVE_LEFT{{-100, 100}, {-107, 107}};
 constexpr Stance BELOW_RIGHT{{100, -50}, {107, -53.5f}};
+constexpr Stance BELOW{{0, -135}, {0, -147}};
 constexpr Stance CLOSE_ABOVE_RIGHT{{75, 75}, {85, 85}};
 
 struct Aim {
@@ -125,8 +126,8 @@ std::optional<Aim> AimForStep()
     case TUTORIAL_CHOOSE_GENERATOR:
         return OnPage(PAGE_ADD, AtPaletteEntry(PALETTE_GENERATOR));
     case TUTORIAL_OPEN_DESCRIPTION:
-        // The build page's bar lies where the palette's button was.
-        return OnPage(PAGE_BUILD, AtPaletteButton());
+    case TUTORIAL_CLOSE_DESCRIPTION:
+        return OnPage(PAGE_BUILD, AtObject(varlist::pageBuild_image2_text, CLOSE_ABOVE_RIGHT));
     case TUTORIAL_PLACE_GENERATOR:
         return OnPage(PAGE_BUILD, AtCell(GENERATOR_PLACE));
     case TUTORIAL_BUY_GENERATOR:
@@ -141,6 +142,9 @@ std::optional<Aim> AimForStep()
         return AtBuilding(GENERATOR_PLACE, CELL_TYPE_MANUAL);
     case TUTORIAL_SELL_ENERGY:
         return AtBuilding(CAPACITOR_PLACE, CELL_TYPE_CAPACITOR);
+    case TUTORIAL_OPEN_TOP_PANEL:
+    case TUTORIAL_CLOSE_TOP_PANEL:
+        return OnPage(PAGE_MAIN, AtObject(varlist::upPanel_down, BELOW));
     default:
         return std::nullopt;
     }
