@@ -59,8 +59,8 @@ void PlantGenerators(int count, int crank)
 {
     for (int x = 0; x < MAX_CELLS; ++x) {
         const int wire = 100 + x;
-        Cell(x, 1) = x < count ? CellRecord{.c_type = CELL_TYPE_MANUAL, .c_systemmark = crank, .c_wire = wire}
-                               : CellRecord{};
+        Cell(x, 1) =
+            x < count ? CellRecord{.c_type = CELL_TYPE_MANUAL, .c_systemmark = crank, .c_wire = wire} : CellRecord{};
         Cell(x, 2).c_volt = -ConvertCellToID(x / 4, 3);
         Wire.at(wire).wire_countof = 1;
         WireCell.at(wire)[0] = {x, 2};

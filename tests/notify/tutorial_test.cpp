@@ -13,9 +13,9 @@ TEST(Tutorial, LeavingAPurchaseStartsItOver)
         struct Case {
             int status, onMainPage, onPalette;
         };
-        for (const Case c : {Case{0, 0, 1}, Case{1, 0, 1}, Case{14, 0, 1}, Case{15, 0, 1}, Case{2, 0, 1}, Case{3, 0, 1},
-                             Case{4, 4, 4}, Case{5, 5, 18}, Case{18, 5, 18}, Case{6, 5, 18}, Case{7, 7, 7},
-                             Case{999, 999, 999}}) {
+        for (const Case c :
+             {Case{0, 0, 1}, Case{1, 0, 1}, Case{14, 0, 1}, Case{15, 0, 1}, Case{2, 0, 1}, Case{3, 0, 1}, Case{4, 4, 4},
+              Case{5, 5, 18}, Case{18, 5, 18}, Case{6, 5, 18}, Case{7, 7, 7}, Case{999, 999, 999}}) {
             tutorial_status = c.status;
             TutorialMainPageOpened();
             EXPECT_EQ(tutorial_status, c.onMainPage) << c.status;

@@ -38,8 +38,8 @@ constexpr Place CAPACITOR_PLACE{TUTORIAL_CAPACITOR_X, TUTORIAL_ROW_Y};
 
 /// Where the arrow stands, seen from its target; it bobs between the two places once a second.
 struct Stance {
-    Vec2 near;
-    Vec2 far;
+    Vec2 nearer;
+    Vec2 farther;
 };
 
 constexpr Stance ABOVE_RIGHT{{145, 145}, {155, 155}};
@@ -47,6 +47,9 @@ constexpr Stance ABOVE_LEFT{{-100, 100}, {-107, 107}};
 constexpr Stance BELOW_RIGHT{{100, -50}, {107, -53.5f}};
 constexpr Stance BELOW{{0, -135}, {0, -147}};
 constexpr Stance CLOSE_ABOVE_RIGHT{{75, 75}, {85, 85}};
+
+/// The notice box covers the middle of the pulled-down top bar.
+constexpr Vec2 BESIDE_NOTICE{-310, 0};
 
 struct Aim {
     Vec2 target; ///< In canvas units.
@@ -143,8 +146,9 @@ std::optional<Aim> AimForStep()
     case TUTORIAL_SELL_ENERGY:
         return AtBuilding(CAPACITOR_PLACE, CELL_TYPE_CAPACITOR);
     case TUTORIAL_OPEN_TOP_PANEL:
-    case TUTORIAL_CLOSE_TOP_PANEL:
         return OnPage(PAGE_MAIN, AtObject(varlist::upPanel_down, BELOW));
+    case TUTORIAL_CLOSE_TOP_PANEL:
+        return OnPage(PAGE_MAIN, {varlist::upPanel_down.LocalToCanvas() + BESIDE_NOTICE, BELOW});
     default:
         return std::nullopt;
     }
@@ -193,7 +197,7 @@ void UpdateTutorialArrow()
     varlist::tutorialArrow.SetActive(aim.has_value());
     if (!aim)
         return;
-    const Vec2 position = aim->target + (GlobalTimer_evenframe ? aim->stance.near : aim->stance.far);
+    const Vec2 position = aim->target + (GlobalTimer_evenframe ? aim->stance.nearer : aim->stance.farther);
     varlist::tutorialArrow.SetPosition(position);
     varlist::tutorialArrow.SetRotation(AngleBetween(aim->target, position));
 }
