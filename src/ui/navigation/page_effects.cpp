@@ -239,7 +239,6 @@ void CloseTappingGame()
 {
     MiniGameFinish();
     LeaveMiniGame();
-    soundTrack1.Stop();
 }
 
 void OpenMine()
