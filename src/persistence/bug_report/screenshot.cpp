@@ -23,7 +23,7 @@ using varlist::pageBugTracker_image;
 
 constexpr int CAPTURE_WAIT_SECONDS = 8;
 constexpr Vec2 EMPTY_PREVIEW_SIZE{20, 38};
-constexpr float EMPTY_PREVIEW_SLICE = 2;
+constexpr float EMPTY_PREVIEW_SLICE = 1.2f;
 constexpr float LONGEST_PREVIEW_SIDE = 38;
 
 void ShowEmptyPreview(const std::string& caption)

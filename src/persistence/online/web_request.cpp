@@ -1,5 +1,6 @@
 #include "persistence/online/web_request.h"
 
+#include "base/stepper.h"
 #include "game/loop/pause_quit.h"
 #include "grid/timer/second_timer.h"
 #include "persistence/installation_id.h"
@@ -13,7 +14,7 @@ namespace myWebRequest {
 namespace {
 
 constexpr int STEP_MILLISECONDS = 20;
-constexpr double STEP_SECONDS = STEP_MILLISECONDS / 1000.0;
+constexpr float STEP_SECONDS = STEP_MILLISECONDS / 1000.0f;
 /// Steps that a request may wait for its reply.
 constexpr int SENDING_VAR_MAX = 300;
 
@@ -31,7 +32,7 @@ public:
 
     void Advance(float seconds)
     {
-        for (unusedSeconds_ += seconds; unusedSeconds_ >= STEP_SECONDS && !spent_; unusedSeconds_ -= STEP_SECONDS)
+        for (int steps = stepper_.Advance(seconds, STEP_SECONDS); steps > 0 && !spent_; --steps)
             Step();
     }
 
@@ -84,7 +85,7 @@ private:
     Request request_;
     http::Transfer transfer_;
     int stepsLeft_ = SENDING_VAR_MAX;
-    double unusedSeconds_ = 0;
+    base::Stepper stepper_;
     bool isHanged_ = false;
     bool spent_ = false;
 };
