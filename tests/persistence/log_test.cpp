@@ -40,6 +40,7 @@ using Reports = OnlineGame;
 
 TEST_F(Reports, QueuedLinesAreResentOnceTheServiceAnswers)
 {
+    service.Answer("purchaseenabled.php", "", 503);
     service.Answer("b_2d60e41b.php?ver=2.0.0", "busy");
     device.Run([](Player& player) {
         for (char letter = 'A'; letter <= 'G'; ++letter)
@@ -49,7 +50,7 @@ TEST_F(Reports, QueuedLinesAreResentOnceTheServiceAnswers)
     EXPECT_THAT(Sent("b_2d60e41b.php", "str"),
                 Contains(testing::MatchesRegex(R"(line A \( 1 \| 0\.[0-9]{2} \| .+ \| .+ \))")));
 
-    service.Answer("b_2d60e41b.php", "1");
+    service.Answer("", "1");
     device.Run([](Player& player) {
         AwaitReplies(player);
         EXPECT_THAT(unsentLogsHandle->list, SizeIs(2));
