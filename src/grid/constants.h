@@ -66,11 +66,9 @@ inline constexpr int GENERATOR_MAX_TANK_1DOLLAR_PROCENT = 600;
 inline constexpr int MOVE_MANUAL_MAX = 200;
 inline constexpr int MANUAL_GENERATOR_POINT1 = 100;
 inline constexpr int MANUAL_LEVEL2_COST = 25;
-inline constexpr int MANUAL_POWER_MULTIPLIER = 2;
 inline constexpr int MINIMAL_MOVE_MANUAL_BEFORE_UPDATE = 180;
 inline constexpr int FOREST_SPAWN_RATIO = 345600; ///< Seconds away after which every empty place is a forest.
 inline constexpr std::uint64_t FOREST_CASH = 50;
-inline constexpr float SECTOR_UNLOCK_FACTOR = 1.0f;
 
 // Economy and progression
 
@@ -81,7 +79,6 @@ inline constexpr int MWh_price_raised = 150;
 inline constexpr int START_MONEY = 50;
 inline constexpr int START_POPULATION = 400000;
 inline constexpr float PROCENT_UPTIME = 0.99f; ///< Share of the daily demand that a level-up takes.
-inline constexpr double END_DAY_MULTIPLIER = 0.89;
 inline constexpr int MAX_CO2 = 2000;
 inline constexpr int MAX_CO2_DOUBLED = 9999;
 /// What one fully supplied second adds to the day's supply sum.
@@ -94,7 +91,6 @@ inline constexpr int DAILY_REWARD_POINTS = 2;
 inline constexpr int BATTERY_REPAIR_PRICE = 2;
 inline constexpr int BACKUP_PRICE = 10;
 inline constexpr int SETTIME_PRICE = 5;
-inline constexpr int START_REQSECTOR_SELLENERGY = 15000000;
 inline constexpr int GLOBAL_CONTROLLER_MAX = 86340; ///< 23 h 59 min.
 inline constexpr int GLOBAL_CONTROLLER_MAX_90P = 77706;
 inline constexpr int GLOBAL_CONTROLLER_LOAD_MAX = 14400;

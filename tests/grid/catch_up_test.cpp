@@ -209,6 +209,7 @@ TEST(TimeAway, YearsAreCutToOneAndOvergrowTheLand)
         EXPECT_EQ(Cell(22, 22).c_type, CELL_TYPE_FOREST);
         EXPECT_EQ(Cell(21, 22).c_type, CELL_TYPE_VOID);
     });
+    absence.ReturnAfter(0, [](Player&) { EXPECT_EQ(helplvlupScript::LoadLastDaysFinalReportStorage().size(), 14u); });
 }
 
 TEST(ClockSetBack, ALittleStopsTheGameAndALotIsOnlyNoted)

@@ -23,6 +23,19 @@
 using namespace theGame;
 using namespace test;
 
+TEST(NewGame, RunsOnItsTwoCranksUntilTheyStop)
+{
+    Play([](Player& player) {
+        EXPECT_EQ(Cell(28, 29).c_watt, 11940);
+        player.Wait(80);
+        EXPECT_EQ(Cell(28, 29).c_watt, 0);
+        EXPECT_EQ(Cell(28, 29).c_var, 24494);
+        EXPECT_EQ(lvlup_nextDayHour, 13);
+        EXPECT_EQ(varlist::textCash.GetText(), "¢50 ");
+        player.Expect("subTextRight", "Genhill");
+    });
+}
+
 TEST(Sales, FollowTheLinePowerSecondBySecond)
 {
     PlayOnEmptyGrid([](Player&) {

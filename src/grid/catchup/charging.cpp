@@ -97,7 +97,9 @@ void ChargeStorage(Run& run)
             Offer(run.report.batteries, place, UnitsOver(run.span, cell.c_watt, DEFAULT_BATTERY_MULTIPLIER3));
 
         SetCapacitorSpriteByCapacity(place.x, place.y);
-        Cell_go(place).SetColor(cell.c_var == 0 ? colors::GREY : colors::WHITE);
+        // A cell that the player has picked keeps the colour of its mark.
+        if (cell.c_mark == 0)
+            Cell_go(place).SetColor(cell.c_var == 0 ? colors::GREY : colors::WHITE);
     }
     lvlup_lostEnergyWh += (run.report.capacitors.LostKWh() + run.report.batteries.LostKWh()) * KILO;
 }

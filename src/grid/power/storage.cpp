@@ -176,7 +176,7 @@ void UpdateTowerBatteriesWires(int update_only_one_sector)
         const auto [x, y] = GetCentralCellFromRegion(region);
         if (Cell(x, y).c_type != CELL_TYPE_TOWER)
             continue;
-        UpdateTowerBatteries_total_count += AttachBatteries(x, y);
+        UpdateTowerBatteries_total_count += GetDistributionStationCapacitorsCount(x, y);
         if (update_only_one_sector == -1 || update_only_one_sector == region)
             UpdateAllTowerWires(x, y);
     }

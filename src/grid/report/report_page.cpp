@@ -27,6 +27,8 @@ constexpr float FIRST_PUSH = 0.022f;
 constexpr float PUSH_DECAY = 0.95f;
 constexpr float LAST_PUSH = 0.002f;
 constexpr float JIGGLE = 3;
+/// A blinking warning stays readable.
+constexpr float DIMMED_WARNING = 0.55f;
 
 scene::Object heading;
 scene::Object secondaryPanel;
@@ -41,7 +43,7 @@ void LightWarnings(bool lit)
 {
     for (const auto& warnings : {pageReport_resultText, pageReportPENDING_resultText}) {
         for (const scene::Object warning : warnings)
-            warning.Text().enabled = lit;
+            warning.SetColorAlpha(lit ? 1 : DIMMED_WARNING);
     }
 }
 

@@ -17,6 +17,9 @@ using namespace theGame;
 namespace helplvlupScript {
 namespace {
 
+/// Between BeginCatchUpReports and SpreadLostEnergy.
+bool catchingUp = false;
+
 std::vector<DayReport>& StoredReports()
 {
     static std::vector<DayReport> reports = ReadDayReports(STORAGE_PATH_FILE);
@@ -76,23 +79,25 @@ void AppendDayReport(int prevLvl, int prevNextDayHour)
     reports.push_back(std::move(report));
     if (std::ssize(reports) > LAST_DAYS_FINAL_REPORT_MAX_COUNT)
         reports.erase(reports.begin(), reports.end() - LAST_DAYS_FINAL_REPORT_MAX_COUNT);
-    WriteDayReports(STORAGE_PATH_FILE, reports);
+    // A year away closes hundreds of periods; the file is written for the first, and once more for all the others.
+    if (!catchingUp || firstCatchUpReport.periods == 0)
+        WriteDayReports(STORAGE_PATH_FILE, reports);
 }
 
 void BeginCatchUpReports()
 {
     firstCatchUpReport = {};
+    catchingUp = true;
 }
 
 void SpreadLostEnergy()
 {
+    catchingUp = false;
     const auto& [firstDate, lostEnergy, periods] = firstCatchUpReport;
     if (periods < 2 || !lostEnergy)
         return;
     std::vector<DayReport>& reports = StoredReports();
     const auto first = std::ranges::find(reports, firstDate, &DayReport::date);
-    if (first == reports.end())
-        return;
     for (DayReport& report : std::span(first, reports.end()))
         report.lostEnergyWh = *lostEnergy / periods;
     WriteDayReports(STORAGE_PATH_FILE, reports);
