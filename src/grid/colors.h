@@ -7,9 +7,6 @@ namespace theGame {
 
 inline constexpr Color color_green_cash{0.133f, 0.9433962f, 0, 1};
 inline constexpr Color color_green_uppanel{0.1243f, 0.6132f, 0.206f, 1};
-inline constexpr Color color_blue1{0, 0, 1, 1};
-inline constexpr Color color_blue2{0, 0.25f, 1, 1};
-inline constexpr Color color_blue3{0, 0.5f, 1, 1};
 inline constexpr Color color_blue4{0, 0.75f, 1, 1};
 inline constexpr Color color_orange1{1, 0.75f, 0, 1};
 inline constexpr Color color_black_alpha{0, 0, 0, 0.25f};
