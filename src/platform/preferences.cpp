@@ -152,6 +152,9 @@ Store store;
 
 void Load(const std::string& path)
 {
+    // SQLite would take it for a new database, and the loss would go unnoticed.
+    if (files::Exists(path) && files::Length(path) == 0)
+        throw Damaged("the file is empty: " + path);
     auto database = std::make_unique<Database>(path);
     store.values = database->ReadAll();
     store.database = std::move(database);

@@ -116,7 +116,9 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndNeverOverwritten)
     const std::string path = files::PathOf("prefs.db");
     const std::string cutShort = files::ReadAll(path).substr(0, 9000);
 
-    for (const auto& [content, aside] : {std::pair{cutShort, ".damaged"}, {std::string(500, '?'), ".damaged2"}}) {
+    const std::pair<std::string, std::string> cases[]{
+        {cutShort, ".damaged"}, {std::string(500, '?'), ".damaged2"}, {"", ".damaged3"}};
+    for (const auto& [content, aside] : cases) {
         files::WriteAll(path, content);
         prefs::Open();
         EXPECT_THAT(prefs::DamageReport(), HasSubstr(aside));
