@@ -109,8 +109,6 @@ void DeleteBuildings(std::span<const Place> places)
 
 void PutBuilding(Place place, int type, int var)
 {
-    Cell_go(place).Destroy();
-    Cell_go(place) = {};
     SetCellVar(place.x, place.y, var, type);
     Cell(place).c_systemmark = 1;
     CreateCell(place.x, place.y, false, false);
