@@ -6,7 +6,6 @@
 #include "grid/board.h"
 #include "grid/cell_sprites.h"
 #include "grid/cell_types.h"
-#include "grid/colors.h"
 #include "grid/constants.h"
 #include "grid/power/power_flow.h"
 #include "grid/power/storage.h"

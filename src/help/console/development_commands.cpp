@@ -5,7 +5,6 @@
 #include "grid/board.h"
 #include "grid/cell_sprites.h"
 #include "grid/cell_types.h"
-#include "grid/colors.h"
 #include "grid/constants.h"
 #include "grid/economy/controller.h"
 #include "grid/economy/money.h"
