@@ -1,0 +1,75 @@
+#include "full_board.h"
+
+#include "driver/player.h"
+#include "grid/cell_types.h"
+#include "grid/regions.h"
+#include "help/bulk/bulk_commands.h"
+#include "help/page/save_slot_panel.h"
+#include "help/sectors/sector_overview.h"
+#include "pages/store/store_state.h"
+#include "ui/navigation/pages.h"
+
+namespace {
+
+using namespace theGame;
+using namespace buttonScript::classAdvancedPage;
+using enum BulkCommand;
+
+void MeasurePage(benchmark::State& state, int page, void (*rebuild)())
+{
+    bench::MeasureOnFullBoard(state, [=](const test::Options& options) {
+        test::Player player(options);
+        player.Wait(5);
+        buttonScript::SetPage(page);
+        player.Wait(1);
+        return bench::SecondsPerCall(50, rebuild);
+    });
+}
+
+/// Budget: 2 ms.
+void RebuildSectorOverview(benchmark::State& state)
+{
+    MeasurePage(state, PAGE_ADVANCED, buttonScript::GenerateAdvancedPage);
+}
+FULL_BOARD_BENCHMARK(RebuildSectorOverview)->Unit(benchmark::kMicrosecond);
+
+/// Budget: 2 ms.
+void RebuildSaveSlots(benchmark::State& state)
+{
+    MeasurePage(state, PAGE_HELP, buttonScript::UpdateSaveSlotRows);
+}
+FULL_BOARD_BENCHMARK(RebuildSaveSlots)->Unit(benchmark::kMicrosecond);
+
+/// The command for every kind of building that it offers, in every region.
+BulkSelection Everywhere(BulkCommand command)
+{
+    BulkSelection selection{command};
+    selection.buildings = selection.Offer(ChoiceList::Buildings);
+    selection.target = {BuildingKind{CELL_TYPE_SOLAR}.Id()};
+    if (selection.Copies()) {
+        selection.regions = {selection.buildings.begin() + 1, selection.buildings.end()};
+        selection.buildings.resize(1);
+    }
+    return selection;
+}
+
+/// Planning and executing. Budget: 250 ms for each command.
+void BulkCommandOverAllRegions(benchmark::State& state)
+{
+    const auto command = static_cast<BulkCommand>(state.range(0));
+    state.SetLabel(std::string(Commands.at(state.range(0)).name));
+    bench::MeasureOnFullBoard(state, [command](const test::Options& options) {
+        test::Player player(options);
+        player.Wait(5);
+        managerStore_10 = STORAGE_UPGRADE_MAX_LVL;
+        if (command == ConnectWire) {
+            const BulkSelection stations{DelCell, {BuildingKind{CELL_TYPE_STATION}.Id()}};
+            ExecuteCommand(stations, PlanCommand(stations));
+        }
+        const BulkSelection selection = Everywhere(command);
+        return bench::SecondsPerCall(1, [&] { ExecuteCommand(selection, PlanCommand(selection)); });
+    });
+}
+FULL_BOARD_BENCHMARK(BulkCommandOverAllRegions)->DenseRange(0, Commands.size() - 1)->Unit(benchmark::kMillisecond);
+
+} // namespace

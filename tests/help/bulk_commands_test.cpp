@@ -1,0 +1,303 @@
+#include "help/bulk/bulk_commands.h"
+
+#include "driver/device.h"
+#include "game/store/element_store.h"
+#include "grid/board.h"
+#include "grid/cell_types.h"
+#include "grid/economy/money.h"
+#include "grid/economy/supply.h"
+#include "grid/power/storage.h"
+#include "grid/regions.h"
+#include "help/console/console.h"
+#include "help/sectors/sector_overview_objects.h"
+#include "pages/drawers/drawers.h"
+#include "support/boards.h"
+#include "ui/messages/critical_window.h"
+#include "ui/navigation/pages.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace theGame;
+using namespace buttonScript::classAdvancedPage;
+using enum BulkCommand;
+using test::Draw;
+using test::Player;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int HOME = 12;
+constexpr int NORTH = 13;
+constexpr Place TOWER{27, 27};
+const std::string PANEL = "pageAdvanced/Panel/COMMAND/";
+
+int Kind(int type, int level = 1)
+{
+    return BuildingKind{type, level}.Id();
+}
+
+/// Plays on an empty start region, and fails when the board's power sums have gone wrong at the end.
+void PlayAtLevel(int level, const std::function<void(Player&)>& body)
+{
+    test::Play([&](Player& player) {
+        player.Wait(5);
+        test::StartEmptyGrid(level);
+        body(player);
+        EXPECT_NE(critical_error_type, ERROR_NEGATIVE_CURRENT);
+    });
+}
+
+BulkPlan Execute(const BulkSelection& selection)
+{
+    const BulkPlan plan = PlanCommand(selection);
+    ExecuteCommand(selection, plan);
+    return plan;
+}
+
+BulkSelection Replacing(int kind, int target)
+{
+    return {.command = SetCell, .buildings = {kind}, .target = {target}};
+}
+
+/// Types a command's name and picks the entries of its building list.
+void OpenTool(Player& player, const char* command, std::initializer_list<int> entries = {})
+{
+    Command(command);
+    player.Wait(1);
+    if (entries.size() == 0)
+        return;
+    player.Tap(PANEL + "button_1");
+    for (const int entry : entries)
+        player.Tap(PANEL + "BuildingScroll/ScrollView/Content/element" + std::to_string(entry));
+    player.Tap(PANEL + "BuildingScroll/button_return");
+}
+
+TEST(BulkCommands, PointsGrowWithTheCount)
+{
+    for (const auto& [count, points] : {std::pair{4, 0}, {5, 1}, {9, 1}, {10, 2}, {19, 2}, {20, 3}, {39, 4}, {400, 5}})
+        EXPECT_EQ(CommandCost(count), points) << count;
+}
+
+TEST(BulkSelection, ACopyHasOneSourceThatIsNoTarget)
+{
+    BulkSelection copy{CopySector};
+    copy.Toggle(ChoiceList::Buildings, 1);
+    copy.Toggle(ChoiceList::Buildings, HOME);
+    EXPECT_THAT(copy.buildings, ElementsAre(HOME));
+    EXPECT_FALSE(copy.Toggle(ChoiceList::Regions, HOME));
+    EXPECT_FALSE(copy.IsComplete());
+    EXPECT_TRUE(copy.Toggle(ChoiceList::Regions, NORTH));
+    EXPECT_TRUE(copy.IsComplete());
+}
+
+TEST(BulkCommands, FiltersChooseByKindRegionAndConnection)
+{
+    PlayAtLevel(1, [](Player&) {
+        PlayerBuyGras(NORTH);
+        Draw({25, 27}, {"1>", "1.", "..", "M>c", "..c"});
+        Draw({25, 38}, {"1"}, 2);
+        const auto places = [](const BulkSelection& selection) { return PlanCommand(selection).places; };
+
+        EXPECT_THAT(places({.command = AddLevel, .regions = {NORTH}}), ElementsAre(Place{25, 38}));
+        EXPECT_THAT(places({DelCell, {Kind(CELL_TYPE_COAL1)}, {}, Connection::Unconnected}), ElementsAre(Place{25, 26}));
+        EXPECT_THAT(places({DelCell, {Kind(CELL_TYPE_CAPACITOR)}, {}, Connection::Connected}), ElementsAre(Place{27, 24}))
+            << "an idle generator connects its capacitor too";
+        EXPECT_THAT(places({DelCell}), IsEmpty()) << "nothing is deleted unless it is named";
+
+        Execute({DelCell, {Kind(CELL_TYPE_COAL1)}});
+        EXPECT_EQ(Cell(26, 27).c_type, CELL_TYPE_VOID);
+        EXPECT_EQ(Cell(25, 38).c_type, CELL_TYPE_COAL1);
+        EXPECT_EQ(powerLinePowerKiloWatt, 0u);
+    });
+}
+
+TEST(BulkCommands, TwoPlantsDoNotBothCountThePlaceBetweenThem)
+{
+    PlayAtLevel(3, [](Player&) {
+        Draw({23, 31}, {".c.c.", "c1.1c", ".c.c."});
+        EXPECT_EQ(Execute({SetCCS}).places.size(), 1u);
+        EXPECT_EQ(Cell(25, 30).c_type, CELL_TYPE_CCS_COAL);
+        EXPECT_EQ(Cell(24, 30).c_watt, -9000);
+
+        EXPECT_EQ(Execute({DelCCS}).places.size(), 1u);
+        EXPECT_EQ(Cell(25, 30).c_type, CELL_TYPE_VOID);
+        EXPECT_EQ(Cell(24, 30).c_watt, -10000);
+    });
+}
+
+TEST(BulkCommands, LevelsCostWhatTheyCostOneByOne)
+{
+    PlayAtLevel(11, [](Player&) {
+        SetCellVar(TOWER.x, TOWER.y, 3, -1);
+        Draw({23, 31}, {"M1"}, 4);
+        EXPECT_EQ(Execute({AddLevel}).cash, 4 * GetCellTypeCost(CELL_TYPE_TOWER) + 25);
+        EXPECT_EQ(Execute({AddLevel}).cash, 8 * GetCellTypeCost(CELL_TYPE_TOWER));
+        EXPECT_THAT(PlanCommand({AddLevel}).places, IsEmpty());
+    });
+}
+
+TEST(BulkCommands, AReplacementKeepsWhatStillFits)
+{
+    PlayAtLevel(17, [](Player&) {
+        Draw({25, 27}, {"1>", "k"}, 2);
+        EXPECT_THAT(PlanCommand(Replacing(Kind(CELL_TYPE_COAL1, 2), Kind(CELL_TYPE_COAL1, 2))).places, IsEmpty());
+        EXPECT_EQ(Execute(Replacing(Kind(CELL_TYPE_COAL1, 2), Kind(CELL_TYPE_COAL1, 4))).cash, 72000u);
+        EXPECT_EQ(Execute(Replacing(Kind(CELL_TYPE_COAL1, 4), Kind(CELL_TYPE_COAL1, 1))).cash, 0u);
+        EXPECT_EQ(Cell(TOWER).c_watt, 8955);
+
+        Execute(Replacing(Kind(CELL_TYPE_COAL1), Kind(CELL_TYPE_GAS)));
+        EXPECT_EQ(Cell(25, 26).c_type, CELL_TYPE_VOID);
+        EXPECT_EQ(Cell(TOWER).c_watt, 248750);
+
+        Execute(Replacing(Kind(CELL_TYPE_GAS), Kind(CELL_TYPE_SOLAR)));
+        EXPECT_EQ(Cell(26, 27).c_type, CELL_TYPE_VOID);
+        EXPECT_EQ(Cell(TOWER).c_watt, 0);
+    });
+}
+
+TEST(BulkCommands, AStationThatWasAPlantCarriesTheRightPower)
+{
+    PlayAtLevel(1, [](Player&) {
+        Draw({25, 27}, {"1>"});
+        Execute(Replacing(Kind(CELL_TYPE_COAL1), Kind(CELL_TYPE_STATION)));
+        Draw({23, 27}, {"1>.>"});
+        EXPECT_EQ(Cell(25, 27).c_watt, 9950);
+        EXPECT_EQ(Cell(TOWER).c_watt, 9900);
+    });
+}
+
+TEST(BulkCommands, ARefillNeverTakesFuelAway)
+{
+    PlayAtLevel(1, [](Player&) {
+        test::Build({23, 23}, CELL_TYPE_GENERATOR, 100);
+        test::Build({24, 23}, CELL_TYPE_GENERATOR, 20000);
+        EXPECT_EQ(Execute(Replacing(Kind(CELL_TYPE_GENERATOR), Kind(CELL_TYPE_GENERATOR))).cash, 500u);
+        EXPECT_EQ(Cell(23, 23).c_var, 3600);
+        EXPECT_EQ(Cell(24, 23).c_var, 20000);
+    });
+}
+
+TEST(BulkCommands, BurntBatteriesCostPointsAndBurntStationsCannotBeWired)
+{
+    PlayAtLevel(1, [](Player&) {
+        for (const int x : {23, 24, 25})
+            test::Build({x, 23}, CELL_TYPE_BATTERY_OVER, 0);
+        test::Build({25, 27}, CELL_TYPE_STATION_OVER);
+        test::Build({29, 27}, CELL_TYPE_STATION_HIGH_OVER);
+        EXPECT_THAT(PlanCommand({ConnectWire}).places, IsEmpty());
+
+        EXPECT_EQ(Execute({Repair}).points, 7);
+        EXPECT_EQ(Cell(23, 23).c_type, CELL_TYPE_BATTERY);
+        EXPECT_EQ(PlanCommand({ConnectWire}).places.size(), 2u);
+    });
+}
+
+TEST(BulkCommands, ACopyWorksAtOnceAndIsPaidInFull)
+{
+    PlayAtLevel(3, [](Player&) {
+        PlayerBuyGras(NORTH);
+        SetCellVar(TOWER.x, TOWER.y, 2, -1);
+        Draw({25, 27}, {"1>.b", "k"}, 2);
+        SetCellVar(28, 27, 500, -1);
+        test::Build({23, 23}, CELL_TYPE_STATION_GRAND_OVER);
+        test::Build({24, 23}, CELL_TYPE_GENERATOR, 3600 + 601);
+        Draw({30, 32}, {"W"});
+        test::Build({30, 34}, CELL_TYPE_CAPACITOR, 0);
+        test::LayWire({{30, 32}, {30, 33}, {30, 34}});
+        Draw({25, 38}, {"1"});
+
+        const BulkPlan plan = Execute({CopySector, {HOME}, {NORTH}});
+        EXPECT_EQ(plan.cash, 5'000'000u + 36'000 + 15'000 + 250'000'000 + 502 + 5'000);
+        EXPECT_EQ(Cell(27, 38).c_var, 2);
+        EXPECT_EQ(Cell(27, 38).c_watt, Cell(TOWER).c_watt);
+        EXPECT_EQ(Cell(28, 38).c_var, 0) << "stored energy is not copied";
+        EXPECT_EQ(UpdateTowerBatteries_total_count, 2);
+        EXPECT_EQ(Cell(30, 34).c_type, CELL_TYPE_VOID);
+    });
+}
+
+TEST(BulkCommands, ACapacitorCopiedBesideAWorkingDistributionStationGetsItsShare)
+{
+    PlayAtLevel(1, [](Player&) {
+        PlayerBuyGras(NORTH);
+        Draw({23, 32}, {"D>dc"});
+        Draw({25, 22}, {"c"});
+        Execute({CopySector, {HOME}, {NORTH}});
+        EXPECT_EQ(Cell(25, 33).c_watt, 1990);
+        EXPECT_EQ(Cell(26, 32).c_watt, 1990);
+
+        Execute({DelCell, {Kind(CELL_TYPE_GENERATOR)}});
+        EXPECT_EQ(Cell(25, 33).c_watt, 0);
+    });
+}
+
+TEST(BulkPanel, FinishPaysRunsAndThenRefusesWithoutPoints)
+{
+    PlayAtLevel(1, [](Player& player) {
+        Draw({23, 23}, {"11111"});
+        playerCash = 200000;
+        playerCoins = 1;
+        OpenTool(player, "ADD_LEVEL");
+        player.Expect(PANEL + "Text4", ": 5");
+        player.Expect(PANEL + "FinishCommandButton", "¢180.00k\n1P");
+
+        player.Tap(PANEL + "FinishCommandButton");
+        EXPECT_EQ(playerCash, 20000u);
+        EXPECT_EQ(playerCoins, 0);
+        player.Tap(PANEL + "FinishCommandButton");
+        EXPECT_EQ(buttonScript::moveManagerState, 1);
+
+        buttonScript::ExpandManager();
+        player.Wait(6);
+        playerCoins = 1;
+        player.Tap(PANEL + "FinishCommandButton");
+        EXPECT_EQ(playerCoins, 1) << "the cash is short";
+        player.Tap(PANEL + "button_return");
+        player.Expect("pageAdvanced/Panel/Background/Node/Node/sektor1/Desc", "5DIS | 0BAT | 10/20");
+    });
+}
+
+TEST(BulkPanel, WiringEndsOnThePanelAgain)
+{
+    PlayAtLevel(1, [](Player& player) {
+        Draw({25, 27}, {"1...1"});
+        OpenTool(player, "connectwire");
+        player.Tap(PANEL + "FinishCommandButton");
+        player.Wait(1);
+        EXPECT_EQ(powerLinePowerKiloWatt, 19900u);
+        EXPECT_EQ(activePage, PAGE_ADVANCED);
+        player.Expect(PANEL + "Text4", ": 0");
+    });
+}
+
+TEST(BulkPanel, NothingIsPaidWhenTheStorageCannotTakeTheBuildings)
+{
+    PlayAtLevel(1, [](Player& player) {
+        Draw({22, 23}, {"WWWWWWWWWWW", "ccccc"});
+        playerCoins = 9;
+        OpenTool(player, "move_storage");
+        player.Do("hidden " + PANEL + "FinishCommandButton");
+        OpenTool(player, "move_storage", {0});
+        player.Tap(PANEL + "FinishCommandButton");
+        EXPECT_EQ(buttonScript::moveManagerState, 1) << "eleven do not fit into ten places";
+        buttonScript::ExpandManager();
+        player.Wait(6);
+
+        OpenTool(player, "move_storage", {0, 1});
+        eqScript::not_loaded_properly = true;
+        player.Tap(PANEL + "FinishCommandButton");
+        EXPECT_EQ(critical_error_type, ERROR_EQ_SAVE_FILE);
+        EXPECT_EQ(playerCoins, 9);
+
+        ErrorWindowEsc();
+        eqScript::not_loaded_properly = false;
+        player.Tap(PANEL + "FinishCommandButton");
+        EXPECT_EQ(playerCoins, 8);
+        EXPECT_EQ(Cell(22, 22).c_type, CELL_TYPE_VOID);
+        EXPECT_TRUE(eqScript::IsStorageFull(6));
+        EXPECT_FALSE(eqScript::IsStorageFull(5));
+    });
+}
+
+} // namespace
