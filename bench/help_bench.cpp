@@ -2,7 +2,7 @@
 
 #include "driver/player.h"
 #include "grid/cell_types.h"
-#include "grid/regions.h"
+#include "grid/power/wires.h"
 #include "help/bulk/bulk_commands.h"
 #include "help/page/save_slot_panel.h"
 #include "help/sectors/sector_overview.h"
@@ -53,6 +53,18 @@ BulkSelection Everywhere(BulkCommand command)
     return selection;
 }
 
+/// The full board has every wire and carbon-capture unit already, and no room in its storage.
+void MakeWorkFor(BulkCommand command)
+{
+    managerStore_10 = STORAGE_UPGRADE_MAX_LVL;
+    if (command == SetCCS)
+        ExecuteCommand({DelCCS}, PlanCommand({DelCCS}));
+    if (command == ConnectWire) {
+        while (wirecell_lastid > WIRE_MIN_COUNT)
+            DeleteWire(wirecell_lastid - 1);
+    }
+}
+
 /// Planning and executing. Budget: 250 ms for each command.
 void BulkCommandOverAllRegions(benchmark::State& state)
 {
@@ -61,11 +73,7 @@ void BulkCommandOverAllRegions(benchmark::State& state)
     bench::MeasureOnFullBoard(state, [command](const test::Options& options) {
         test::Player player(options);
         player.Wait(5);
-        managerStore_10 = STORAGE_UPGRADE_MAX_LVL;
-        if (command == ConnectWire) {
-            const BulkSelection stations{DelCell, {BuildingKind{CELL_TYPE_STATION}.Id()}};
-            ExecuteCommand(stations, PlanCommand(stations));
-        }
+        MakeWorkFor(command);
         const BulkSelection selection = Everywhere(command);
         return bench::SecondsPerCall(1, [&] { ExecuteCommand(selection, PlanCommand(selection)); });
     });

@@ -13,7 +13,6 @@
 #include "pages/drawers/drawers.h"
 #include "support/boards.h"
 #include "ui/messages/critical_window.h"
-#include "ui/navigation/pages.h"
 
 #include <gmock/gmock.h>
 
@@ -258,7 +257,18 @@ TEST(BulkPanel, FinishPaysRunsAndThenRefusesWithoutPoints)
     });
 }
 
-TEST(BulkPanel, WiringEndsOnThePanelAgain)
+TEST(BulkCommands, AWireThatIsRefusedLeavesNoPartBehind)
+{
+    PlayAtLevel(1, [](Player&) {
+        Draw({23, 23}, {"1"});
+        test::Build({25, 23}, CELL_TYPE_STATION_OVER);
+        Execute({ConnectWire});
+        EXPECT_EQ(Cell(24, 23).c_type, CELL_TYPE_VOID);
+        EXPECT_EQ(Cell(23, 23).c_wire, 0);
+    });
+}
+
+TEST(BulkPanel, WiringConnectsEveryIdlePlantAndCountsAnew)
 {
     PlayAtLevel(1, [](Player& player) {
         Draw({25, 27}, {"1...1"});
@@ -266,7 +276,6 @@ TEST(BulkPanel, WiringEndsOnThePanelAgain)
         player.Tap(PANEL + "FinishCommandButton");
         player.Wait(1);
         EXPECT_EQ(powerLinePowerKiloWatt, 19900u);
-        EXPECT_EQ(activePage, PAGE_ADVANCED);
         player.Expect(PANEL + "Text4", ": 0");
     });
 }

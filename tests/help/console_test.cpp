@@ -10,7 +10,7 @@
 #include "persistence/log/error_log.h"
 #include "platform/files.h"
 #include "platform/host.h"
-#include "support/boards.h"
+#include "open_help.h"
 
 #include <gmock/gmock.h>
 
@@ -20,14 +20,6 @@ using namespace theGame;
 using test::Player;
 
 constexpr int START_REGION = 12;
-
-void OpenHelp(Player& player)
-{
-    player.Wait(5);
-    test::StartEmptyGrid();
-    player.Tap("upPanel/partDown/button_off");
-    player.Wait(1);
-}
 
 void PlayDevelopmentBuild(const std::function<void(Player&)>& body)
 {

@@ -12,7 +12,7 @@
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/scene/widgets.h"
-#include "support/boards.h"
+#include "open_help.h"
 #include "ui/lang/languages.h"
 #include "ui/navigation/pages.h"
 #include "ui/objects/message_objects.h"
@@ -26,14 +26,6 @@ using namespace varlist;
 using test::Player;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-void OpenHelp(Player& player)
-{
-    player.Wait(5);
-    test::StartEmptyGrid();
-    player.Tap("upPanel/partDown/button_off");
-    player.Wait(1);
-}
 
 void Tap(Player& player, const std::string& path)
 {

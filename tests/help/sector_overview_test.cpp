@@ -100,7 +100,7 @@ TEST(SectorOverview, TheFullBoardIsLegible)
         test::BuildFullBoard();
         OpenOverview(player);
         player.Expect("pageAdvanced/Panel/Text", "25/25");
-        player.Do("move " + ROWS + "sektor_last");
+        player.Press(ROWS + "sektor_last");
         EXPECT_THAT(test::LegibilityFaults(), testing::IsEmpty());
     });
 }

@@ -9,22 +9,18 @@
 #include "grid/cell_types.h"
 #include "grid/constants.h"
 #include "grid/economy/emissions.h"
-#include "grid/power/auto_wire.h"
 #include "grid/power/power_flow.h"
 #include "grid/power/stations.h"
 #include "grid/power/storage.h"
-#include "grid/power/wires.h"
 #include "grid/progress/level.h"
 #include "help/bulk/building_filter.h"
 #include "help/bulk/copy_region.h"
 #include "help/bulk/counted_places.h"
 #include "help/bulk/replace_buildings.h"
-#include "ui/messages/notice.h"
-#include "ui/sound.h"
+#include "help/bulk/short_wires.h"
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 namespace buttonScript::classAdvancedPage {
 namespace {
@@ -67,13 +63,6 @@ Price PriceOfNextLevel(Place place)
     return std::nullopt;
 }
 
-bool CanBeWired(Place place)
-{
-    const CellRecord& cell = Cell(place);
-    return IsCellTypeGroup(cell.c_type, CELL_TYPE_SOURCE) && !IsBurntType(cell.c_type) && cell.c_wire < 1 &&
-           CellCanBeConnectedWithOneSpace(place.x, place.y);
-}
-
 Price PriceAt(Place place, const BulkSelection& selection)
 {
     switch (selection.command) {
@@ -92,7 +81,7 @@ Price PriceAt(Place place, const BulkSelection& selection)
     case BulkCommand::Repair:
         return FreeIf(IsBurntType(Cell(place).c_type));
     case BulkCommand::ConnectWire:
-        return FreeIf(CanBeWired(place));
+        return FreeIf(CanTakeShortWire(place));
     case BulkCommand::CopySector:
         break;
     }
@@ -160,15 +149,6 @@ void Repair(std::span<const Place> places)
     }
 }
 
-void ConnectWires(std::span<const Place> sources)
-{
-    const ui::MutedSounds muted;
-    for (const auto [x, y] : sources)
-        WireConnections::Connect(x, y, -1, -1, -1, {}, 1, true, std::nullopt);
-    // A refused wire would leave its message on the screen.
-    DiscardNotice();
-}
-
 } // namespace
 
 int CommandCost(std::size_t count)
@@ -216,7 +196,7 @@ void ExecuteCommand(const BulkSelection& selection, const BulkPlan& plan)
         CopyRegion(selection.buildings.front(), selection.regions, plan.places);
         break;
     case BulkCommand::ConnectWire:
-        ConnectWires(plan.places);
+        std::ranges::for_each(plan.places, LayShortWire);
         break;
     }
     ReCalcWorldCO2();

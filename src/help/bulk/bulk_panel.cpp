@@ -188,13 +188,6 @@ void HidePanel()
     Sound(soundSelect2);
 }
 
-void ReturnToPanel()
-{
-    SetPage(PAGE_ADVANCED);
-    if (!pageAdvanced_COMMAND.Active())
-        ShowPanel();
-}
-
 /// False, after telling the player why, when the store of removed buildings cannot take the plan.
 bool CheckStorage(const BulkPlan& plan)
 {
@@ -232,8 +225,6 @@ void FinishCommandButton()
     SubtractPlayerCash(plan.cash, false);
     SubtractPlayerCoins(plan.points);
     ExecuteCommand(chosen, plan);
-    // Laying wires goes through the build page.
-    ReturnToPanel();
     AdvancedPageUpdate();
     UpdatePanel();
     Sound(soundBuy2);
@@ -297,7 +288,9 @@ void OpenCommandTool()
 
 void ShowCommandTool(int command)
 {
-    ReturnToPanel();
+    SetPage(PAGE_ADVANCED);
+    if (!pageAdvanced_COMMAND.Active())
+        ShowPanel();
     pageAdvanced_COMMAND_Dropdown.Dropdown().Select(command);
 }
 

@@ -11,7 +11,7 @@ constexpr float ROW_MARGIN = 20;
 constexpr float GAP = 6;
 constexpr float RADIUS = 14;
 constexpr float SHADOW = 16;
-constexpr float MOST_ROWS = 9.5f; // half a row shows that there are more
+constexpr float MOST_ROWS = 10.5f; // half a row shows that there are more
 constexpr Color CHOSEN_ROW{1, 1, 1, 0.14f};
 
 void Stretch(Object object, Vec2 min, Vec2 max, Vec2 size)
