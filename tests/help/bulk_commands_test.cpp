@@ -99,8 +99,10 @@ TEST(BulkCommands, FiltersChooseByKindRegionAndConnection)
         const auto places = [](const BulkSelection& selection) { return PlanCommand(selection).places; };
 
         EXPECT_THAT(places({.command = AddLevel, .regions = {NORTH}}), ElementsAre(Place{25, 38}));
-        EXPECT_THAT(places({DelCell, {Kind(CELL_TYPE_COAL1)}, {}, Connection::Unconnected}), ElementsAre(Place{25, 26}));
-        EXPECT_THAT(places({DelCell, {Kind(CELL_TYPE_CAPACITOR)}, {}, Connection::Connected}), ElementsAre(Place{27, 24}))
+        EXPECT_THAT(places({DelCell, {Kind(CELL_TYPE_COAL1)}, {}, Connection::Unconnected}),
+                    ElementsAre(Place{25, 26}));
+        EXPECT_THAT(places({DelCell, {Kind(CELL_TYPE_CAPACITOR)}, {}, Connection::Connected}),
+                    ElementsAre(Place{27, 24}))
             << "an idle generator connects its capacitor too";
         EXPECT_THAT(places({DelCell}), IsEmpty()) << "nothing is deleted unless it is named";
 

@@ -7,10 +7,10 @@
 #include "grid/regions.h"
 #include "help/console/console_command.h"
 #include "help/console/log_viewer.h"
+#include "open_help.h"
 #include "persistence/log/error_log.h"
 #include "platform/files.h"
 #include "platform/host.h"
-#include "open_help.h"
 
 #include <gmock/gmock.h>
 

@@ -3,6 +3,7 @@
 #include "base/numeric.h"
 #include "base/text.h"
 #include "game/loop/curtain.h"
+#include "help/page/save_slot_panel.h"
 #include "pages/top_panel/panel_slide.h"
 #include "platform/clocks.h"
 #include "ui/lang/languages.h"
@@ -78,6 +79,7 @@ void EventuallySetNextLanguage()
         return;
     const double start = clocks::RealTime();
     SET_LANGUAGE(tempLANG);
+    UpdateSaveSlotRows();
     DropCurtain();
     theGame::SendPlayerMessage(
         fmt::format("{}\n[ {}.{} ]       \n{} KB       \n{}s", LANGS_FULL_NAME[LANGUAGE], LANGUAGE, LANGS[LANGUAGE],
