@@ -29,9 +29,6 @@
 #include "pages/store/store_rules.h"
 #include "pages/top_panel/controller_objects.h"
 #include "pages/top_panel/main_info.h"
-#include "persistence/clock/game_clock.h"
-#include "persistence/prefs_cache.h"
-#include "persistence/save/save_keys.h"
 #include "persistence/save/save_writer.h"
 #include "ui/messages/notice.h"
 #include "ui/navigation/pages.h"
@@ -198,10 +195,7 @@ void ReleaseBatteries()
 
 void RestartPeriod()
 {
-    lvlup_nextDayHour = (HOUR + 1) % base::HOURS_PER_DAY;
-    lvlup_startup = 1;
-    PrefsCache::SetInt(GetSavePath(svp_lvlup_nextDayHour), lvlup_nextDayHour);
-    PrefsCache::SetInt(GetSavePath(svp_lvlup_startup), lvlup_startup);
+    ScheduleLevelCheckFromNow();
     EraseLvlUpVariables(playerLvl, lvlup_nextDayHour, false);
     glitchfix_storageenergylvlup::DoAction();
     Announce(TEXT_PERIOD_RESTARTED);
