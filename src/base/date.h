@@ -13,6 +13,7 @@ inline constexpr int SECONDS_PER_HOUR = 3600;
 inline constexpr int SECONDS_PER_DAY = 86400;
 inline constexpr int MINUTES_PER_HOUR = 60;
 inline constexpr int HOURS_PER_DAY = 24;
+inline constexpr int MINUTES_PER_DAY = HOURS_PER_DAY * MINUTES_PER_HOUR;
 
 struct DateTime {
     int year = 1970;

@@ -15,7 +15,6 @@ using namespace theGame;
 namespace pages {
 namespace {
 
-constexpr int MINUTES_PER_DAY = base::HOURS_PER_DAY * base::MINUTES_PER_HOUR;
 
 std::uint64_t DemandAt(int minuteOfDay)
 {
@@ -87,8 +86,8 @@ std::optional<int> MinutesToBatteryOverload(Place place)
 {
     const std::uint64_t linePower = powerLinePowerKiloWattWithThreshold();
     const int now = HOUR * base::MINUTES_PER_HOUR + MINUTE;
-    for (int minutes = 0; minutes < MINUTES_PER_DAY; ++minutes) {
-        const std::uint64_t demand = DemandAt((now + minutes) % MINUTES_PER_DAY);
+    for (int minutes = 0; minutes < base::MINUTES_PER_DAY; ++minutes) {
+        const std::uint64_t demand = DemandAt((now + minutes) % base::MINUTES_PER_DAY);
         const auto surplus = base::Saturate<std::int64_t>(linePower > demand ? linePower - demand : 0);
         if (base::Divide(surplus, UpdateTowerBatteries_total_count) + Cell(place).c_watt > BATTERY_MAX_CURRENT)
             return minutes;

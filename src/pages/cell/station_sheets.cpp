@@ -29,7 +29,6 @@ namespace {
 
 using Bar = CellSheet::Bar;
 
-constexpr int MINUTES_PER_DAY = base::HOURS_PER_DAY * base::MINUTES_PER_HOUR;
 
 /// What passes through a working station. Currents are in amperes.
 struct Load {
@@ -76,9 +75,9 @@ struct Onset {
 std::optional<Onset> FindOnset(const Load& load)
 {
     std::int64_t minuteLater = 0;
-    for (int back = 1; back < MINUTES_PER_DAY; ++back) {
+    for (int back = 1; back < base::MINUTES_PER_DAY; ++back) {
         const int time =
-            base::FloorModulo(consumptionMultiplierMaxHour * base::MINUTES_PER_HOUR - back, MINUTES_PER_DAY);
+            base::FloorModulo(consumptionMultiplierMaxHour * base::MINUTES_PER_HOUR - back, base::MINUTES_PER_DAY);
         const int hour = time / base::MINUTES_PER_HOUR;
         const int minute = time % base::MINUTES_PER_HOUR;
         const std::int64_t current = load.CurrentAt(hour, minute);

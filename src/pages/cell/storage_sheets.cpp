@@ -79,7 +79,7 @@ std::string OverloadWarning(Place place)
 
     constexpr int HOUR_MINUTES = base::MINUTES_PER_HOUR;
     const int lastSafe =
-        base::FloorModulo(HOUR * HOUR_MINUTES + MINUTE + *minutes - 1, base::HOURS_PER_DAY * HOUR_MINUTES);
+        base::FloorModulo(HOUR * HOUR_MINUTES + MINUTE + *minutes - 1, base::MINUTES_PER_DAY);
     const int left = std::max(*minutes - 1, 0);
     return fmt::format("\n{}<color=red>{:02}:{:02}</color> ({}h {}min).", Say(TEXT_OVERLOAD_AT),
                        RealHour(lastSafe / HOUR_MINUTES), lastSafe % HOUR_MINUTES, left / HOUR_MINUTES,

@@ -29,7 +29,6 @@ using namespace varlist;
 namespace theGame {
 namespace {
 
-constexpr int MINUTES_PER_DAY = base::HOURS_PER_DAY * base::MINUTES_PER_HOUR;
 
 // Values of the animation's trigger other than its ticks.
 constexpr int SWEEP_IDLE = 0;
@@ -100,7 +99,7 @@ float PercentOfAllowance(double kilograms)
 /// Minutes into the period at a minute of the day; 0 while the period has not begun.
 int PeriodMinute(int minuteOfDay, int notBegun)
 {
-    return notBegun ? 0 : base::FloorModulo(minuteOfDay - lvlup_nextDayHour * base::MINUTES_PER_HOUR, MINUTES_PER_DAY);
+    return notBegun ? 0 : base::FloorModulo(minuteOfDay - lvlup_nextDayHour * base::MINUTES_PER_HOUR, base::MINUTES_PER_DAY);
 }
 
 int MinuteOfDay()
@@ -115,7 +114,7 @@ int SweepStartMinute()
 
 int SweptMinutes()
 {
-    return base::FloorModulo(PeriodMinute(MinuteOfDay(), lvlup_startup) - SweepStartMinute(), MINUTES_PER_DAY);
+    return base::FloorModulo(PeriodMinute(MinuteOfDay(), lvlup_startup) - SweepStartMinute(), base::MINUTES_PER_DAY);
 }
 
 void ShowEnergy(const Progress& progress)
@@ -150,7 +149,7 @@ void ShowCO2Intensity()
 
 void ShowTime(int periodMinute)
 {
-    upPanel_up_lvlup_time.SetValue(static_cast<float>(periodMinute) * 100 / MINUTES_PER_DAY);
+    upPanel_up_lvlup_time.SetValue(static_cast<float>(periodMinute) * 100 / base::MINUTES_PER_DAY);
     upPanel_up_lvlup_time_time.SetText(
         fmt::format("{:02}:{:02}", periodMinute / base::MINUTES_PER_HOUR, periodMinute % base::MINUTES_PER_HOUR));
 }
@@ -160,7 +159,7 @@ void ShowSweepAt(double fraction)
     const Progress progress = Between(SweepStart(), Now(), fraction);
     ShowEnergy(progress);
     ShowCO2Total(progress.co2);
-    ShowTime((SweepStartMinute() + base::Trunc<int>(fraction * SweptMinutes())) % MINUTES_PER_DAY);
+    ShowTime((SweepStartMinute() + base::Trunc<int>(fraction * SweptMinutes())) % base::MINUTES_PER_DAY);
 }
 
 void ShowPresent()
@@ -181,7 +180,7 @@ void StartSweep()
     const Progress to = Now();
     const float longest = std::max(
         {PercentOfTarget(Gain(from.sold, to.sold)), PercentOfTarget(Gain(from.Produced(), to.Produced())),
-         PercentOfAllowance(Gain(from.co2, to.co2)), static_cast<float>(SweptMinutes()) * 100 / MINUTES_PER_DAY});
+         PercentOfAllowance(Gain(from.co2, to.co2)), static_cast<float>(SweptMinutes()) * 100 / base::MINUTES_PER_DAY});
     constexpr int FULL_BAR = TRIGGER_UPPANELSOLDENERGYANIMATION_DEFAULTFULLBAR;
     trigger_upPanelSoldEnergyAnimationDefault =
         std::clamp(base::Trunc<int>(longest / 100 * FULL_BAR), SHORTEST_SWEEP, FULL_BAR);
