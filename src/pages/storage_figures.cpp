@@ -15,7 +15,6 @@ using namespace theGame;
 namespace pages {
 namespace {
 
-
 std::uint64_t DemandAt(int minuteOfDay)
 {
     const int hour = minuteOfDay / base::MINUTES_PER_HOUR;

@@ -26,6 +26,13 @@ namespace {
 constexpr float SECTION_GAP = 12;
 constexpr float PANEL_MARGIN = 24;
 
+// A diagram is made of plus and minus signs, which are too faint at the size of a text.
+constexpr float TEXT_FONT_SIZE = 28;
+constexpr int TEXT_WEIGHT = 400;
+constexpr float DIAGRAM_FONT_SIZE = 48;
+constexpr int DIAGRAM_WEIGHT = 800;
+constexpr float DIAGRAM_LINE_SPACING = 0.9f;
+
 Color FillColor(CellSheet::Tone tone)
 {
     if (tone == CellSheet::Tone::Energy)
@@ -66,14 +73,25 @@ void ShowBars(const CellSheet& sheet)
     pageCell_bar3var.SetValue(static_cast<float>(sheet.co2Percent));
 }
 
+/// Answers the height that the text needs.
+float ShowText(const CellSheet& sheet)
+{
+    const bool prose = sheet.textKind == CellSheet::TextKind::Prose;
+    const bool diagram = sheet.textKind == CellSheet::TextKind::Diagram;
+    scene::Text& text = pageCell_text.Text();
+    text.markup = std::string(prose ? base::Trim(sheet.text) : sheet.text);
+    text.font = prose ? scene::Text::Font::Sans : scene::Text::Font::Mono;
+    text.fontSize = diagram ? DIAGRAM_FONT_SIZE : TEXT_FONT_SIZE;
+    text.lineSpacing = diagram ? DIAGRAM_LINE_SPACING : 1;
+    text.weight = diagram ? DIAGRAM_WEIGHT : TEXT_WEIGHT;
+    pageCell_text_card.SetActive(!sheet.text.empty());
+    return sheet.text.empty() ? 0 : text.PreferredHeight() * pageCell_text.Scale().y + 2 * SECTION_GAP;
+}
+
 /// The tiles and the text share one section, which is made as high as what it holds.
 void ShowDetails(const CellSheet& sheet)
 {
-    pageCell_text.SetText(std::string(sheet.monospaced ? sheet.text : base::Trim(sheet.text)));
-    pageCell_text.Text().font = sheet.monospaced ? scene::Text::Font::Mono : scene::Text::Font::Sans;
-    float height =
-        sheet.text.empty() ? 0 : pageCell_text.Text().PreferredHeight() * pageCell_text.Scale().y + 2 * SECTION_GAP;
-
+    float height = ShowText(sheet);
     for (std::size_t i = 0; i < pageCell_field.size(); ++i) {
         pageCell_field[i].SetActive(i < sheet.tiles.size());
         if (i >= sheet.tiles.size())

@@ -25,6 +25,7 @@ void varlist::BindCellPage()
     at.Each(pageCell_field_image, "fieldlist/field#/Image", 1);
     at.Each(pageCell_field_text, "fieldlist/field#/Text", 1);
     pageCell_text = at("fieldlist/Text");
+    pageCell_text_card = at("fieldlist/Card");
     pageCell_action = at("action");
     pageCell_action_text = at("action/Text");
     pageCell_button_back = at("button_back");

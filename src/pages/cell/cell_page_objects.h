@@ -23,6 +23,7 @@ inline std::array<scene::Object, PAGE_CELL_FIELDS> pageCell_field;
 inline std::array<scene::Object, PAGE_CELL_FIELDS> pageCell_field_image;
 inline std::array<scene::Object, PAGE_CELL_FIELDS> pageCell_field_text;
 inline scene::Object pageCell_text;
+inline scene::Object pageCell_text_card;
 inline scene::Object pageCell_action;
 inline scene::Object pageCell_action_text;
 inline scene::Object pageCell_button_back;

@@ -14,6 +14,8 @@ namespace pages {
 struct CellSheet {
     enum class Tone { Energy, Neutral, Green };
 
+    enum class TextKind { Prose, Table, Diagram };
+
     struct Bar {
         std::string label;
         std::string text;
@@ -37,8 +39,7 @@ struct CellSheet {
     std::vector<Tile> tiles;
 
     std::string text;
-    /// The text is a table or a diagram.
-    bool monospaced = false;
+    TextKind textKind = TextKind::Prose;
 
     std::optional<std::string> action;
     bool actionEnabled = true;

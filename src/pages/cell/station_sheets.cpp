@@ -29,7 +29,6 @@ namespace {
 
 using Bar = CellSheet::Bar;
 
-
 /// What passes through a working station. Currents are in amperes.
 struct Load {
     explicit Load(Place place)
@@ -180,7 +179,7 @@ void DescribeStation(Place place, CellSheet& sheet)
     const Load load(place);
     sheet.action = TowerAction(sheet.destination);
     sheet.text = Outlook(load);
-    sheet.monospaced = true;
+    sheet.textKind = CellSheet::TextKind::Table;
 
     sheet.bars[0] = {Say(TEXT_CURRENT), Amperes(load.current) + " / " + Amperes(load.limit),
                      static_cast<double>(Percent(load.current, load.limit))};

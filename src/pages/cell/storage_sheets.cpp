@@ -78,8 +78,7 @@ std::string OverloadWarning(Place place)
         return "";
 
     constexpr int HOUR_MINUTES = base::MINUTES_PER_HOUR;
-    const int lastSafe =
-        base::FloorModulo(HOUR * HOUR_MINUTES + MINUTE + *minutes - 1, base::MINUTES_PER_DAY);
+    const int lastSafe = base::FloorModulo(HOUR * HOUR_MINUTES + MINUTE + *minutes - 1, base::MINUTES_PER_DAY);
     const int left = std::max(*minutes - 1, 0);
     return fmt::format("\n{}<color=red>{:02}:{:02}</color> ({}h {}min).", Say(TEXT_OVERLOAD_AT),
                        RealHour(lastSafe / HOUR_MINUTES), lastSafe % HOUR_MINUTES, left / HOUR_MINUTES,
@@ -146,7 +145,7 @@ void DescribeDistributionStation(Place place, CellSheet& sheet)
                       static_cast<double>(Percent(used, outputs)), Tone::Neutral},
                   Bar{Say(TEXT_CHARGING), Watts(each), static_cast<double>(Percent(each, cell.c_watt))}};
     sheet.text = DirectionDiagram(diagonals);
-    sheet.monospaced = true;
+    sheet.textKind = CellSheet::TextKind::Diagram;
     sheet.action = fmt::format("{}: {}/{} {}", Shout(TEXT_CHARGING), directions, DISTRIBUTION_DIRECTIONS_MAX,
                                Say(TEXT_DIRECTIONS));
 }

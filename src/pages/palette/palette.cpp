@@ -16,6 +16,7 @@
 #include "pages/phrases.h"
 #include "persistence/prefs_cache.h"
 #include "persistence/save/save_keys.h"
+#include "platform/scene/scene.h"
 #include "ui/lang/tables.h"
 #include "ui/navigation/pages.h"
 #include "ui/sprites.h"
@@ -91,6 +92,7 @@ bool ShowEntry(int entry)
         ShowLock(entry, type);
     pageAdd_add[entry].SetInteractable(unlocked);
     pageAdd_add_cost[entry].SetActive(unlocked);
+    pageAdd_add[entry].Find("Plate").SetColor(scene::ThemeColor(unlocked ? "plate" : "well"));
     return unlocked;
 }
 

@@ -31,7 +31,7 @@ int framedItem = 0;
 float ScrollTarget(int item)
 {
     const scene::Object list = upPanel_manager_Node;
-    const float furthest = list.Size().y - list.Parent().Size().y / list.Scale().y;
+    const float furthest = list.Size().y - list.Parent().Size().y;
     return base::Clamp(ROW_PITCH * static_cast<float>(item) - ROOM_ABOVE_ROW, 0, furthest);
 }
 

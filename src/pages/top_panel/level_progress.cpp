@@ -29,7 +29,6 @@ using namespace varlist;
 namespace theGame {
 namespace {
 
-
 // Values of the animation's trigger other than its ticks.
 constexpr int SWEEP_IDLE = 0;
 constexpr int SWEEP_REQUESTED = -1;
@@ -99,7 +98,9 @@ float PercentOfAllowance(double kilograms)
 /// Minutes into the period at a minute of the day; 0 while the period has not begun.
 int PeriodMinute(int minuteOfDay, int notBegun)
 {
-    return notBegun ? 0 : base::FloorModulo(minuteOfDay - lvlup_nextDayHour * base::MINUTES_PER_HOUR, base::MINUTES_PER_DAY);
+    return notBegun
+               ? 0
+               : base::FloorModulo(minuteOfDay - lvlup_nextDayHour * base::MINUTES_PER_HOUR, base::MINUTES_PER_DAY);
 }
 
 int MinuteOfDay()

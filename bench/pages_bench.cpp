@@ -1,0 +1,37 @@
+#include "full_board.h"
+
+#include "driver/player.h"
+#include "pages/cell/cell_page.h"
+#include "pages/drawers/capacitor_manager.h"
+#include "pages/drawers/rewards.h"
+#include "pages/palette/palette.h"
+#include "pages/store/manager_store.h"
+#include "pages/top_panel/main_info.h"
+
+namespace {
+
+using namespace theGame;
+
+/// Budget: 2 ms for each page.
+void Rebuild(benchmark::State& state, void (*build)())
+{
+    bench::MeasureOnFullBoard(state, [build](const test::Options& options) {
+        test::Player player(options);
+        player.Wait(2);
+        return bench::SecondsPerCall(200, build);
+    });
+}
+
+#define PAGE_BENCHMARK(name, build)                                                                                    \
+    BENCHMARK_CAPTURE(Rebuild, name, build)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond)
+
+PAGE_BENCHMARK(Dashboard, BuildUpPanel);
+PAGE_BENCHMARK(Palette, BuildAddPage);
+PAGE_BENCHMARK(Store, [] { BuildManagerPage(false); });
+PAGE_BENCHMARK(CapacitorManager, BuildManagerCapacitorPage);
+PAGE_BENCHMARK(Rewards, BuildREWPage);
+PAGE_BENCHMARK(TowerPage, [] { BuildCellPage(27, 27); });
+PAGE_BENCHMARK(TowerBatteryPage, [] { BuildCellPage(26, 28); });
+PAGE_BENCHMARK(StationPage, [] { BuildCellPage(24, 27); });
+
+} // namespace
