@@ -42,22 +42,12 @@ constexpr int TEXT_EXCESS_CO2 = 56;
 /// Sets the game clock back for as long as it lives.
 class ClockSetBack {
 public:
-    explicit ClockSetBack(int seconds) { SetClock(now_.PlusSeconds(-seconds)); }
-    ~ClockSetBack() { SetClock(now_); }
+    explicit ClockSetBack(int seconds) { SetGameClock(now_.PlusSeconds(-seconds)); }
+    ~ClockSetBack() { SetGameClock(now_); }
     ClockSetBack(const ClockSetBack&) = delete;
     ClockSetBack& operator=(const ClockSetBack&) = delete;
 
 private:
-    static void SetClock(const base::DateTime& moment)
-    {
-        YEAR = moment.year;
-        MONTH = moment.month;
-        DAY = moment.day;
-        HOUR = moment.hour;
-        MINUTE = moment.minute;
-        SECOND = moment.second;
-    }
-
     base::DateTime now_ = ConvertNowTimeToDateTime();
 };
 

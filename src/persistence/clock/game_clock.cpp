@@ -9,15 +9,19 @@
 
 namespace theGame {
 
+void SetGameClock(const base::DateTime& moment)
+{
+    YEAR = moment.year;
+    MONTH = moment.month;
+    DAY = moment.day;
+    HOUR = moment.hour;
+    MINUTE = moment.minute;
+    SECOND = moment.second;
+}
+
 void UpdateLocalDateTime()
 {
-    const base::DateTime now = clocks::UtcNow();
-    YEAR = now.year;
-    MONTH = now.month;
-    DAY = now.day;
-    HOUR = now.hour;
-    MINUTE = now.minute;
-    SECOND = now.second;
+    SetGameClock(clocks::UtcNow());
 }
 
 void CheckLocalDateTime()

@@ -19,6 +19,8 @@ inline int utc_offset_hour = 0;
 inline bool hour_format_12hour = false;
 
 void UpdateLocalDateTime();
+/// Sets the game clock to another moment than now, for the catch-up.
+void SetGameClock(const base::DateTime& moment);
 /// Refreshes the game clock when its time of day is no longer the device's.
 void CheckLocalDateTime();
 /// The game clock.
