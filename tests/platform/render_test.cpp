@@ -35,6 +35,17 @@ TEST_F(Rendering, MasksFillsAndGroupsShowInThePixels)
     EXPECT_NEAR(PixelAt(renderer, {0, -300}), 0x80, 1);
 }
 
+TEST_F(Rendering, APictureKeepsItsProportionsAtEverySize)
+{
+    Load(R"(<image color="#000"/><image name="ring" sprite="icons/circle" y="1" w="1" h="1"/>)");
+    for (float half = 20; half < 40; half += 2) {
+        At("ring").SetSizeDelta({2 * half, 2 * half});
+        renderer.Draw();
+        for (float x = 1; x < half; x += 2)
+            ASSERT_NEAR(PixelAt(renderer, {x, 0}) & 0xFF, PixelAt(renderer, {-x, 0}) & 0xFF, 40) << half << ' ' << x;
+    }
+}
+
 TEST_F(Rendering, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll)
 {
     Load(

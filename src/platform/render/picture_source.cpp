@@ -22,6 +22,9 @@ constexpr double HIT_SPOT = 1.0 / 4096;
 
 /// Cairo records points in 256ths of a unit, so a drawing is recorded large.
 constexpr float RECORDED_SIZE = 2048;
+/// Replaying under a pure scale, Cairo rounds that scale to 256ths as well, and small icons come out up to a quarter
+/// too large. Any shear makes it compute exactly.
+constexpr double HAIR_OF_SHEAR = 1e-12;
 
 Vec2 SizeOf(RsvgHandle* svg)
 {
@@ -101,7 +104,8 @@ void PictureSource::Draw(cairo_t* cr)
     Open();
     if (!drawing_)
         return;
-    cairo_scale(cr, 1.0 / drawnSize_.x, 1.0 / drawnSize_.y);
+    const cairo_matrix_t fit{1.0 / drawnSize_.x, 0, HAIR_OF_SHEAR, 1.0 / drawnSize_.y, 0, 0};
+    cairo_transform(cr, &fit);
     cairo_set_source_surface(cr, drawing_.get(), 0, 0);
     if (cairo_surface_get_type(drawing_.get()) == CAIRO_SURFACE_TYPE_IMAGE)
         cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
