@@ -157,6 +157,23 @@ TEST(ManagerStore, AnUpgradeLeavesUnpaidCapacitorsUnpaid)
     });
 }
 
+TEST(ManagerStore, HoldingAStorageBarSellsOnlyWithAManager)
+{
+    PlayWithController([](Player& player) {
+        const std::string bar = varlist::upPanel_manager_bar_capacitor.Path();
+        Build({23, 23}, CELL_TYPE_CAPACITOR, 500'000);
+        TapAndSettle(player, "upPanel/button_manager");
+        player.Hold(bar, 1);
+        EXPECT_EQ(Cell(23, 23).c_var, 500'000);
+        EXPECT_TRUE(varlist::upPanel_manager_field11outline.Active()) << "the manager is pointed out";
+
+        Charge(STORE_MANAGER);
+        player.Hold(bar, 2);
+        EXPECT_EQ(Cell(23, 23).c_var, 0);
+        EXPECT_EQ(playerCash, 500u);
+    });
+}
+
 TEST(ManagerStore, ALinkScrollsToItsItemAndBlocksHastyTaps)
 {
     PlayWithController([](Player& player) {

@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "game/edit/carbon_capture.h"
+#include "game/input/hold_gestures.h"
 #include "grid/board.h"
 #include "grid/cell_types.h"
 #include "grid/constants.h"
@@ -31,7 +32,6 @@ using Tile = CellSheet::Tile;
 using Tone = CellSheet::Tone;
 
 constexpr int AC_GENERATOR_KILOVOLTS = 24;
-constexpr int CRANK_GENERATOR_MAX_LEVEL = 2;
 
 int KilowattsPerLevel(Place place)
 {
@@ -228,7 +228,7 @@ void DescribeDieselGenerator(Place place, CellSheet& sheet)
 void DescribeCrankGenerator(Place place, CellSheet& sheet)
 {
     const std::string upgrade = Colored("yellow", Shout(TEXT_UPGRADE));
-    if (Cell(place).c_var < CRANK_GENERATOR_MAX_LEVEL)
+    if (Cell(place).c_var < MANUAL_TOP_LEVEL)
         sheet.action = fmt::format("{} ({})", upgrade, FormatPrice(MANUAL_LEVEL2_COST));
     if (!sheet.needsWire)
         sheet.text = upgrade + "\n" + Say(TEXT_ABOUT_CRANK_UPGRADE);

@@ -87,13 +87,11 @@ void SavePaletteOrder()
 {
     if (!std::exchange(buttonScript::trigger_saveAddPageCustomSorting, false))
         return;
-    PaletteOrder order = buildAddPageCustomSorting;
-    order.front() = buildAddPageDefaultSorting.front();
     const std::string key = GetSavePath(svp_pageaddcustomsorting);
-    if (order == buildAddPageDefaultSorting)
+    if (buildAddPageCustomSorting == buildAddPageDefaultSorting)
         PrefsCache::DeleteKey(key);
     else
-        PrefsCache::SetString(key, PackValuesAsString(order, PACKED_VALUE_SEPARATOR));
+        PrefsCache::SetString(key, FormatPaletteOrder(buildAddPageCustomSorting));
 }
 
 void SaveChangedRows()
