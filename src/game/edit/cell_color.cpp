@@ -2,6 +2,7 @@
 
 #include "game/edit/confirm_delete.h"
 #include "game/edit/surroundings.h"
+#include "game/loop/frame_loop.h"
 #include "grid/board.h"
 #include "grid/cell_sprites.h"
 #include "grid/cell_types.h"
@@ -9,6 +10,9 @@
 #include "grid/constants.h"
 #include "grid/economy/supply.h"
 #include "grid/power/power_flow.h"
+#include "persistence/log/error_log.h"
+
+#include <fmt/core.h>
 
 namespace theGame {
 namespace {
@@ -71,6 +75,8 @@ void TintCell(Place place, Color color)
 {
     if (const scene::Object sprite = Cell_go(place))
         sprite.SetColor(color);
+    else if (loaded && Cell(place).c_type >= CELL_TYPE_WIND)
+        ToLog(fmt::format("[error] at 0xC6:{}:{}", place.x, place.y));
 }
 
 } // namespace theGame

@@ -13,7 +13,7 @@ void SetCellColor(int x, int y, int setcolor);
 
 /// Gives a cell the colour of its state.
 void RestoreCellColor(Place place);
-/// Gives a cell any colour; nothing happens where there is no sprite.
+/// Gives a cell any colour; a building that has lost its sprite is logged.
 void TintCell(Place place, Color color);
 
 } // namespace theGame

@@ -138,11 +138,6 @@ void ShowWindSpeed(Place place)
     varlist::subTextLeft.SetText(IsInBoughtRegion(place) ? fmt::format("{}m/s", GetCellWind(place.x, place.y)) : "");
 }
 
-void ResetBuildDraft()
-{
-    ForgetWireDraft();
-}
-
 void DiscardBuildDraft()
 {
     for (const Place place : ProvisionalPlaces())

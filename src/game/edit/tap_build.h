@@ -21,8 +21,6 @@ void RemoveProvisional(Place place);
 /// Shows the wind speed of a place beside the board.
 void ShowWindSpeed(Place place);
 
-/// For the opening build page: no wire or plant is chosen yet.
-void ResetBuildDraft();
 /// For the closing build page: removes the unpaid cells, the lead-in sprite and both overlays, and gives
 /// the wire's chosen ends their own colours back.
 void DiscardBuildDraft();

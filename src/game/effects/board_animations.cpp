@@ -30,7 +30,7 @@ void TurnTurbine(CellRecord& cell, scene::Object sprite)
         return;
     const int frames = static_cast<int>(varlist::sprites_wind.size());
     const int stepsPerFrame = std::max((MAX_WIND + 2 - cell.c_systemmark) / 2, 1);
-    if (++cell.c_var >= frames * stepsPerFrame)
+    if (++cell.c_var >= frames * stepsPerFrame || cell.c_var < 0)
         cell.c_var = 0;
     sprite.SetSprite(varlist::sprites_wind.at(cell.c_var / stepsPerFrame));
 }

@@ -8,6 +8,7 @@
 #include "grid/board.h"
 #include "grid/cell_types.h"
 #include "grid/power/auto_wire.h"
+#include "grid/power/stations.h"
 #include "grid/power/wires.h"
 #include "platform/input.h"
 #include "ui/navigation/pages.h"
@@ -104,6 +105,8 @@ void PullWire(Drag& drag, Place pointed)
     const bool ownPart = cell.c_type == CELL_TYPE_WIRE && cell.c_wire == wire;
     if (wire < WIRE_MIN_COUNT || !(cell.c_type == CELL_TYPE_VOID || ownPart))
         return;
+    if (setAllStationOverTimer != 0)
+        return; // no wire can be connected during an overload alarm, not even the old one
     WithdrawConfirmDelete();
     if (RelayThrough(wire, pointed))
         Sound(varlist::soundSelect1);

@@ -124,7 +124,7 @@ Element Dismantle(theGame::Place place)
 {
     using namespace theGame;
     const CellRecord& cell = Cell(place);
-    if (IsCellTypeGroup(cell.c_type, CELL_TYPE_CAPABATTGROUP) && playerLvl < MAX_LEVEL) {
+    if (IsCellTypeGroup(cell.c_type, CELL_TYPE_CAPABATTGROUP) && cell.c_var > 0 && playerLvl < MAX_LEVEL) {
         buttonScript::BeginEnergyRetrieval();
         CollectAllEnergyFromCapacitor(place.x, place.y, cell.c_type, false);
         buttonScript::ReportEnergyRetrieval();

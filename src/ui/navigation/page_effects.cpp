@@ -107,7 +107,6 @@ void OpenBuild()
     EnterEditing(pageBuild, "BUILD MODE");
     if (moveBuildInfoPageState == 1)
         triggermoveBuildInfoPage = SLIDE_IN;
-    ResetBuildDraft();
     pageBuild_finishbuybutton_text.SetColor(color_green_cash);
 }
 
