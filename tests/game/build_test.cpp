@@ -7,6 +7,7 @@
 #include "grid/constants.h"
 #include "grid/power/wires.h"
 #include "notify/saved_ints.h"
+#include "notify/tutorial/tutorial.h"
 #include "platform/scene/widgets.h"
 #include "ui/lang/tables.h"
 #include "ui/objects/board_objects.h"
@@ -137,6 +138,32 @@ TEST(Build, TheBetterHandCrankHasToBeEarned)
         sv20ints[SV20INTS_MOVE_MANUAL_SECONDS] = 180;
         buttonScript::SetBuildLvl();
         EXPECT_EQ(buycelltype_lvl, 2);
+    });
+}
+
+TEST(Build, TheTutorialAllowsOnlyItsOwnBuildingOnItsOwnSpot)
+{
+    test::Play([](Player& player) {
+        WaitForCurtain(player);
+        tutorial_status = TUTORIAL_CHOOSE_GENERATOR;
+        SelectBuyCell(CELL_TYPE_CAPACITOR, true);
+        EXPECT_EQ(activePage, PAGE_MAIN);
+
+        SelectBuyCell(CELL_TYPE_MANUAL, true);
+        OnClickCell(26, 25);
+        EXPECT_EQ(buycelltype_count, 0) << "the description comes first";
+        buttonScript::ExpandBuildInfo();
+        buttonScript::ExpandBuildInfo();
+        TapAll({{25, 25}, {26, 25}, {26, 25}, {24, 25}});
+        EXPECT_EQ(buycelltype_count, 1);
+        buttonScript::FinishBuyCell();
+        EXPECT_EQ(playerCash, 49u);
+
+        SelectBuyCell(CELL_TYPE_CAPACITOR, true);
+        TapAll({{27, 25}, {28, 25}, {28, 25}, {29, 25}});
+        buttonScript::FinishBuyCell();
+        EXPECT_EQ(playerCash, 39u);
+        EXPECT_EQ(Cell(28, 25).c_type, CELL_TYPE_CAPACITOR);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "pages/palette/palette_objects.h"
 #include "pages/palette/palette_order.h"
 #include "pages/store/store_state.h"
+#include "pages/top_panel/controller_switch.h"
 #include "persistence/save/save_writer.h"
 
 using namespace sandbox;
@@ -108,6 +109,7 @@ TEST(CellActions, UnwiredBuildingsLeadToTheWireAndStationsToTheirDestination)
         Buy(CELL_TYPE_STATION, {25, 27});
         BuyWire({{23, 27}, {24, 27}, {25, 27}});
         BuyWire({{25, 27}, {26, 27}, {27, 27}});
+        buttonScript::PowerGridOff();
         player.Do("wait 1\n tap 25,27\n wait 1\n tap pageCell/Panel/action\n wait 1");
         EXPECT_EQ(activePage, PAGE_CELL);
         EXPECT_EQ(ClickedPlace(), (Place{27, 27}));
