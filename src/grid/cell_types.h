@@ -85,6 +85,8 @@ inline constexpr int CELL_TYPE_FUSION_REQ_LVL = 37;
 
 inline constexpr int CELL_TYPE_TOWER_MAXLVL = 5;
 inline constexpr int CELL_TYPE_SUPPLY_MAXLVL = 4;
+/// The level at which one tap winds a hand-cranked generator fully.
+inline constexpr int MANUAL_TOP_LEVEL = 2;
 
 /// Whether the type is in any of the given groups. A number that is no cell type is in none.
 inline bool IsCellTypeGroup(int celltype_id, CellGroup group_id)

@@ -8,6 +8,7 @@
 #include "grid/power/wires.h"
 #include "notify/saved_ints.h"
 #include "notify/tutorial/tutorial.h"
+#include "pages/palette/palette_order.h"
 #include "platform/scene/widgets.h"
 #include "ui/lang/tables.h"
 #include "ui/objects/board_objects.h"
@@ -164,6 +165,18 @@ TEST(Build, TheTutorialAllowsOnlyItsOwnBuildingOnItsOwnSpot)
         buttonScript::FinishBuyCell();
         EXPECT_EQ(playerCash, 39u);
         EXPECT_EQ(Cell(28, 25).c_type, CELL_TYPE_CAPACITOR);
+    });
+}
+
+TEST(Build, EveryDescriptionIsLegible)
+{
+    PlaySandbox([](Player& player) {
+        SelectBuyCell(CELL_TYPE_WIRE, true);
+        player.Do("tap pageBuild/Panel/Image\n wait 0.5\n expect pageBuild/Panel/Panel/Info");
+        for (const int type : buildAddPageIdToCellIdReference) {
+            SelectBuyCell(type < 0 ? CELL_TYPE_WIRE : type, false);
+            EXPECT_THAT(test::LegibilityFaults(), IsEmpty()) << type;
+        }
     });
 }
 

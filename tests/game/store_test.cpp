@@ -5,6 +5,7 @@
 #include "pages/drawers/drawers.h"
 #include "persistence/record/record.h"
 #include "platform/files.h"
+#include "platform/scene/camera.h"
 
 #include <gmock/gmock.h>
 
@@ -72,8 +73,10 @@ TEST(Store, AFullStoreRefusesAndPointsAtTheUpgrade)
             eqScript::InsertElement({CELL_TYPE_GENERATOR, var});
         BuyWiredPlant();
         buttonScript::SetPage(PAGE_MOVE);
-        player.Tap(StripButton(10));
-        EXPECT_TRUE(eqScript::HasSelection()) << "the strip scrolls as far as its last button";
+        const Vec2 view = scene::camera.position;
+        player.Do("drag " + StripButton(5) + " -450 0 0.2\n wait 1\n expect " + StripButton(10));
+        EXPECT_FALSE(eqScript::HasSelection());
+        EXPECT_EQ(*scene::camera.position, view) << "scrolling the strip leaves the board alone";
 
         PutAway({23, 27});
         EXPECT_EQ(Cell(23, 27).c_volt, START_REGION_ID);

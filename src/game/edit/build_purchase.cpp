@@ -5,7 +5,6 @@
 #include "game/edit/tap_build.h"
 #include "game/edit/wire_draft.h"
 #include "game/input/board_press.h"
-#include "game/input/hold_gestures.h"
 #include "grid/board.h"
 #include "grid/cell_sprites.h"
 #include "grid/cell_types.h"

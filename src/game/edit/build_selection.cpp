@@ -5,7 +5,6 @@
 #include "game/edit/tap_build.h"
 #include "game/effects/board_overlays.h"
 #include "game/input/board_press.h"
-#include "game/input/hold_gestures.h"
 #include "game/input/slide_mode.h"
 #include "grid/cell_sprites.h"
 #include "grid/cell_types.h"

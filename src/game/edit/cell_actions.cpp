@@ -3,7 +3,6 @@
 #include "game/edit/build_selection.h"
 #include "game/edit/carbon_capture.h"
 #include "game/input/board_press.h"
-#include "game/input/hold_gestures.h"
 #include "grid/board.h"
 #include "grid/cell_sprites.h"
 #include "grid/cell_types.h"

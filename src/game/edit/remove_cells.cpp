@@ -3,7 +3,6 @@
 #include "game/edit/surroundings.h"
 #include "game/effects/board_overlays.h"
 #include "game/input/board_press.h"
-#include "game/input/hold_gestures.h"
 #include "grid/board.h"
 #include "grid/cell_types.h"
 #include "grid/constants.h"

@@ -27,9 +27,6 @@ inline int fast_connect_wire = 0;
 /// The store's offer of a manager was opened by a capture bar; the one-second timer clears it.
 inline bool managerCapacitorVar1 = false;
 
-/// The level at which one tap winds a hand-cranked generator fully.
-inline constexpr int MANUAL_TOP_LEVEL = 2;
-
 /// Starts the counter of the gesture that a press on this place, on the open page, can become.
 void ArmHoldGesture(Place place);
 void ResetHoldCounters();

@@ -22,11 +22,12 @@
 namespace theGame {
 namespace {
 
+using base::MINUTES_PER_DAY;
+
 constexpr int REPLAY_TICKS = 46;
 /// A shorter absence is not replayed.
 constexpr int REPLAY_MIN_MINUTES = 5;
 constexpr int DAYS_PER_WEEK = 7;
-constexpr int MINUTES_PER_DAY = base::HOURS_PER_DAY * base::MINUTES_PER_HOUR;
 
 void PlayOpeningSound()
 {

@@ -19,13 +19,13 @@
 namespace theGame::catchup {
 namespace {
 
+using base::MINUTES_PER_DAY;
 using base::MINUTES_PER_HOUR;
 using base::SECONDS_PER_MINUTE;
 
 constexpr int LONGEST_WAIT = 8 * SECONDS_PER_MINUTE;
 constexpr int SKIP_SOLD_ENERGY_ANIMATION = -2;
 
-constexpr int MINUTES_PER_DAY = MINUTES_PER_HOUR * base::HOURS_PER_DAY;
 /// A longer absence is not replayed as a running clock.
 constexpr int LONGEST_REPLAY_MINUTES = 14 * MINUTES_PER_DAY;
 
