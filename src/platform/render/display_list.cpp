@@ -199,6 +199,17 @@ private:
 
 } // namespace
 
+bool DisplayItem::ShapeSurrounds(const PixelRect& place) const
+{
+    const auto* shape = std::get_if<ShapeItem>(&content);
+    if (!shape || toPixels.xAxis.y != 0)
+        return false;
+    const Rect inside = rect.Grown(-std::max(shape->radius, shape->ring));
+    const int blur = shape->ring > 0 ? 1 : 0;
+    return inside.Size().x > 0 && inside.Size().y > 0 &&
+           place.Within(PixelRect::Nearest(toPixels.Bounds(inside)).Grown(-blur)) == place;
+}
+
 void BuildDisplayList(host::PixelSize screen, DisplayList& list)
 {
     list.clear();

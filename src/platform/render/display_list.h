@@ -49,6 +49,9 @@ struct DisplayItem {
     PartialFill fill;
     std::variant<ShapeItem, PictureItem, TextItem> content;
     bool operator==(const DisplayItem&) const = default;
+
+    /// Whether it is a shape and the place lies wholly inside, clear of its corners and of a ring along its edge.
+    bool ShapeSurrounds(const PixelRect& place) const;
 };
 
 using DisplayList = std::vector<DisplayItem>;

@@ -50,6 +50,15 @@ void FillBand(cairo_t* cr, const Rect& rect, float radius, float inner, float ou
     cairo_fill(cr);
 }
 
+void FillShadow(cairo_t* cr, const Rect& rect, float radius, float reach, float alpha)
+{
+    for (int band = 0; band < SHADOW_BANDS; ++band) {
+        const float inner = static_cast<float>(band) / SHADOW_BANDS;
+        SetSource(cr, colors::BLACK.WithAlpha(SHADOW_ALPHA * alpha * (1 - inner) * (1 - inner)));
+        FillBand(cr, rect, radius, reach * inner, reach * (inner + 1.f / SHADOW_BANDS));
+    }
+}
+
 /// The item's rectangle with its edges on pixel boundaries, where it is upright and wider than a hair.
 Rect Sharpened(const DisplayItem& item)
 {
@@ -129,7 +138,7 @@ void Painter::Paint(const DisplayItem& item, const PixelRect& area)
         ClipToFill(item);
 
     if (const auto* shape = std::get_if<ShapeItem>(&item.content))
-        PaintShape(item, *shape);
+        PaintShape(item, *shape, area);
     else if (const auto* text = std::get_if<TextItem>(&item.content))
         PaintText(item, *text);
     else
@@ -157,24 +166,26 @@ void Painter::ClipToFill(const DisplayItem& item)
     cairo_clip(cr_);
 }
 
-void Painter::PaintShape(const DisplayItem& item, const ShapeItem& shape)
+void Painter::PaintShape(const DisplayItem& item, const ShapeItem& shape, const PixelRect& area)
 {
+    // Most changes lie well inside the panels under them, where there is no outline to work out.
+    const bool surrounded = item.ShapeSurrounds(area);
     const Rect rect = Sharpened(item);
     const float radius = std::min({shape.radius, rect.Size().x / 2, rect.Size().y / 2});
     Concatenate(cr_, item.toPixels);
-    for (int band = 0; shape.shadow > 0 && band < SHADOW_BANDS; ++band) {
-        const float inner = static_cast<float>(band) / SHADOW_BANDS;
-        SetSource(cr_, colors::BLACK.WithAlpha(SHADOW_ALPHA * item.color.a * (1 - inner) * (1 - inner)));
-        FillBand(cr_, rect, radius, shape.shadow * inner, shape.shadow * (inner + 1.f / SHADOW_BANDS));
-    }
+    if (shape.shadow > 0 && !surrounded)
+        FillShadow(cr_, rect, radius, shape.shadow, item.color.a);
     if (shape.shade == 0)
         SetSource(cr_, item.color);
     else
         SetShadedSource(cr_, rect, item.color, shape.shade);
-    if (shape.ring > 0)
-        return FillBand(cr_, rect, radius, -shape.ring, 0);
-    AddRoundedRect(cr_, rect, radius);
-    cairo_fill(cr_);
+
+    if (shape.ring == 0) {
+        AddRoundedRect(cr_, rect, surrounded ? 0 : radius);
+        cairo_fill(cr_);
+    } else if (!surrounded) {
+        FillBand(cr_, rect, radius, -shape.ring, 0);
+    }
 }
 
 void Painter::PaintText(const DisplayItem& item, const TextItem& text)

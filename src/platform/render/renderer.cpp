@@ -71,12 +71,8 @@ private:
 bool Covers(const DisplayItem& item, const PixelRect& place)
 {
     const auto* shape = std::get_if<ShapeItem>(&item.content);
-    if (!shape || shape->ring > 0 || item.color.a < 1 || item.fill.kind != scene::Image::Fill::None ||
-        item.toPixels.xAxis.y != 0)
-        return false;
-    const PixelRect solid = PixelRect::Nearest(item.toPixels.Bounds(item.rect.Grown(-shape->radius)));
-    return 2 * shape->radius < std::min(item.rect.Size().x, item.rect.Size().y) &&
-           place.Within(solid).Within(item.clip) == place;
+    return shape && shape->ring == 0 && item.color.a == 1 && item.fill.kind == scene::Image::Fill::None &&
+           place.Within(item.clip) == place && item.ShapeSurrounds(place);
 }
 
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned length)
