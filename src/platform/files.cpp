@@ -98,6 +98,39 @@ std::optional<OpenFile> lockedFolder;
 int writesUntilFailure = 0;
 std::string failingPathPart;
 
+constexpr std::string_view HELD_ENDING = ".held";
+/// What the open batch adds to the names of the files that it holds back; empty while there is none.
+std::string batchEnding;
+
+std::string BatchEnding(int number)
+{
+    return "." + std::to_string(number) + std::string(HELD_ENDING);
+}
+
+bool IsFile(const std::string& path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+/// Where the latest content of a file is.
+std::string Latest(const std::string& path)
+{
+    return !batchEnding.empty() && IsFile(path + batchEnding) ? path + batchEnding : path;
+}
+
+std::vector<std::string> HeldFiles()
+{
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder, error))
+        if (entry.path().extension() == HELD_ENDING)
+            paths.push_back(entry.path());
+    if (error)
+        Fail("list", dataFolder, error.value());
+    return paths;
+}
+
 } // namespace
 
 void OpenDataFolder(const std::string& path)
@@ -138,14 +171,13 @@ std::string PathOf(std::string_view name)
 
 bool Exists(const std::string& path)
 {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(path, ignored);
+    return IsFile(Latest(path));
 }
 
 std::int64_t Length(const std::string& path)
 {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
+    if (::stat(Latest(path).c_str(), &status) != 0)
         Fail("find", path, errno);
     return status.st_size;
 }
@@ -164,7 +196,7 @@ std::int64_t DataFolderLength()
 
 std::string ReadAll(const std::string& path)
 {
-    return OpenFile(path, O_RDONLY).ReadToEnd();
+    return OpenFile(Latest(path), O_RDONLY).ReadToEnd();
 }
 
 std::vector<std::string> ReadLines(const std::string& path)
@@ -180,7 +212,7 @@ void WriteAll(const std::string& path, std::string_view bytes)
         draft.Write(bytes);
         draft.Sync();
         draft.Close();
-        Move(draftPath, path);
+        Move(draftPath, path + batchEnding);
     } catch (const Error&) {
         ::unlink(draftPath.c_str());
         throw;
@@ -196,14 +228,32 @@ void Append(const std::string& path, std::string_view bytes)
 
 void Delete(const std::string& path)
 {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        Fail("delete", path, errno);
+    for (const std::string& version : {Latest(path), path})
+        if (::unlink(version.c_str()) != 0 && errno != ENOENT)
+            Fail("delete", version, errno);
 }
 
 void Move(const std::string& from, const std::string& to)
 {
     if (::rename(from.c_str(), to.c_str()) != 0)
         Fail("rename", from + " to " + to, errno);
+}
+
+void BeginBatch(int number)
+{
+    batchEnding = BatchEnding(number);
+}
+
+void FinishBatch(int number)
+{
+    batchEnding.clear();
+    const std::string ending = BatchEnding(number);
+    for (const std::string& held : HeldFiles()) {
+        if (held.ends_with(ending))
+            Move(held, held.substr(0, held.size() - ending.size()));
+        else
+            Delete(held);
+    }
 }
 
 void FailNthWrite(int n, std::string pathPart)

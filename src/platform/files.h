@@ -43,6 +43,13 @@ void Delete(const std::string& path);
 /// Renames a file, replacing one that has the new name.
 void Move(const std::string& from, const std::string& to);
 
+/// From now on WriteAll holds each new content back beside its file, so that several files can change as one.
+/// Reading gives the new content, but after a crash the files are as they were.
+void BeginBatch(int number);
+/// Puts the files that the batch with this number held back in their places, and deletes those of any other batch.
+/// It can also finish a batch that an earlier run left behind.
+void FinishBatch(int number);
+
 /// For tests: the n-th write from now (1 is the next) fails as on a full disk. 0 withdraws the order.
 /// Only writes to paths that contain `pathPart` are counted.
 void FailNthWrite(int n, std::string pathPart = "");

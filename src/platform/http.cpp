@@ -1,5 +1,6 @@
 #include "platform/http.h"
 
+#include <chrono>
 #include <utility>
 
 #include <curl/curl.h>
@@ -12,6 +13,7 @@ constexpr std::size_t MAX_REPLY_BYTES = std::size_t{1} << 20;
 
 std::string serviceAddress;
 int transfersInFlight = 0;
+std::chrono::seconds lockStepPatience{0};
 
 template <auto Release>
 struct Releaser {
@@ -74,12 +76,11 @@ public:
     {
         if (progress_ != Progress::Pending)
             return progress_;
-        int running = 0;
-        int furtherMessages = 0;
-        if (curl_multi_perform(driver_.get(), &running) != CURLM_OK)
-            Finish(Progress::Failed);
-        else if (const CURLMsg* done = curl_multi_info_read(driver_.get(), &furtherMessages))
-            Finish(done->data.result == CURLE_OK && StatusIsSuccess() ? Progress::Complete : Progress::Failed);
+        ++polls_;
+        if (lockStepPatience.count() == 0 || polls_ > 2)
+            Advance();
+        else if (polls_ == 2)
+            AwaitOutcome();
         return progress_;
     }
 
@@ -94,6 +95,24 @@ public:
     }
 
 private:
+    void Advance()
+    {
+        int running = 0;
+        int furtherMessages = 0;
+        if (curl_multi_perform(driver_.get(), &running) != CURLM_OK)
+            Finish(Progress::Failed);
+        else if (const CURLMsg* done = curl_multi_info_read(driver_.get(), &furtherMessages))
+            Finish(done->data.result == CURLE_OK && StatusIsSuccess() ? Progress::Complete : Progress::Failed);
+    }
+
+    void AwaitOutcome()
+    {
+        constexpr int LONGEST_NAP_MS = 100;
+        const auto deadline = std::chrono::steady_clock::now() + lockStepPatience;
+        for (Advance(); progress_ == Progress::Pending && std::chrono::steady_clock::now() < deadline; Advance())
+            curl_multi_poll(driver_.get(), nullptr, 0, LONGEST_NAP_MS, nullptr);
+    }
+
     template <class T>
     void Set(CURLoption option, T value)
     {
@@ -161,6 +180,7 @@ private:
     }
 
     Progress progress_ = Progress::Failed;
+    int polls_ = 0;
     std::string reply_;
     Owned<curl_slist, curl_slist_free_all> headers_;
     Owned<curl_mime, curl_mime_free> parts_;
@@ -178,6 +198,11 @@ void SetServiceAddress(std::string address)
 bool HasServiceAddress()
 {
     return !serviceAddress.empty();
+}
+
+void RunInLockStep(int patienceSeconds)
+{
+    lockStepPatience = std::chrono::seconds(patienceSeconds);
 }
 
 bool Busy()

@@ -13,6 +13,10 @@ namespace http {
 void SetServiceAddress(std::string address);
 bool HasServiceAddress();
 
+/// For runs on a virtual clock, which must not depend on how fast the machine is: a transfer is pending at its first
+/// poll, and its second blocks for the outcome, at most that long. 0 ends this.
+void RunInLockStep(int patienceSeconds);
+
 /// True while any transfer is in flight.
 bool Busy();
 

@@ -11,12 +11,13 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/camera.h"
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 namespace test {
 namespace {
+
+/// Real seconds that the game stands still for a reply of the service.
+constexpr int SERVICE_PATIENCE_SECONDS = 60;
 
 int FramesIn(double seconds)
 {
@@ -29,6 +30,7 @@ Player::Player(const Options& options)
 {
     options.SetUpMachine();
     host::screenSize = SHOT_SIZE;
+    http::RunInLockStep(SERVICE_PATIENCE_SECONDS);
     app::Launch({options.dataFolder, options.service});
     app::RunFrame(0);
 }
@@ -37,9 +39,6 @@ void Player::Frame()
 {
     if (!running_)
         return;
-    // A real service answers in real time; without this its six seconds would pass in an instant.
-    if (http::Busy())
-        std::this_thread::sleep_for(std::chrono::duration<double>(FRAME / 2));
     clocks::Advance(FRAME);
     app::RunFrame(FRAME);
     if (host::QuitRequested()) {

@@ -13,6 +13,7 @@
 #include "notify/saved_ints.h"
 #include "pages/drawers/drawers.h"
 #include "pages/drawers/rewards.h"
+#include "platform/files.h"
 #include "ui/messages/critical_window.h"
 
 using namespace mineScript;
@@ -186,6 +187,22 @@ TEST(Bomb, IsNotLostWhenTheWindowCloses)
     device.Run([](Player&) {
         Load();
         EXPECT_EQ(storage.cell[185], CELL_TYPE_BOMB);
+    });
+}
+
+TEST(Digging, AShaftThatCouldNotBeWrittenOnLeavingGoesWithTheNextSave)
+{
+    Device device;
+    device.Run([](Player& player) {
+        Arrive(player);
+        OpenMine(player, {{186, CELL_TYPE_BOMB}});
+        files::FailNthWrite(1, "mine0.sv");
+        Leave(player);
+        EXPECT_TRUE(need_save);
+    });
+    device.Run([](Player&) {
+        Load();
+        EXPECT_EQ(storage.cell[186], CELL_TYPE_BOMB);
     });
 }
 

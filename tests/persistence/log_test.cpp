@@ -95,6 +95,7 @@ TEST_F(WebRequest, GivesUpAfterSixSecondsWithTheSpinnerShowing)
     service.Answer("slow", "", LoopbackService::HANG);
     device.Run([](Player& player) {
         player.Wait(2);
+        http::RunInLockStep(0);
         int failures = 0;
         myWebRequest::SendRequest({.path = "slow", .RequestFailed = [&] { ++failures; }});
         myWebRequest::StepRequests(5.99f);

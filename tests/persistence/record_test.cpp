@@ -45,17 +45,17 @@ record::Object EveryKind(int rowCount)
 
 TEST(Record, ArraysAreLaidOutAsTheFormatPrescribes)
 {
-    const std::string expected = PREAMBLE +
-                                 // The class: members, their kinds, the details of those, its library.
-                                 "\x05" + Int32(1) + Name("Mine") + Int32(3) + Name("cell") + Name("map") +
-                                 Name("count") + "\x07\x03\x00"s + "\x08" + Name("Int32[,]") + "\x08" + Int32(2) +
-                                 // Its values.
-                                 "\x09" + Int32(3) + "\x09" + Int32(4) + Int32(9) +
-                                 // The array.
-                                 "\x0f" + Int32(3) + Int32(2) + "\x08" + Int32(5) + Int32(6) +
-                                 // The rectangular array.
-                                 "\x07" + Int32(4) + "\x02" + Int32(2) + Int32(1) + Int32(2) + "\x00\x08"s + Int32(7) +
-                                 Int32(8) + "\x0b";
+    const std::string expected =
+        PREAMBLE +
+        // The class: members, their kinds, the details of those, its library.
+        "\x05" + Int32(1) + Name("Mine") + Int32(3) + Name("cell") + Name("map") + Name("count") + "\x07\x03\x00"s +
+        "\x08" + Name("System.Int32[,]") + "\x08" + Int32(2) +
+        // Its values.
+        "\x09" + Int32(3) + "\x09" + Int32(4) + Int32(9) +
+        // The array.
+        "\x0f" + Int32(3) + Int32(2) + "\x08" + Int32(5) + Int32(6) +
+        // The rectangular array.
+        "\x07" + Int32(4) + "\x02" + Int32(2) + Int32(1) + Int32(2) + "\x00\x08"s + Int32(7) + Int32(8) + "\x0b";
     record::Object mine("Mine");
     mine.Add("cell", std::vector<int>{5, 6}).Add("map", record::IntGrid{1, 2, {7, 8}}).Add("count", 9);
     EXPECT_EQ(record::Serialize(mine), expected);

@@ -1,12 +1,19 @@
 #include "persistence/helpers.h"
 
+#include "game/edit/palette_sorting.h"
+#include "game/input/camera.h"
 #include "game/loop/frame_loop.h"
+#include "game/store/element_store.h"
 #include "grid/board.h"
 #include "grid/cell_types.h"
+#include "grid/counters.h"
 #include "grid/economy/money.h"
 #include "grid/progress/day.h"
+#include "grid/progress/level.h"
 #include "grid/regions.h"
+#include "notify/maintenance/modules.h"
 #include "notify/notifications.h"
+#include "notify/saved_ints.h"
 #include "persistence/prefs_cache.h"
 #include "persistence/save/local_backup.h"
 #include "persistence/save/save_slots.h"
@@ -15,7 +22,10 @@
 #include "platform/scene/camera.h"
 #include "ui/lang/languages.h"
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 
 namespace {
 
@@ -122,7 +132,57 @@ TEST(Save, AFullDiskAtAnyWriteLeavesOneOfTheTwoGames)
     }
 }
 
-TEST(Save, AKillBetweenTheBackupAndTheFlushDoesNotMixTwoBoards)
+/// Ends the process without warning at its first write that would make a file longer than that.
+void DieAtFileSize(rlim_t bytes)
+{
+    std::signal(SIGXFSZ, [](int) { std::_Exit(EXIT_SUCCESS); });
+    const rlimit limit{bytes, bytes};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+TEST(Save, AKillInMidSaveLeavesEveryFileAsItWas)
+{
+    // The first size is passed by the storage snapshot, after the store; the second only by the flush.
+    for (const rlim_t bytes : {8000, 13000}) {
+        SCOPED_TRACE(bytes);
+        Device device;
+        BeginOldGame(device);
+        device.Run([bytes](Player&) {
+            while (files::Length(files::PathOf("prefs.db-wal")) < static_cast<std::int64_t>(bytes))
+                SaveAll();
+            PlayOn();
+            eqScript::InsertElement({CELL_TYPE_CAPACITOR, 0});
+            notifyScript::AddElement(notifyScript::NOTIFY_ENERGYBAR, "new", "");
+            DieAtFileSize(bytes);
+            SaveAll();
+            std::abort();
+        });
+        device.Run([](Player& player) {
+            ExpectOldOrNewGame(player);
+            EXPECT_EQ(playerCash, 100u);
+            EXPECT_TRUE(eqScript::Elements().empty());
+            EXPECT_FALSE(notifyScript::IsElementByType(notifyScript::NOTIFY_ENERGYBAR));
+            EXPECT_EQ(ErrorLog(), "");
+        });
+    }
+}
+
+TEST(Save, AKillJustAfterTheFlushIsFinishedByTheNextStart)
+{
+    Device device;
+    device.Run([](Player&) { eqScript::InsertElement({CELL_TYPE_CAPACITOR, 0}); });
+    device.Prepare([] {
+        const std::string store = files::PathOf("eq0.sv");
+        const std::string bytes = files::ReadAll(store);
+        files::Delete(store);
+        files::BeginBatch(prefs::GetInt("correctsavetotal"));
+        files::WriteAll(store, bytes);
+    });
+    EXPECT_FALSE(files::Exists(device.File("eq0.sv")));
+    device.Run([](Player&) { EXPECT_EQ(eqScript::Elements().size(), 1u); });
+}
+
+TEST(Save, ABackupThatIsASaveAheadDoesNotMixTwoBoards)
 {
     Device device;
     BeginOldGame(device);
@@ -214,7 +274,74 @@ TEST(LocalBackup, RestoresEverySlotWhenThePreferencesAreDamaged)
         EXPECT_EQ(varlist::LANGUAGE, varlist::LANGUAGE_DEFAULT);
         EXPECT_EQ(prefs::GetInt("4_3"), 77);
         EXPECT_FALSE(prefs::HasKey("5_3"));
+        EXPECT_TRUE(files::Exists(files::PathOf("ba5.sv.damaged")));
         EXPECT_THAT(ErrorLog(), HasSubstr("prefs.db.damaged"));
+    });
+}
+
+TEST(LocalBackup, RestoresTheGameWhenThePreferencesAreGone)
+{
+    Device device;
+    BeginOldGame(device);
+    files::Delete(device.File("prefs.db"));
+    device.Run(ExpectOldOrNewGame);
+}
+
+TEST(LocalBackup, CutShortInARowLeavesThatRowAlone)
+{
+    Device device;
+    BeginOldGame(device);
+    const std::string backup = files::ReadAll(device.File("ba0.sv"));
+    files::WriteAll(device.File("ba0.sv"), backup.substr(0, backup.find("0_1223") + 30));
+    device.Run(ExpectOldOrNewGame);
+}
+
+TEST(Save, EveryValueIsReadByItsOwnerAndWrittenBack)
+{
+    // clang-format off
+    const std::map<int, int> ints{
+        {11, 40}, {12, 7}, {24, 5000}, {25, 900}, {27, 1513}, {31, 77}, {37, 4000}, {39, 13}, {52, 21}, {53, 322},
+        {58, 1}, {59, 3}, {62, 17}, {64, 1200}, {65, 130}, {66, 444}, {68, 1}};
+    const std::map<int, std::string> texts{
+        {2, "0000000000001100000000000"}, {5, "#ab"}, {26, "123456"}, {54, "5400"}, {55, "5500"}, {56, "5600"},
+        {60, "6000"}, {63, "6300"}, {71, "1 2 3 4 5 & ' 8 9 10"}, {72, "104|76|400|215|125|25|1|100|60|109|90|1200"},
+        {73, "1 2 3 4 5 6 7 8 9 10 11 12 13"}, {74, "7400"}, {75, "1|2|3|4|5"}, {76, "7600"},
+        {77, "-1|22|21|20|19|18|17|16|15|14|13|12|11|10|9|8|7|6|5|4|3|2|1"}, {78, "1|1|1|4|5|1|1|1|1|6|7|300"}};
+    // clang-format on
+    Device device;
+    device.Run([](Player&) {
+        maintenance_ModuleHealth[1] = 1234;
+        maintenance_ModuleRepair[2] = 56;
+        sv20ints[SV20INTS_AD_COOLDOWN] = 78;
+    });
+    device.Prepare([&] {
+        files::Delete(files::PathOf("ba0.sv"));
+        for (const auto& [position, value] : ints)
+            prefs::SetInt(GetSavePath(position), value);
+        for (const auto& [position, value] : texts)
+            prefs::SetString(GetSavePath(position), value);
+        for (const auto& [position, value] : std::map<int, int>{{9, 5}, {10, 0}, {29, 2900}, {32, 9}, {61, 60}})
+            prefs::SetInt(GetSavePath(position), value);
+        prefs::SetFloat("0_69", 7.5f);
+    });
+    device.Run([&](Player&) {
+        EXPECT_EQ((std::array{lvlup_nextDayHour, lvlup_startup, savedpTimePlay, camZoom}), (std::array{5, 0, 2900, 9}));
+        EXPECT_EQ(
+            (std::array{maintenance_ModuleHealth[1], maintenance_ModuleRepair[2], sv20ints[SV20INTS_AD_COOLDOWN]}),
+            (std::array{1234, 56, 78}));
+
+        // What comes back can only have come through memory.
+        for (const std::string& key : prefs::KeysWithPrefix("0_"))
+            PrefsCache::DeleteKey(key);
+        trigger_saveRegions = buttonScript::trigger_saveAddPageCustomSorting = true;
+        SaveAll();
+        for (const auto& [position, value] : ints)
+            EXPECT_EQ(prefs::GetInt(GetSavePath(position)), value) << position;
+        for (const auto& [position, value] : texts)
+            EXPECT_EQ(prefs::GetString(GetSavePath(position)), value) << position;
+        EXPECT_EQ(prefs::GetInt("0_61"), 61);
+        EXPECT_EQ(prefs::GetFloat("0_69"), 7.5f);
+        EXPECT_EQ(ErrorLog(), "");
     });
 }
 

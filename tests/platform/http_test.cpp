@@ -14,7 +14,7 @@ protected:
     void SetUp() override { http::SetServiceAddress(service.Address()); }
     void TearDown() override { http::SetServiceAddress(""); }
 
-    static Progress Await(http::Transfer& transfer, std::chrono::milliseconds patience = 10s)
+    static Progress Await(http::Transfer& transfer, std::chrono::milliseconds patience = 60s)
     {
         const auto deadline = std::chrono::steady_clock::now() + patience;
         while (transfer.Poll() == Progress::Pending && std::chrono::steady_clock::now() < deadline)

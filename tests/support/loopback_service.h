@@ -38,6 +38,10 @@ public:
             Serve(request, response);
         };
         server_.new_task_queue = [] { return new httplib::ThreadPool(4); };
+        // An idle connection must not hold a worker, nor a client that the machine keeps waiting be dropped.
+        constexpr int PATIENCE_SECONDS = 60;
+        server_.set_keep_alive_max_count(1).set_keep_alive_timeout(PATIENCE_SECONDS);
+        server_.set_read_timeout(PATIENCE_SECONDS).set_write_timeout(PATIENCE_SECONDS);
         server_.Get(".*", serve).Post(".*", serve);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });

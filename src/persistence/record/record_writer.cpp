@@ -76,7 +76,7 @@ Declaration Declare(std::string_view name, const T& value)
     else if constexpr (std::is_same_v<T, std::vector<int>>)
         return {name, BinaryType::PrimitiveArray, PrimitiveType::Int32};
     else if constexpr (std::is_same_v<T, IntGrid>)
-        return {name, BinaryType::SystemClass, PrimitiveType::None, "Int32[,]"};
+        return {name, BinaryType::SystemClass, PrimitiveType::None, "System.Int32[,]"};
     else
         return {name, BinaryType::SystemClass, PrimitiveType::None, ListClassName(value)};
 }

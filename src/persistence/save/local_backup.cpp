@@ -89,10 +89,8 @@ public:
     BackupResult Run(const std::string& path)
     {
         try {
-            for (const std::string& line : files::ReadLines(path))
-                if (!CheckLine(line))
-                    return result_;
-            RemoveSurplusRows();
+            if (CheckLines(files::ReadAll(path)))
+                RemoveSurplusRows();
         } catch (const files::Error& error) {
             ToLog(fmt::format("[error] at 0xD4:09:'{}'", error.what()));
             result_.io = true;
@@ -108,6 +106,16 @@ private:
         ToLog("[error] at 0xD4:" + code);
         result_.issue = true;
         return false;
+    }
+
+    bool CheckLines(std::string_view text)
+    {
+        // A file that was cut short ends in part of a value, which must not replace the whole one.
+        const std::size_t wholeLines = text.rfind('\n') + 1;
+        for (const std::string& line : base::SplitLines(text.substr(0, wholeLines)))
+            if (!CheckLine(line))
+                return false;
+        return wholeLines == text.size() || Malformed(fmt::format("02:'0':'{}'", text.substr(wholeLines)));
     }
 
     bool CheckLine(const std::string& line)
@@ -206,12 +214,12 @@ private:
         result_.repair = result_.repair || Repairs();
     }
 
-    /// When a save was cut off after its backup, the file is a save ahead of the preferences. The rows that
+    /// When a save's flush failed, the file is a save ahead of the preferences. The rows that
     /// this save emptied are in no line, and keeping them would mix two boards.
     void RemoveSurplusRows()
     {
-        // The rows come first, so a file that reaches the last-save date holds them all.
-        if (!Repairs() || !keysSeen_.contains(GetSavePath(svp_lastdate, slot_)))
+        // The rows come first, so a file that reaches the last-save date holds them all, unless a key is garbled.
+        if (!Repairs() || result_.warning || !keysSeen_.contains(GetSavePath(svp_lastdate, slot_)))
             return;
         ForEachBoardRow([&](int part, int y) {
             const std::string key = BoardRowKey(part, y, slot_);

@@ -8,10 +8,13 @@
 #include "persistence/log/error_log.h"
 #include "persistence/prefs_cache.h"
 #include "persistence/save/local_backup.h"
+#include "persistence/save/save_writer.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/preferences.h"
 #include "ui/lang/languages.h"
+
+#include <fmt/core.h>
 
 namespace theGame {
 namespace {
@@ -33,16 +36,28 @@ void EraseKeys(int idx)
         PrefsCache::DeleteKey(key);
 }
 
-/// With the preferences gone, the backups are all that is left of the games, and a new game would overwrite its
-/// slot's with the first save.
-void RestoreSlotsFromBackups()
+/// The backup is all that is left of the slot's game, and a new game would overwrite it with its first save.
+void RestoreLostSlot(int idx)
 {
-    ToLog("[error] at 0xE4:04:'" + prefs::DamageReport() + "'");
-    for (int idx = 0; idx < SAVE_SLOT_COUNT; ++idx)
-        if (BackupCheck(BackupMode::Replay, idx).Failed())
-            EraseKeys(idx);
+    const std::string path = SlotFilePath(SlotFile::Backup, idx);
+    if (BackupCheck(BackupMode::Replay, idx).Failed()) {
+        EraseKeys(idx);
+        files::Move(path, path + ".damaged");
+    }
     // Only a new game chooses a language, and the player's choice was in no backup.
-    PrefsCache::SetInt("lang", varlist::LANGUAGE_DEFAULT);
+    if (!PrefsCache::HasKey("lang"))
+        PrefsCache::SetInt("lang", varlist::LANGUAGE_DEFAULT);
+    ToLog(fmt::format("[error] at 0xE4:05:{}", idx));
+}
+
+void RestoreLostSlots()
+{
+    if (!prefs::DamageReport().empty())
+        ToLog("[error] at 0xE4:04:'" + prefs::DamageReport() + "'");
+    for (int idx = 0; idx < SAVE_SLOT_COUNT; ++idx)
+        if (!PrefsCache::HasKey(GetSavePath(svp_lastdate, idx)) && !PrefsCache::HasKey(GetBackupSpecialKey(idx)) &&
+            files::Exists(SlotFilePath(SlotFile::Backup, idx)))
+            RestoreLostSlot(idx);
 }
 
 } // namespace
@@ -57,8 +72,8 @@ void SelectSaveSlot()
 {
     SAVE_PATH_INDEX = ChosenSaveSlot();
     SetFilePaths();
-    if (!prefs::DamageReport().empty())
-        RestoreSlotsFromBackups();
+    FinishLastSave();
+    RestoreLostSlots();
 }
 
 void EraseSaveIdx(int idx)

@@ -6,7 +6,8 @@ namespace theGame {
 int ChosenSaveSlot();
 
 /// Start-up: makes the chosen slot the current one, and sets the paths of its files and of the error log.
-/// When the preferences were found damaged, every slot is first restored from its local backup.
+/// A save that a kill cut short is finished or dropped, and a slot that the preferences have lost is restored
+/// from its local backup.
 void SelectSaveSlot();
 
 /// Deletes a slot's files and keys. The current slot is refused.

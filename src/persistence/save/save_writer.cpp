@@ -49,6 +49,8 @@ namespace theGame {
 namespace {
 
 constexpr int MARKER_FAILED = 999;
+/// Counts the saves, and so numbers the batch of files that belongs to the preferences on disk.
+constexpr const char* SAVE_COUNT_KEY = "correctsavetotal";
 /// On a device where saves keep being cut short, first the backup is given up and then the flush.
 constexpr int QUIT_ERRORS_WITHOUT_BACKUP = 1;
 constexpr int QUIT_ERRORS_WITHOUT_FLUSH = 3;
@@ -136,11 +138,11 @@ void SaveCameraPlace()
                        Regions_active.at(GetRegion(x, y)) ? ConvertCellToID(x, y) : START_REGION_ID);
 }
 
-void SaveOpenView()
+void SaveZoomAndMine()
 {
     PrefsCache::SetInt(GetSavePath(svp_camzoom), base::Trunc<int>(*scene::camera.size));
-    if (activePage == PAGE_MINE)
-        mineScript::Save();
+    // On other pages the shaft is unsaved only if its write failed when the mine was left.
+    mineScript::Save();
 }
 
 bool WriteVerifiedBackup()
@@ -189,6 +191,8 @@ void ShowDiskIcon()
 
 void FlushPreferences()
 {
+    // The flush is all or nothing, and a marker that it wrote would make a complete save look interrupted.
+    PrefsCache::DeleteKey(GetSaveSpecialKeySuccess());
     if (quitErrors < QUIT_ERRORS_WITHOUT_FLUSH)
         prefs::Flush();
 }
@@ -214,7 +218,7 @@ constexpr std::array SAVE_STEPS{
     SaveLanguage,
     SaveProgress,
     SaveCameraPlace,
-    SaveOpenView,
+    SaveZoomAndMine,
     SaveLocalBackup,
     ShowDiskIcon,
     notifyScript::SaveData,
@@ -222,16 +226,33 @@ constexpr std::array SAVE_STEPS{
     EndSave,
 };
 
+void WarnOfClockSetBack()
+{
+    const std::string key = GetSavePath(svp_lastdate);
+    if (!PrefsCache::HasKey(key) || PackedNow() >= PrefsCache::GetInt(key))
+        return;
+    ToLog("[error] at 0xE0:A0");
+    notify_SendChangeTimeNotify();
+}
+
 void RunSaveSteps()
 {
-    if (PackedNow() < PrefsCache::GetInt(GetSavePath(svp_lastdate)) && PrefsCache::HasKey(GetSavePath(svp_lastdate))) {
-        ToLog("[error] at 0xE0:A0");
-        notify_SendChangeTimeNotify();
-    }
+    WarnOfClockSetBack();
     int marker = 0;
     for (const auto step : SAVE_STEPS) {
         PrefsCache::SetInt(GetSaveSpecialKeySuccess(), ++marker);
         step();
+    }
+}
+
+void Attempt(void (*work)())
+{
+    try {
+        work();
+    } catch (const std::exception& error) {
+        PrefsCache::SetInt(GetSaveSpecialKeySuccess(), MARKER_FAILED);
+        lastSaveAllExecutedProperly = false;
+        ReportSaveError("gsaveerror02", "0xE3:B0", error.what());
     }
 }
 
@@ -246,17 +267,19 @@ void SaveAll()
     if (debugSaveAllNoSave || varlist::globalFailure)
         return;
 
-    try {
-        RunSaveSteps();
-    } catch (const std::exception& error) {
-        PrefsCache::SetInt(GetSaveSpecialKeySuccess(), MARKER_FAILED);
-        lastSaveAllExecutedProperly = false;
-        ReportSaveError("gsaveerror02", "0xE3:B0", error.what());
-    }
-    PrefsCache::SetInt("correctsavetotal", base::SaturatingAdd(PrefsCache::GetInt("correctsavetotal"), 1));
-    // The flush wrote the marker with everything else. Left there until the end of a long frame, it could
-    // make a complete save look interrupted.
+    // The files wait until the preferences are on disk: a kill must not pair the board of one save with the
+    // stored buildings or the quests of another.
+    const int number = base::SaturatingAdd(PrefsCache::GetInt(SAVE_COUNT_KEY), 1);
+    PrefsCache::SetInt(SAVE_COUNT_KEY, number);
+    files::BeginBatch(number);
+    Attempt(RunSaveSteps);
     prefs::CommitChanges();
+    Attempt(FinishLastSave);
+}
+
+void FinishLastSave()
+{
+    files::FinishBatch(PrefsCache::GetInt(SAVE_COUNT_KEY));
 }
 
 bool IsPageAllowsToSave(int page)

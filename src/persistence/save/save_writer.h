@@ -22,6 +22,10 @@ inline std::int64_t backupSize = 0;
 /// a save that fails is logged and leaves its progress marker for the next start to find.
 void SaveAll();
 
+/// Puts the files of the last save that reached the preferences in their places, and drops those of a save that
+/// did not. Start-up does this in case the last run was killed while it saved.
+void FinishLastSave();
+
 /// False on the delete and move pages, where the board is in the middle of an edit.
 bool IsPageAllowsToSave(int page);
 
