@@ -4,8 +4,10 @@
 #include "grid/cell_types.h"
 #include "notify/maintenance/modules.h"
 #include "notify/notification_types.h"
+#include "pages/cell/cell_sheet.h"
 #include "platform/debug_log.h"
 #include "platform/resources.h"
+#include "support/boards.h"
 #include "ui/sprites.h"
 
 #include <filesystem>
@@ -23,21 +25,18 @@ fs::path SourceFolder()
     return fs::canonical(resources::Path("")).parent_path() / "src";
 }
 
-/// Every text in quotes on a line that names a sprite, and every path into the icon and art folders.
+/// The texts that are handed straight to GetSprite, and every path into the icon and art folders.
 std::vector<std::string> SpriteNamesIn(const fs::path& source)
 {
-    static const std::regex QUOTED(R"re("([a-z][a-z0-9_/]*[a-z0-9])")re");
+    static const std::regex NAME(R"re(GetSprite\((?:[^")]*"(\w+)" : )?"(\w+)"\)|"((?:icons|art)/\w+)")re");
     std::vector<std::string> names;
     std::ifstream file(source);
     for (std::string line; std::getline(file, line);) {
-        const bool asksForSprite = line.find("GetSprite(") != std::string::npos;
-        if (!asksForSprite && line.find("\"icons/") == std::string::npos && line.find("\"art/") == std::string::npos)
+        if (line.find('"') == std::string::npos)
             continue;
-        for (std::sregex_iterator match(line.begin(), line.end(), QUOTED), end; match != end; ++match) {
-            const std::string name = (*match)[1];
-            if (asksForSprite || name.starts_with("icons/") || name.starts_with("art/"))
-                names.push_back(name);
-        }
+        for (std::sregex_iterator match(line.begin(), line.end(), NAME), end; match != end; ++match)
+            std::copy_if(match->begin() + 1, match->end(), std::back_inserter(names),
+                         [](auto& n) { return n.matched; });
     }
     return names;
 }
@@ -58,7 +57,7 @@ TEST(Assets, EverySpriteThatTheSourceNamesExists)
     EXPECT_GT(checked, 20);
 }
 
-TEST(Assets, EveryBuildingNotificationAndModuleHasItsPicture)
+TEST(Assets, EveryBuildingTileNotificationAndModuleHasItsPicture)
 {
     test::Play([](test::Player&) {
         for (int type = 1; type < CELL_TYPE_MAX; ++type) {
@@ -70,6 +69,12 @@ TEST(Assets, EveryBuildingNotificationAndModuleHasItsPicture)
         for (int type = 0; type < notifyScript::MAX_ELEMENTS; ++type) {
             const std::string_view icon = notifyScript::Notify(notifyScript::NotifyType(type)).iconName;
             EXPECT_TRUE(icon.empty() || varlist::GetSprite(icon)) << icon;
+        }
+        test::BuildFullBoard();
+        for (const Place place : ALL_PLACES) {
+            const pages::CellSheet sheet = pages::DescribeCell(place).value_or(pages::CellSheet());
+            for (const auto& tile : sheet.tiles)
+                EXPECT_TRUE(varlist::GetSprite(tile.sprite)) << tile.sprite;
         }
         for (const auto& module : maintenanceScript::MODULES)
             EXPECT_TRUE(varlist::GetSprite3(module.sprite)) << module.sprite;
