@@ -127,7 +127,7 @@ void sendnotify_SendRetrievedEnergydNotify(std::uint64_t watthours, std::uint64_
 {
     DeleteElementByType(NOTIFY_RETRIEVED_ENERGY);
     AddElement(NOTIFY_RETRIEVED_ENERGY, "",
-               NotifyText(TEXT_RETRIEVED_ENERGY, {FormatValue(watthours / 1000), FormatPrice(sum)}));
+               NotifyText(TEXT_RETRIEVED_ENERGY, {FormatValue(watthours / KILO), FormatPrice(sum)}));
 }
 
 void sendnotify_SendGeneratorStopNotify()

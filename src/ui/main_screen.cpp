@@ -1,7 +1,6 @@
 #include "ui/main_screen.h"
 
 #include "game/edit/board_tap.h"
-#include "game/edit/edit_page_objects.h"
 #include "game/input/board_press.h"
 #include "game/input/camera.h"
 #include "grid/catchup/catch_up.h"
@@ -13,7 +12,6 @@
 #include "pages/top_panel/controller_objects.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/widgets.h"
-#include "ui/messages/notice.h"
 #include "ui/navigation/pages.h"
 #include "ui/objects/screen_objects.h"
 #include "ui/objects/top_panel_frame_objects.h"
@@ -29,10 +27,6 @@ constexpr float STANDARD_ZOOM = 5;
 constexpr int CIRCLE_TICKS = 60;
 constexpr float CIRCLE_FADE_TICKS = 50;
 int triggerNodeCircle = 0;
-
-constexpr float BIG_BUTTON_REST_SCALE = 10;
-/// The palette's hand-cranked generator, capacitor and wire.
-constexpr std::array TUTORIAL_PALETTE_ENTRIES{17, 2, 0};
 
 } // namespace
 
@@ -103,15 +97,4 @@ void buttonScript::ShowNodeCircle()
     nodeCircle.SetColor(colors::WHITE);
     nodeCircle.Show();
     touchForce = {};
-}
-
-void buttonScript::ResetTutorialAnimations()
-{
-    CloseNotice();
-    pageAdd_openbutton.SetScale(BIG_BUTTON_REST_SCALE);
-    pageBuild_finishbuybutton.SetScale(BIG_BUTTON_REST_SCALE);
-    for (const int entry : TUTORIAL_PALETTE_ENTRIES)
-        pageAdd_add.at(entry).SetScale(1);
-    pageBuild_panel.SetColor(color_layout);
-    upPanel_down.SetColor(color_layout);
 }

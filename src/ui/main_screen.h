@@ -29,7 +29,4 @@ void CenterAtRegion(int idx);
 /// Rings the centre of the screen for a moment.
 void ShowNodeCircle();
 
-/// Closes the notice and undoes the highlights that tutorial steps put on controls.
-void ResetTutorialAnimations();
-
 } // namespace buttonScript

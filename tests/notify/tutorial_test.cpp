@@ -1,6 +1,10 @@
+#include "driver/screen.h"
 #include "fixture.h"
+#include "notify/saved_ints.h"
+#include "notify/tutorial/tutorial_targets.h"
 #include "persistence/prefs_cache.h"
 #include "persistence/save/save_writer.h"
+#include "support/boards.h"
 
 using namespace notifyScript;
 using namespace theGame;
@@ -47,11 +51,35 @@ TEST(Tutorial, ResumesAtTheSavedStepWithItsInstruction)
         const char* instruction;
     };
     for (const Case c : {Case{4, 4, "capacitor"}, Case{9, 9, "sell"}, Case{16, 16, "top"}, Case{10, 11, "panel"}}) {
-        device.Run([=](Player&) { PrefsCache::SetInt("0_4", c.saved); });
+        device.Run([=](Player&) {
+            Draw(TUTORIAL_GENERATOR_PLACE, {"M"});
+            PrefsCache::SetInt("0_4", c.saved);
+        });
         device.Run([=](Player& player) {
             EXPECT_EQ(tutorial_status, c.resumed);
             player.Wait(6);
             player.Expect("notice/noticeText", c.instruction);
+        });
+    }
+}
+
+TEST(Tutorial, APurchaseLostToAKillIsAskedForAgain)
+{
+    for (const auto& [savedBoard, resumed] :
+         {std::pair("...", TUTORIAL_OPEN_PALETTE), std::pair("M..", TUTORIAL_BUY_CAPACITOR),
+          std::pair("M.c", TUTORIAL_REOPEN_PALETTE)}) {
+        Device device;
+        device.Run([board = savedBoard](Player& player) {
+            Draw(TUTORIAL_GENERATOR_PLACE, {board});
+            SaveAll();
+            PrefsCache::SetInt("0_4", TUTORIAL_REOPEN_PALETTE);
+            player.Wait(0.1);
+            player.Kill();
+        });
+        device.Run([step = resumed](Player& player) {
+            EXPECT_EQ(tutorial_status, step);
+            player.Wait(7);
+            EXPECT_EQ(IsVisible(Lookup("notice")), step != TUTORIAL_OPEN_PALETTE);
         });
     }
 }
@@ -67,13 +95,17 @@ TEST(Tutorial, TheFirstQuestsSurviveAKillRightAfterItsEnd)
         player.Wait(0.1);
         player.Kill();
     });
-    device.Run([](Player&) {
+    device.Run([](Player& player) {
         EXPECT_EQ(tutorial_status, TUTORIAL_CONNECT_GRID);
+        EXPECT_EQ(sv20ints[SV20INTS_QUEST_COUNT], 2);
         EXPECT_TRUE(IsElementByType(NOTIFY_QUEST_033_UPGRADE_MANUAL));
         EXPECT_TRUE(IsElementByType(NOTIFY_QUEST_001_CRANK_CLUSTER));
 
         EXPECT_TRUE(CheckTutorial(TUTORIAL_CONNECT_GRID));
         EXPECT_EQ(PrefsCache::GetInt("0_4"), tutorial_completed);
         EXPECT_FALSE(IsElementByType(NOTIFY_CLUE_001));
+        player.Wait(0.1);
+        player.Kill();
     });
+    device.Run([](Player&) { EXPECT_FALSE(IsElementByType(NOTIFY_CLUE_001)) << "the player could never delete it"; });
 }

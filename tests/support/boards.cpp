@@ -15,6 +15,8 @@
 #include "notify/maintenance/modules.h"
 #include "notify/saved_ints.h"
 #include "notify/tutorial/tutorial.h"
+#include "notify/tutorial/tutorial_arrow.h"
+#include "notify/tutorial/tutorial_highlights.h"
 #include "pages/palette/palette.h"
 #include "pages/top_panel/controller_switch.h"
 #include "persistence/prefs_cache.h"
@@ -94,6 +96,7 @@ void FinishTutorial()
     PrefsCache::SetInt(GetSavePath(svp_tutorial_status), tutorial_status);
     buttonScript::ResetTutorialAnimations();
     DiscardNotice();
+    varlist::tutorialArrow.Hide();
     EnableSideButtons(true);
 }
 

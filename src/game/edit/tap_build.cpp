@@ -10,6 +10,7 @@
 #include "grid/board.h"
 #include "grid/cell_types.h"
 #include "notify/tutorial/tutorial.h"
+#include "notify/tutorial/tutorial_targets.h"
 #include "ui/objects/screen_objects.h"
 #include "ui/sound.h"
 
@@ -32,9 +33,9 @@ bool TutorialAllowsPlacing(Place place)
     case TUTORIAL_BUY_GENERATOR:
         return false;
     case TUTORIAL_PLACE_GENERATOR:
-        return FitsTutorialSpot(place, {TUTORIAL_GENERATOR_X, TUTORIAL_ROW_Y});
+        return FitsTutorialSpot(place, TUTORIAL_GENERATOR_PLACE);
     case TUTORIAL_BUY_CAPACITOR:
-        return FitsTutorialSpot(place, {TUTORIAL_CAPACITOR_X, TUTORIAL_ROW_Y});
+        return FitsTutorialSpot(place, TUTORIAL_CAPACITOR_PLACE);
     default:
         return true;
     }

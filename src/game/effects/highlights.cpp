@@ -25,6 +25,7 @@
 #include "notify/notifications.h"
 #include "notify/tutorial/tutorial.h"
 #include "notify/tutorial/tutorial_arrow.h"
+#include "notify/tutorial/tutorial_highlights.h"
 #include "pages/drawers/capacitor_manager.h"
 #include "pages/drawers/capacitor_manager_objects.h"
 #include "pages/drawers/drawers.h"

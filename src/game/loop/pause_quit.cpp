@@ -11,7 +11,7 @@
 #include "grid/power/power_flow.h"
 #include "grid/timer/second_timer.h"
 #include "minigames/settle.h"
-#include "notify/maintenance/maintenance_drawer.h"
+#include "notify/maintenance/module_panel.h"
 #include "pages/daylight.h"
 #include "persistence/clock/game_clock.h"
 #include "persistence/clock/packed_date.h"

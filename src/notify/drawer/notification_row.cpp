@@ -9,6 +9,7 @@
 #include "persistence/log/error_log.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
+#include "ui/format.h"
 #include "ui/sprites.h"
 
 #include <fmt/core.h>
@@ -28,6 +29,8 @@ constexpr float ENTRY_GAP = 0.2f;
 constexpr float NO_ICON_X = -0.64f;
 /// A text without title moves up by this much, to the middle of its row.
 constexpr float NO_TITLE_LIFT = 1.0f;
+/// A count lies on its bar, clear of the sliver that the bar starts with.
+constexpr float COUNT_INSET = 1.1f;
 constexpr float LARGE_MARK_SIDE = 5;
 
 constexpr float SLIDE_SHARE = 0.15f;
@@ -79,10 +82,13 @@ NotificationRow::NotificationRow(const G_element& element)
     object_.Outline().enabled = !element.viewed;
     ShowIcon(element.id);
     object_.Find("Slider").SetActive(traits.slider);
-    if (traits.slider)
+    const scene::Object titleBox = object_.Find("Mask");
+    if (traits.slider) {
+        titleBox.SetAnchoredX(titleBox.AnchoredPosition().x + COUNT_INSET);
         ShowProgress(element);
-    else
-        motion::ShowInMask(object_.Find("Mask/Title"), TitleOf(element));
+    } else {
+        motion::ShowInMask(titleBox.Find("Title"), TitleOf(element));
+    }
     ShowDescription(element);
     if (hasButton_)
         ShowActionButton(element);
@@ -134,9 +140,8 @@ void NotificationRow::ShowProgress(const G_element& element) const
     const int target = CounterTarget(element.id);
     const scene::Object slider = object_.Find("Slider");
     slider.SetValue(base::Clamp(base::Divide(static_cast<float>(element.var), target), MIN_FILL, 1));
-    slider.Find("Target").SetText(std::to_string(target));
-    // The count lies on the bar, a little in from its rounded end.
-    motion::ShowInMask(object_.Find("Mask/Title"), "  " + TitleOf(element));
+    slider.Find("Target").SetText(theGame::MyBigValueFormatter(target));
+    motion::ShowInMask(object_.Find("Mask/Title"), TitleOf(element));
 }
 
 void NotificationRow::MarkSeen() const

@@ -53,6 +53,7 @@ void BindWindows(const ui::Binder& at)
     pageHelpLvlup_TimeSetWindow = at.Off("TimeSetWindow");
     pageHelpLvlup_TimeSetWindow_Text = at("TimeSetWindow/Text");
     pageHelpLvlup_TimeSetWindow_button1 = at("TimeSetWindow/button1");
+    pageHelpLvlup_TimeSetWindow_TooEarly = at("TimeSetWindow/TooEarly");
     pageHelpLvlup_TimeSetWindow_button_return = at("TimeSetWindow/button_return");
     pageHelpLvlup_FullBarWindow = at.Off("FullBarWindow");
     pageHelpLvlup_FullBarWindow_button_return = at("FullBarWindow/button_return");

@@ -51,6 +51,8 @@ inline scene::Object pageHelpLvlup_button_rightright;
 inline scene::Object pageHelpLvlup_TimeSetWindow;
 inline scene::Object pageHelpLvlup_TimeSetWindow_Text;
 inline scene::Object pageHelpLvlup_TimeSetWindow_button1;
+/// Stands in for the pay button while there is no hour to buy back.
+inline scene::Object pageHelpLvlup_TimeSetWindow_TooEarly;
 inline scene::Object pageHelpLvlup_TimeSetWindow_button_return;
 inline scene::Object pageHelpLvlup_FullBarWindow;
 inline scene::Object pageHelpLvlup_FullBarWindow_button_return;

@@ -14,10 +14,10 @@
 #include "notify/levelup/levelup_help_objects.h"
 #include "notify/levelup/levelup_windows.h"
 #include "notify/levelup/report_carousel.h"
+#include "pages/phrases.h"
 #include "pages/store/store_focus.h"
 #include "pages/store/store_state.h"
 #include "pages/top_panel/main_info.h"
-#include "ui/format.h"
 #include "ui/input/wiring.h"
 #include "ui/lang/tables.h"
 #include "ui/navigation/pages.h"
@@ -38,7 +38,7 @@ base::Stepper ticks;
 /// Energy stored before this period began, whether sold since or not. It does not count towards the level-up.
 std::uint64_t CarriedOverKWh()
 {
-    std::uint64_t kWh = (lvlup_ALLsoldEnergyWh - std::min(lvlup_soldEnergyWh, lvlup_ALLsoldEnergyWh)) / 1000;
+    std::uint64_t kWh = (lvlup_ALLsoldEnergyWh - std::min(lvlup_soldEnergyWh, lvlup_ALLsoldEnergyWh)) / KILO;
     for (const Place place : ALL_PLACES) {
         const auto charge = base::Saturate<std::uint64_t>(glitchfix_storageenergylvlup::storage.Cell(place));
         if (Cell(place).c_type == CELL_TYPE_CAPACITOR)
@@ -54,8 +54,8 @@ std::string Explanation()
     const std::string& rule = G_LANG[G_LANG_TEXTROLL_UPPANEL];
     if (playerLvl >= MAX_LEVEL)
         return rule;
-    return fmt::format("{} {} (<color=orange>{}Wh</color>)", rule, G_LANG[G_LANG_CARRIED_OVER_ENERGY],
-                       FormatValue(CarriedOverKWh()));
+    return fmt::format("{} {} ({})", rule, G_LANG[G_LANG_CARRIED_OVER_ENERGY],
+                       pages::Colored("orange", pages::WattHours(CarriedOverKWh())));
 }
 
 /// Redeems the chosen energy pack.
@@ -65,7 +65,7 @@ void EnergyBar()
     const G_element* pack = energyBar1 ? FindShownElement(*energyBar1) : nullptr;
     if (!pack || pack->id != NOTIFY_ENERGYBAR)
         return;
-    const std::uint64_t wattHours = base::Saturate<std::uint64_t>(pack->var) * 1'000'000;
+    const std::uint64_t wattHours = base::Saturate<std::uint64_t>(pack->var) * KILO * KILO;
     DeleteElement(*energyBar1, true);
     energyBar1.reset();
     for (std::uint64_t* counter : {&soldEnergyWh, &lvlup_soldEnergyWh, &lvlup_ALLsoldEnergyWh})

@@ -90,6 +90,7 @@ void UpdateSetHourWindow()
     pageHelpLvlup_TimeSetWindow_Text.SetText(SetHourText());
     pageHelpLvlup_TimeSetWindow_button1.Child(0).SetText(fmt::format("{} P", HourPrice()));
     pageHelpLvlup_TimeSetWindow_button1.SetActive(CanBuyHour());
+    pageHelpLvlup_TimeSetWindow_TooEarly.SetActive(!CanBuyHour());
 }
 
 void DoSetHourWindow()

@@ -2,16 +2,17 @@
 
 #include "base/date.h"
 #include "base/numeric.h"
+#include "grid/constants.h"
 #include "notify/levelup/levelup_demo.h"
 #include "notify/levelup/levelup_help_objects.h"
 #include "notify/levelup/levelup_windows.h"
 #include "notify/levelup/report_figures.h"
 #include "notify/notification_text.h"
+#include "pages/phrases.h"
 #include "pages/top_panel/main_info.h"
 #include "persistence/clock/game_clock.h"
 #include "platform/input.h"
 #include "platform/scene/widgets.h"
-#include "ui/format.h"
 #include "ui/sound.h"
 
 #include <fmt/core.h>
@@ -75,9 +76,9 @@ void LoadReport(const DayReport& report)
     pageHelpLvlup_Node_ref_co2prodvar.SetValue(0);
     pageHelpLvlup_Node_ref_time.SetValue(bars.time);
 
-    pageHelpLvlup_Node_ref_dailyprod_power.SetText(theGame::FormatValue(report.soldEnergyWh / 1000) + "Wh");
+    pageHelpLvlup_Node_ref_dailyprod_power.SetText(pages::WattHours(report.soldEnergyWh / theGame::KILO));
     pageHelpLvlup_Node_ref_dailyprod_powersum.SetText(
-        theGame::FormatValue(base::Trunc<std::uint64_t>(RequiredEnergy(report))) + "Wh");
+        pages::WattHours(base::Trunc<std::uint64_t>(RequiredEnergy(report))));
     pageHelpLvlup_Node_ref_co2prod_co2prod.SetText(Co2TotalText(report.co2));
     pageHelpLvlup_Node_ref_co2prod_co2req.SetText(Co2AllowanceText(report));
     pageHelpLvlup_Node_ref_time_time.SetText(fmt::format("<i><size=50>* {} *</size></i>", LocalDateText(report.date)));
@@ -86,9 +87,10 @@ void LoadReport(const DayReport& report)
 void ShowVerdict(const DayReport& report)
 {
     const Verdict verdict = ShowsToday() ? Verdict{} : Judge(report);
-    pageHelpLvlup_Node_ref_SuccessText[0].SetActive(verdict.productionShort);
-    pageHelpLvlup_Node_ref_SuccessText[1].SetActive(verdict.co2TooHigh);
-    pageHelpLvlup_Node_ref_SuccessText[2].SetActive(report.success);
+    const auto& [tooLittleSold, tooMuchCo2, levelGained] = pageHelpLvlup_Node_ref_SuccessText;
+    tooLittleSold.SetActive(verdict.productionShort);
+    tooMuchCo2.SetActive(verdict.co2TooHigh);
+    levelGained.SetActive(report.success);
 }
 
 /// The full scale is worth a look once a bar has run out of room.

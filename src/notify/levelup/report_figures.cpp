@@ -8,6 +8,8 @@
 namespace helplvlupScript {
 namespace {
 
+constexpr std::uint64_t MEGA = 1'000'000;
+constexpr std::uint64_t KG_PER_TONNE = 1000;
 constexpr std::uint64_t KG_PER_KILOTONNE = 1'000'000;
 constexpr std::uint64_t KG_PER_MEGATONNE = 1'000'000'000;
 
@@ -43,15 +45,15 @@ std::string Co2TotalText(std::uint64_t kilograms)
         return Scaled(kilograms, KG_PER_MEGATONNE) + "Mt CO2";
     if (kilograms >= KG_PER_KILOTONNE)
         return Scaled(kilograms, KG_PER_KILOTONNE) + "kt CO2";
-    return Scaled(kilograms, 1000) + "t CO2";
+    return Scaled(kilograms, KG_PER_TONNE) + "t CO2";
 }
 
 std::string Co2AllowanceText(const DayReport& report)
 {
     const std::uint64_t grams =
         base::SaturatingMultiply(report.powerLineRequiredDailyPowerkWh, report.requiredCO2ByLevel);
-    const std::uint64_t tonnes = grams / 1'000'000;
-    return "<" + (tonnes < 1'000'000 ? Scaled(tonnes, 1000) + "kt" : Scaled(tonnes, 1'000'000) + "Mt");
+    const std::uint64_t tonnes = grams / MEGA;
+    return "<" + (tonnes < MEGA ? Scaled(tonnes, theGame::KILO) + "kt" : Scaled(tonnes, MEGA) + "Mt");
 }
 
 Verdict Judge(const DayReport& report)

@@ -12,9 +12,6 @@ void StartButtons();
 /// Redraws the teams, the bars, the chosen module and the offers. `highlight` shows a lack of free teams in red.
 void BuildMaintenancePage(bool highlight);
 
-/// Recolours the module buttons.
-void UpdateModulesColors();
-
 /// Once a second: refreshes the drawer while it is open.
 void MaintenanceSecond();
 

@@ -6,6 +6,9 @@ namespace maintenanceScript {
 /// Gives the buttons and the schematic their icons and names.
 void LabelModules();
 
+/// Recolours the module buttons.
+void UpdateModulesColors();
+
 /// Chooses a module, or lets go of the chosen one.
 void buttonModule(int module);
 /// Chooses the module whose team will be back first.

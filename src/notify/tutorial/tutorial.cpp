@@ -4,10 +4,12 @@
 #include "grid/board.h"
 #include "grid/cell_sprites.h"
 #include "grid/cell_types.h"
+#include "notify/maintenance/maintenance_save.h"
 #include "notify/notification_file.h"
 #include "notify/notifications.h"
 #include "notify/quests/quests.h"
-#include "notify/tutorial/tutorial_arrow.h"
+#include "notify/tutorial/tutorial_highlights.h"
+#include "notify/tutorial/tutorial_targets.h"
 #include "pages/top_panel/controller_switch.h"
 #include "persistence/prefs_cache.h"
 #include "persistence/save/save_keys.h"
@@ -64,9 +66,9 @@ void Remark(Text text)
 }
 
 /// Brings a place of the tutorial's row into view, above the notice box.
-void LookAt(int x)
+void LookAt(Place place)
 {
-    buttonScript::CenterAtPos(x, TUTORIAL_ROW_Y - 1, true);
+    buttonScript::CenterAtPos(place.x, place.y - 1, true);
 }
 
 void AskToOpenDescription()
@@ -78,13 +80,13 @@ void AskToOpenDescription()
 
 void AskToPlaceGenerator()
 {
-    LookAt(TUTORIAL_WIRE_X);
+    LookAt(TUTORIAL_WIRE_PLACE);
     Instruct(TEXT_PLACE_GENERATOR);
 }
 
 void AskForCapacitor()
 {
-    LookAt(TUTORIAL_CAPACITOR_X);
+    LookAt(TUTORIAL_CAPACITOR_PLACE);
     Instruct(TEXT_BUY_CAPACITOR);
 }
 
@@ -96,7 +98,7 @@ void AskForWire()
 
 void AskToDrawWire()
 {
-    LookAt(TUTORIAL_WIRE_X);
+    LookAt(TUTORIAL_WIRE_PLACE);
     buttonScript::ResetTutorialAnimations();
     SendPlayerMessage(varlist::G_LANG[varlist::G_LANG_TEXTROLL_ADD_WIRE], INSTRUCTION_SECONDS, false);
 }
@@ -104,13 +106,13 @@ void AskToDrawWire()
 void AskToCrank()
 {
     buttonScript::ResetTutorialAnimations();
-    LookAt(TUTORIAL_WIRE_X);
+    LookAt(TUTORIAL_WIRE_PLACE);
     Instruct(TEXT_CRANK);
 }
 
 void AskToSell()
 {
-    LookAt(TUTORIAL_WIRE_X);
+    LookAt(TUTORIAL_WIRE_PLACE);
     Instruct(TEXT_SELL_ENERGY);
 }
 
@@ -136,6 +138,7 @@ void HandOverToQuests()
     StartQuest(NOTIFY_QUEST_001_CRANK_CLUSTER);
     // The new status is stored at once and nothing starts these quests a second time, so they cannot wait for a save.
     SaveData();
+    maintenanceScript::SaveSpecialSave(); // holds the count that numbers the quests
 }
 
 void HandOverController()
@@ -241,6 +244,19 @@ void ResumeTutorial(int savedStatus)
     // It is finishing the step before that gives this one's instruction.
     tutorial_status = STEPS[*PlaceInOrder(tutorial_status) - 1].step;
     CheckTutorial(tutorial_status, true);
+}
+
+void ReconcileTutorial()
+{
+    if (tutorial_status == tutorial_completed)
+        notifyScript::DeleteElementByType(notifyScript::NOTIFY_CLUE_001);
+    // From here the palette soon offers nothing but the wire, so what it is to join cannot be bought later.
+    if (!IsBetween(TUTORIAL_BUY_CAPACITOR, TUTORIAL_REOPEN_PALETTE))
+        return;
+    if (Cell(TUTORIAL_GENERATOR_PLACE).c_type != CELL_TYPE_MANUAL)
+        FallBackTo(TUTORIAL_OPEN_PALETTE);
+    else if (tutorial_status == TUTORIAL_REOPEN_PALETTE && Cell(TUTORIAL_CAPACITOR_PLACE).c_type != CELL_TYPE_CAPACITOR)
+        ResumeTutorial(TUTORIAL_BUY_CAPACITOR);
 }
 
 void TutorialNoticeClosed()

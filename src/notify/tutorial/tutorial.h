@@ -34,18 +34,16 @@ constexpr int tutorial_completed = 999;
 /// The current `TutorialStep`, or `tutorial_completed`.
 inline int tutorial_status = TUTORIAL_OPEN_PALETTE;
 
-/// Where the tutorial has the player build: generator, wire and capacitor in one row.
-constexpr int TUTORIAL_GENERATOR_X = 26;
-constexpr int TUTORIAL_WIRE_X = 27;
-constexpr int TUTORIAL_CAPACITOR_X = 28;
-constexpr int TUTORIAL_ROW_Y = 25;
-
 /// Reports that the player did what step `idx` asks. When that is the current step the tutorial moves on, and the
 /// answer is true. `startup_invoke` replays the step's instruction without its effects on the game.
 bool CheckTutorial(int idx, bool startup_invoke = false);
 
 /// Loading: takes up the tutorial at a saved status and shows that step's instruction again.
 void ResumeTutorial(int savedStatus);
+
+/// Loading, once the board stands. The status is stored the moment it changes, the board and the notifications only
+/// by the next save, so a run that was cut off in between has to be squared with them.
+void ReconcileTutorial();
 
 /// The notice box has closed: finishes a step that only had to be read.
 void TutorialNoticeClosed();

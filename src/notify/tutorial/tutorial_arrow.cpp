@@ -5,10 +5,10 @@
 #include "game/edit/wire_draft.h"
 #include "grid/board.h"
 #include "grid/cell_types.h"
-#include "grid/colors.h"
 #include "grid/timer/second_timer.h"
 #include "minigames/mine/mine_page.h"
 #include "notify/tutorial/tutorial.h"
+#include "notify/tutorial/tutorial_targets.h"
 #include "pages/palette/palette_objects.h"
 #include "platform/scene/camera.h"
 #include "ui/navigation/pages.h"
@@ -22,19 +22,13 @@
 
 void varlist::BindTutorialArrow()
 {
-    tutorialArrow = ui::Binder("/Canvas/tutorialArrow").Off();
+    const ui::Binder at("/Canvas/tutorialArrow");
+    tutorialArrow = at.Off();
+    tutorialArrow_Ring = at("Ring");
 }
 
 namespace theGame {
 namespace {
-
-constexpr int PALETTE_WIRE = 0;
-constexpr int PALETTE_CAPACITOR = 2;
-constexpr int PALETTE_GENERATOR = 17;
-
-constexpr Place GENERATOR_PLACE{TUTORIAL_GENERATOR_X, TUTORIAL_ROW_Y};
-constexpr Place WIRE_PLACE{TUTORIAL_WIRE_X, TUTORIAL_ROW_Y};
-constexpr Place CAPACITOR_PLACE{TUTORIAL_CAPACITOR_X, TUTORIAL_ROW_Y};
 
 /// Where the arrow stands, seen from its target; it bobs between the two places once a second.
 struct Stance {
@@ -54,6 +48,8 @@ constexpr Vec2 BESIDE_NOTICE{-310, 0};
 struct Aim {
     Vec2 target; ///< In canvas units.
     Stance stance;
+    /// An empty cell looks like any other, so the arrow alone would leave a doubt.
+    bool ringed = false;
 };
 
 Aim AtObject(scene::Object object, Stance stance)
@@ -63,7 +59,8 @@ Aim AtObject(scene::Object object, Stance stance)
 
 Aim AtCell(Place place)
 {
-    return {scene::camera.WorldToCanvas({static_cast<float>(place.x), static_cast<float>(place.y)}), ABOVE_LEFT};
+    const Vec2 centre{static_cast<float>(place.x), static_cast<float>(place.y)};
+    return {scene::camera.WorldToCanvas(centre), ABOVE_LEFT, Cell(place).c_type == CELL_TYPE_VOID};
 }
 
 Aim AtPaletteButton()
@@ -100,23 +97,23 @@ std::optional<Aim> AimForCapacitor()
         return OnPage(PAGE_ADD, AtPaletteEntry(PALETTE_CAPACITOR));
     if (varlist::pageBuild_finishbuybutton.Active())
         return AtBuyButton();
-    return Cell(GENERATOR_PLACE).c_type == CELL_TYPE_MANUAL ? std::optional(AtCell(CAPACITOR_PLACE)) : std::nullopt;
+    return Cell(TUTORIAL_GENERATOR_PLACE).c_type == CELL_TYPE_MANUAL ? std::optional(AtCell(TUTORIAL_CAPACITOR_PLACE)) : std::nullopt;
 }
 
 std::optional<Aim> AimForWire()
 {
     if (createwire_destpos)
         return AtBuyButton();
-    if (activePage != PAGE_BUILD || Cell(GENERATOR_PLACE).c_type != CELL_TYPE_MANUAL ||
-        Cell(CAPACITOR_PLACE).c_type != CELL_TYPE_CAPACITOR)
+    if (activePage != PAGE_BUILD || Cell(TUTORIAL_GENERATOR_PLACE).c_type != CELL_TYPE_MANUAL ||
+        Cell(TUTORIAL_CAPACITOR_PLACE).c_type != CELL_TYPE_CAPACITOR)
         return std::nullopt;
 
     if (!createwire_sourcepos)
-        return AtCell(GENERATOR_PLACE);
-    if (createwire_sourcepos == GENERATOR_PLACE && buycelltype_count == 0)
-        return AtCell(WIRE_PLACE);
-    if (buycelltype_count == 1 && Cell(WIRE_PLACE).c_type == CELL_TYPE_WIRE && Cell(WIRE_PLACE).c_systemmark == 0)
-        return AtCell(CAPACITOR_PLACE);
+        return AtCell(TUTORIAL_GENERATOR_PLACE);
+    if (createwire_sourcepos == TUTORIAL_GENERATOR_PLACE && buycelltype_count == 0)
+        return AtCell(TUTORIAL_WIRE_PLACE);
+    if (buycelltype_count == 1 && Cell(TUTORIAL_WIRE_PLACE).c_type == CELL_TYPE_WIRE && Cell(TUTORIAL_WIRE_PLACE).c_systemmark == 0)
+        return AtCell(TUTORIAL_CAPACITOR_PLACE);
     return std::nullopt;
 }
 
@@ -132,7 +129,7 @@ std::optional<Aim> AimForStep()
     case TUTORIAL_CLOSE_DESCRIPTION:
         return OnPage(PAGE_BUILD, AtObject(varlist::pageBuild_image2_text, CLOSE_ABOVE_RIGHT));
     case TUTORIAL_PLACE_GENERATOR:
-        return OnPage(PAGE_BUILD, AtCell(GENERATOR_PLACE));
+        return OnPage(PAGE_BUILD, AtCell(TUTORIAL_GENERATOR_PLACE));
     case TUTORIAL_BUY_GENERATOR:
         return OnPage(PAGE_BUILD, AtBuyButton());
     case TUTORIAL_BUY_CAPACITOR:
@@ -142,9 +139,9 @@ std::optional<Aim> AimForStep()
     case TUTORIAL_BUY_WIRE:
         return AimForWire();
     case TUTORIAL_CRANK:
-        return AtBuilding(GENERATOR_PLACE, CELL_TYPE_MANUAL);
+        return AtBuilding(TUTORIAL_GENERATOR_PLACE, CELL_TYPE_MANUAL);
     case TUTORIAL_SELL_ENERGY:
-        return AtBuilding(CAPACITOR_PLACE, CELL_TYPE_CAPACITOR);
+        return AtBuilding(TUTORIAL_CAPACITOR_PLACE, CELL_TYPE_CAPACITOR);
     case TUTORIAL_OPEN_TOP_PANEL:
         return OnPage(PAGE_MAIN, AtObject(varlist::upPanel_down, BELOW));
     case TUTORIAL_CLOSE_TOP_PANEL:
@@ -166,29 +163,6 @@ float AngleBetween(Vec2 from, Vec2 to)
     return std::atan2(from.y - to.y, from.x - to.x) * 180 / std::numbers::pi_v<float> - 90;
 }
 
-void PulseButton(scene::Object button, bool lit)
-{
-    button.SetScale(lit ? 14.5f : 10.0f);
-}
-
-void PulsePaletteEntry(int entry, bool lit)
-{
-    varlist::pageAdd_add.at(entry).SetScale(lit ? 1.25f : 1.0f);
-}
-
-/// The three controls of a purchase, whichever of them is on screen.
-void PulsePurchase(int entry, bool lit)
-{
-    PulseButton(varlist::pageAdd_openbutton, lit);
-    PulsePaletteEntry(entry, lit);
-    PulseButton(varlist::pageBuild_finishbuybutton, lit);
-}
-
-void FlashPanel(scene::Object panel, bool lit)
-{
-    panel.SetColor(lit ? colors::GREEN : color_layout);
-}
-
 } // namespace
 
 void UpdateTutorialArrow()
@@ -200,30 +174,8 @@ void UpdateTutorialArrow()
     const Vec2 position = aim->target + (GlobalTimer_evenframe ? aim->stance.nearer : aim->stance.farther);
     varlist::tutorialArrow.SetPosition(position);
     varlist::tutorialArrow.SetRotation(AngleBetween(aim->target, position));
-}
-
-void HighlightTutorialTarget(bool lit)
-{
-    switch (tutorial_status) {
-    case TUTORIAL_OPEN_PALETTE:
-    case TUTORIAL_REOPEN_PALETTE:
-        return PulseButton(varlist::pageAdd_openbutton, lit);
-    case TUTORIAL_CHOOSE_GENERATOR:
-        return PulsePaletteEntry(PALETTE_GENERATOR, lit);
-    case TUTORIAL_OPEN_DESCRIPTION:
-    case TUTORIAL_CLOSE_DESCRIPTION:
-        return FlashPanel(varlist::pageBuild_panel, lit);
-    case TUTORIAL_BUY_GENERATOR:
-        return PulseButton(varlist::pageBuild_finishbuybutton, lit);
-    case TUTORIAL_BUY_CAPACITOR:
-        return PulsePurchase(PALETTE_CAPACITOR, lit);
-    case TUTORIAL_CHOOSE_WIRE:
-        return PulsePurchase(PALETTE_WIRE, lit);
-    case TUTORIAL_OPEN_TOP_PANEL:
-        return FlashPanel(varlist::upPanel_down, lit);
-    default:
-        return;
-    }
+    varlist::tutorialArrow_Ring.SetActive(aim->ringed);
+    varlist::tutorialArrow_Ring.SetPosition(varlist::tutorialArrow.CanvasToLocal(aim->target));
 }
 
 } // namespace theGame

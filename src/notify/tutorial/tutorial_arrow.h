@@ -5,6 +5,8 @@
 namespace varlist {
 
 inline scene::Object tutorialArrow;
+/// Rings the cell that the arrow points at.
+inline scene::Object tutorialArrow_Ring;
 
 void BindTutorialArrow();
 
@@ -14,8 +16,5 @@ namespace theGame {
 
 /// Points the arrow at what the current step asks for or, on the mine page, at the first cell to dig.
 void UpdateTutorialArrow();
-
-/// The highlight cycle: enlarges or tints the current step's controls, or puts them back.
-void HighlightTutorialTarget(bool lit);
 
 } // namespace theGame

@@ -271,6 +271,7 @@ void LoadAll()
     RunPhase(15, ApplyPurchasesAndBet);
     LoadBoard(firstStart);
     RunPhase(25, CloseLastRun);
+    ReconcileTutorial();
 
     LoadAll_error_phase = PHASE_FINISHED;
     LoadAll_loaded = true;
