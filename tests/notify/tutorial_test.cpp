@@ -1,9 +1,10 @@
 #include "driver/screen.h"
 #include "fixture.h"
-#include "notify/saved_ints.h"
 #include "notify/tutorial/tutorial_targets.h"
+#include "persistence/log/error_log.h"
 #include "persistence/prefs_cache.h"
 #include "persistence/save/save_writer.h"
+#include "platform/files.h"
 #include "support/boards.h"
 
 using namespace notifyScript;
@@ -95,17 +96,33 @@ TEST(Tutorial, TheFirstQuestsSurviveAKillRightAfterItsEnd)
         player.Wait(0.1);
         player.Kill();
     });
-    device.Run([](Player& player) {
+    device.Run([](Player&) {
         EXPECT_EQ(tutorial_status, TUTORIAL_CONNECT_GRID);
-        EXPECT_EQ(sv20ints[SV20INTS_QUEST_COUNT], 2);
         EXPECT_TRUE(IsElementByType(NOTIFY_QUEST_033_UPGRADE_MANUAL));
         EXPECT_TRUE(IsElementByType(NOTIFY_QUEST_001_CRANK_CLUSTER));
 
         EXPECT_TRUE(CheckTutorial(TUTORIAL_CONNECT_GRID));
         EXPECT_EQ(PrefsCache::GetInt("0_4"), tutorial_completed);
         EXPECT_FALSE(IsElementByType(NOTIFY_CLUE_001));
+    });
+}
+
+TEST(Tutorial, ItsEndCanBePlayedAgainWhenTheBackupTakesItBack)
+{
+    Device device;
+    device.Run([](Player& player) {
+        player.Wait(6);
+        tutorial_status = TUTORIAL_SECOND_REMARK;
+        TutorialNoticeClosed();
+        SaveAll();
+        TutorialNoticeClosed();
         player.Wait(0.1);
         player.Kill();
     });
-    device.Run([](Player&) { EXPECT_FALSE(IsElementByType(NOTIFY_CLUE_001)) << "the player could never delete it"; });
+    device.Run([](Player& player) {
+        ASSERT_EQ(tutorial_status, TUTORIAL_THIRD_REMARK);
+        player.WaitUntil([] { return tutorial_status == TUTORIAL_CONNECT_GRID; }, 20);
+        EXPECT_EQ(FindElementByType(NOTIFY_QUEST_001_CRANK_CLUSTER)->titleText, "QUEST 2");
+        EXPECT_EQ(files::ReadAll(LOG_PATH_FILE).find("notify:005"), std::string::npos);
+    });
 }

@@ -4,7 +4,6 @@
 #include "grid/board.h"
 #include "grid/cell_sprites.h"
 #include "grid/cell_types.h"
-#include "notify/maintenance/maintenance_save.h"
 #include "notify/notification_file.h"
 #include "notify/notifications.h"
 #include "notify/quests/quests.h"
@@ -133,12 +132,14 @@ void HandOverToQuests()
     using namespace notifyScript;
     Remark(TEXT_FAREWELL);
     EnableSideButtons(true);
+    // After a kill the backup may put the status back to before this step, while its rows are in their file.
+    for (const NotifyType type : {NOTIFY_CLUE_001, NOTIFY_QUEST_033_UPGRADE_MANUAL, NOTIFY_QUEST_001_CRANK_CLUSTER})
+        DeleteElementByType(type);
     AddElement(NOTIFY_CLUE_001, "CLUE #001", "");
     StartQuest(NOTIFY_QUEST_033_UPGRADE_MANUAL);
     StartQuest(NOTIFY_QUEST_001_CRANK_CLUSTER);
     // The new status is stored at once and nothing starts these quests a second time, so they cannot wait for a save.
     SaveData();
-    maintenanceScript::SaveSpecialSave(); // holds the count that numbers the quests
 }
 
 void HandOverController()
@@ -248,8 +249,6 @@ void ResumeTutorial(int savedStatus)
 
 void ReconcileTutorial()
 {
-    if (tutorial_status == tutorial_completed)
-        notifyScript::DeleteElementByType(notifyScript::NOTIFY_CLUE_001);
     // From here the palette soon offers nothing but the wire, so what it is to join cannot be bought later.
     if (!IsBetween(TUTORIAL_BUY_CAPACITOR, TUTORIAL_REOPEN_PALETTE))
         return;

@@ -41,8 +41,8 @@ bool CheckTutorial(int idx, bool startup_invoke = false);
 /// Loading: takes up the tutorial at a saved status and shows that step's instruction again.
 void ResumeTutorial(int savedStatus);
 
-/// Loading, once the board stands. The status is stored the moment it changes, the board and the notifications only
-/// by the next save, so a run that was cut off in between has to be squared with them.
+/// Loading, once the board stands. The status is stored the moment it changes and the board only by the next save, so
+/// after a run that was cut off in between the tutorial asks again for the building that was lost.
 void ReconcileTutorial();
 
 /// The notice box has closed: finishes a step that only had to be read.

@@ -97,7 +97,8 @@ std::optional<Aim> AimForCapacitor()
         return OnPage(PAGE_ADD, AtPaletteEntry(PALETTE_CAPACITOR));
     if (varlist::pageBuild_finishbuybutton.Active())
         return AtBuyButton();
-    return Cell(TUTORIAL_GENERATOR_PLACE).c_type == CELL_TYPE_MANUAL ? std::optional(AtCell(TUTORIAL_CAPACITOR_PLACE)) : std::nullopt;
+    return Cell(TUTORIAL_GENERATOR_PLACE).c_type == CELL_TYPE_MANUAL ? std::optional(AtCell(TUTORIAL_CAPACITOR_PLACE))
+                                                                     : std::nullopt;
 }
 
 std::optional<Aim> AimForWire()
@@ -112,7 +113,8 @@ std::optional<Aim> AimForWire()
         return AtCell(TUTORIAL_GENERATOR_PLACE);
     if (createwire_sourcepos == TUTORIAL_GENERATOR_PLACE && buycelltype_count == 0)
         return AtCell(TUTORIAL_WIRE_PLACE);
-    if (buycelltype_count == 1 && Cell(TUTORIAL_WIRE_PLACE).c_type == CELL_TYPE_WIRE && Cell(TUTORIAL_WIRE_PLACE).c_systemmark == 0)
+    if (buycelltype_count == 1 && Cell(TUTORIAL_WIRE_PLACE).c_type == CELL_TYPE_WIRE &&
+        Cell(TUTORIAL_WIRE_PLACE).c_systemmark == 0)
         return AtCell(TUTORIAL_CAPACITOR_PLACE);
     return std::nullopt;
 }
