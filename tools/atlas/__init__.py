@@ -1,0 +1,1 @@
+"""The world map and the flags of the atlas."""
