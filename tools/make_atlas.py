@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes assets/atlas/map.tsv and the flags that we draw ourselves."""
 
 import argparse

@@ -1,5 +1,6 @@
 #include "persistence/bug_report/screenshot.h"
 
+#include "atlas/flags.h"
 #include "base/text.h"
 #include "persistence/bug_report/bug_report_objects.h"
 #include "platform/debug_log.h"
@@ -47,7 +48,7 @@ void ShowPreview(const std::string& png)
     image.color = colors::WHITE;
     image.slice = 0;
     image.fillCenter = true;
-    pageBugTracker_image.SetSizeDelta(pixels * (LONGEST_PREVIEW_SIDE / std::max(pixels.x, pixels.y)));
+    mapScript::SetSpriteMaxSize(pageBugTracker_image, picture, LONGEST_PREVIEW_SIDE, LONGEST_PREVIEW_SIDE);
     varlist::pageBugTracker_image_text.SetText(
         fmt::format("{:.0f} x {:.0f}\n{}KB", pixels.x, pixels.y, KilobytesText(std::ssize(png))));
     varlist::pageBugTracker_image_button_delete.Show();

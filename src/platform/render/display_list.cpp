@@ -86,6 +86,8 @@ public:
         if (!node.active)
             return;
         state.toPixels = state.toPixels * node.ToParent();
+        if (node.snap)
+            state.toPixels.origin = {std::round(state.toPixels.origin.x), std::round(state.toPixels.origin.y)};
         if (node.group && node.group->enabled)
             state.alpha *= base::Clamp(*node.group->alpha, 0, 1);
         if (node.control)

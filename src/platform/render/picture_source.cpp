@@ -1,7 +1,7 @@
 #include "platform/render/picture_source.h"
 
 #include "platform/debug_log.h"
-#include "platform/picture.h"
+#include "platform/render/contours.h"
 #include "platform/resources.h"
 
 #include <librsvg/rsvg.h>
@@ -28,11 +28,9 @@ constexpr double HAIR_OF_SHEAR = 1e-12;
 
 Vec2 SizeOf(RsvgHandle* svg)
 {
-    gboolean hasViewBox = FALSE;
     RsvgRectangle box{};
-    rsvg_handle_get_intrinsic_dimensions(svg, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
-    if (!hasViewBox)
-        rsvg_handle_get_intrinsic_size_in_pixels(svg, &box.width, &box.height);
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(svg, &box.width, &box.height))
+        rsvg_handle_get_intrinsic_dimensions(svg, nullptr, nullptr, nullptr, nullptr, nullptr, &box);
     const Vec2 size{static_cast<float>(box.width), static_cast<float>(box.height)};
     return size.x > 0 && size.y > 0 ? size : Vec2{1, 1};
 }
@@ -72,6 +70,11 @@ PictureSource::PictureSource(Surface bitmap)
 {
 }
 
+PictureSource::PictureSource(Vec2 size, std::vector<Contour> contours)
+    : id_(++lastId), opened_(true), contours_(std::move(contours)), size_(size)
+{
+}
+
 // The SVG is turned into Cairo's own list of strokes once. Replaying that is up to a hundred times quicker than asking
 // librsvg again, which measures every stroke at every size.
 void PictureSource::Open()
@@ -103,7 +106,7 @@ void PictureSource::Draw(cairo_t* cr)
 {
     Open();
     if (!drawing_)
-        return;
+        return DrawContours(cr, size_, contours_);
     const cairo_matrix_t fit{1.0 / drawnSize_.x, 0, HAIR_OF_SHEAR, 1.0 / drawnSize_.y, 0, 0};
     cairo_transform(cr, &fit);
     cairo_set_source_surface(cr, drawing_.get(), 0, 0);
@@ -144,6 +147,11 @@ Picture Picture::FromPng(std::string_view bytes)
     if (const cairo_status_t status = cairo_surface_status(bitmap.get()); status != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error(std::string("not a PNG picture: ") + cairo_status_to_string(status));
     return Picture(std::make_shared<render::PictureSource>(std::move(bitmap)));
+}
+
+Picture Picture::FromContours(Vec2 size, std::vector<Contour> contours)
+{
+    return Picture(std::make_shared<render::PictureSource>(size, std::move(contours)));
 }
 
 std::string Picture::Name() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/picture.h"
 #include "platform/render/handles.h"
 
 #include <cstdint>
@@ -7,11 +8,12 @@
 
 namespace render {
 
-/// The drawing behind a `Picture`: an SVG file, read on first use, or a decoded PNG.
+/// The drawing behind a `Picture`: an SVG file, read on first use, a decoded PNG, or contours.
 class PictureSource {
 public:
     PictureSource(std::string name, std::string svgPath);
     explicit PictureSource(Surface bitmap);
+    PictureSource(Vec2 size, std::vector<Contour> contours);
 
     const std::string& Name() const { return name_; }
     /// Never given to another picture of this run.
@@ -30,6 +32,7 @@ private:
     std::uint32_t id_;
     bool opened_ = false;
     Surface drawing_;
+    std::vector<Contour> contours_;
     Vec2 size_{1, 1};
     Vec2 drawnSize_; ///< within `drawing_`
 };

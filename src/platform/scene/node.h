@@ -27,6 +27,7 @@ struct NodeData {
     Watched<Vec2> scale{{1, 1}};
     Watched<float> rotation;
     bool mask = false;
+    bool snap = false; ///< drawn at whole pixels
 
     /// The local position as it was last written, so that it reads back exactly while the anchor stays put.
     struct WrittenPosition {

@@ -1,6 +1,6 @@
 #include "ui/navigation/slides.h"
 
-#include "atlas/atlas_page.h"
+#include "atlas/atlas_objects.h"
 #include "game/input/board_press.h"
 #include "grid/report/level_up_page.h"
 #include "grid/report/report_page.h"

@@ -1,6 +1,6 @@
 #include "ui/objects/registry.h"
 
-#include "atlas/atlas_page.h"
+#include "atlas/atlas_objects.h"
 #include "game/edit/edit_page_objects.h"
 #include "grid/report/level_up_page.h"
 #include "grid/report/report_page.h"

@@ -264,6 +264,7 @@ void ReadCommon(const Element& element)
     object.SetRotation(element.Number("rotation", 0));
     element.node.active = attributes.Flag("active", true);
     element.node.mask = attributes.Flag("mask", element.node.mask);
+    element.node.snap = attributes.Flag("snap", false);
     if (attributes.Flag("group", false) || attributes.Has("alpha"))
         object.Group().alpha = element.Number("alpha", 1);
     if (attributes.Has("outline")) {

@@ -1,0 +1,116 @@
+#include "atlas/atlas_page.h"
+
+#include "atlas/atlas_objects.h"
+#include "atlas/country_board.h"
+#include "atlas/map_camera.h"
+#include "atlas/map_figures.h"
+#include "atlas/map_input.h"
+#include "ui/navigation/pages.h"
+#include "ui/objects/screen_objects.h"
+#include "ui/sound.h"
+
+namespace mapScript {
+namespace {
+
+using namespace varlist;
+
+constexpr int MADE_AT_OPENING = 45;
+constexpr int ALL_MADE = -1;
+
+/// The next row to get its picture; it counts down.
+int Load_lastid = MAX_ELEMENTS - 1;
+bool evenFrame = false;
+
+void Place(scene::Object image, const MapFigure& figure)
+{
+    image.SetSprite(figure.picture);
+    image.SetPosition(figure.position);
+    image.SetSizeDelta(figure.picture.Size() / image.Scale());
+}
+
+void MakeCountry(int row)
+{
+    const MapFigure figure = CountryFigure(row);
+    const scene::Object image = pageWorldMap_panel_map_template.Clone(pageWorldMap_panel_map);
+    image.SetName(RowName(row));
+    Place(image, figure);
+    image.OnClick([row] { OnClickElement(row); });
+    // A tiny country's disc has to lie over its neighbours, and the graticule under them all.
+    if (!figure.marked) {
+        image.SetAsFirstSibling();
+        pageWorldMap_panel_map_graticule.SetAsFirstSibling();
+    }
+    gOCountry.at(row) = image;
+}
+
+void LoadSingle()
+{
+    MakeCountry(Load_lastid);
+    if (--Load_lastid == ALL_MADE) {
+        PrintMap(DEFAULT_PRINT_MAP);
+        subTextLeft.SetText("");
+    } else if (loaded) {
+        subTextLeft.SetText(Countries(Load_lastid).cName + "...");
+    }
+}
+
+void PrintLegend(int layer)
+{
+    const std::optional<Legend> legend = LayerLegend(layer);
+    pageWorldMap_panel_layers_title.SetText(pageWorldMap_panel_layers_button.at(layer).Find("Text").GetText());
+    pageWorldMap_panel_layers_textmin.SetText(legend ? legend->minimum : "");
+    pageWorldMap_panel_layers_textmax.SetText(legend ? legend->maximum : "");
+    pageWorldMap_panel_layers_greyscale.SetActive(legend.has_value());
+}
+
+} // namespace
+
+void Load()
+{
+    Place(pageWorldMap_panel_map_graticule, GraticuleFigure());
+    for (int i = 0; i < MADE_AT_OPENING; ++i)
+        LoadSingle();
+    CAMERA_CONTENT_DELTA = pageWorldMap_panel_map.Size() / 2;
+    loaded = true;
+}
+
+void AtlasFrame()
+{
+    if (theGame::activePage != theGame::PAGE_WORLDMAP) {
+        ForgetPress();
+        return;
+    }
+    evenFrame = !evenFrame;
+    if (evenFrame && Load_lastid != ALL_MADE)
+        LoadSingle();
+    StepMapInput();
+}
+
+void PrintMap(int layer)
+{
+    if (Load_lastid != ALL_MADE)
+        return;
+    for (int row = 0; row < MAX_ELEMENTS; ++row)
+        PaintCountry(row, LayerColor(layer, Countries(row)));
+    PrintLegend(layer);
+    for (int i = 0; i < CALCULATE_IDX_MAX; ++i)
+        pageWorldMap_panel_layers_button.at(i).SetInteractable(i != layer);
+    theGame::Sound(soundSelect1);
+}
+
+void ExpandLayers()
+{
+    if (pageWorldMap_panel_quiz.Active())
+        return;
+    const bool show = !pageWorldMap_panel_layers.Active();
+    pageWorldMap_panel_layers.SetActive(show);
+    theGame::Sound(show ? soundSelect1 : soundSelect2);
+}
+
+void CloseLayers()
+{
+    if (pageWorldMap_panel_layers.Active())
+        ExpandLayers();
+}
+
+} // namespace mapScript
