@@ -80,9 +80,9 @@ std::uint64_t PayReward()
 void FinishQuiz()
 {
     const std::uint64_t cash = PayReward();
-    pageWorldMap_panel_quiz_text3.SetText(fmt::format("{}/{} (<b><color=lime>+{}</color></b>) <size=28>in {} sec</size>",
-                                                      rightAnswers, MAX_QUIZ, theGame::FormatPrice(cash),
-                                                      base::Fixed(clocks::RealTime() - quizTotalRealTime, 1)));
+    pageWorldMap_panel_quiz_text3.SetText(
+        fmt::format("{}/{} (<b><color=lime>+{}</color></b>) <size=28>in {} sec</size>", rightAnswers, MAX_QUIZ,
+                    theGame::FormatPrice(cash), base::Fixed(clocks::RealTime() - quizTotalRealTime, 1)));
 }
 
 } // namespace

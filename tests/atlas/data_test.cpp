@@ -90,8 +90,9 @@ TEST(Layers, LegendsNameTheirEnds)
         const std::optional<Legend> legend = LayerLegend(layer);
         legends.push_back(legend ? legend->minimum + ".." + legend->maximum : "none");
     }
-    EXPECT_EQ(legends, (std::vector<std::string>{"none", "0..200 000 000", "0..125 / km2", "0..4 000 billion ($)",
-                                                 "0..50 000 ($)", "0.400..0.800", "0..800 000 GWh", "0..5 MWh", "none"}));
+    EXPECT_EQ(legends,
+              (std::vector<std::string>{"none", "0..200 000 000", "0..125 / km2", "0..4 000 billion ($)",
+                                        "0..50 000 ($)", "0.400..0.800", "0..800 000 GWh", "0..5 MWh", "none"}));
 }
 
 } // namespace

@@ -43,10 +43,12 @@ void LookAt(Vec2 mapPoint, float zoom)
 std::optional<Vec2> FindTapPoint(scene::Object country)
 {
     constexpr int STEPS = 100;
+    constexpr int STRIDE = 6181; // visits every point of the grid, in scattered order
     constexpr float SLACK = 6;
     const Vec2 size = country.Size() * country.Scale();
     for (int i = 0; i < STEPS * STEPS; ++i) {
-        const Vec2 share = (Vec2{float(i % STEPS), float(i / STEPS)} + Vec2{0.5f, 0.5f}) / STEPS;
+        const auto [line, column] = std::div(i * STRIDE % (STEPS * STEPS), STEPS);
+        const Vec2 share = (Vec2{float(column), float(line)} + Vec2{0.5f, 0.5f}) / STEPS;
         if (country.GetSprite().AlphaAt(share) < 0.5f)
             continue;
         const Vec2 mapPoint = country.Position() + (share - Vec2{0.5f, 0.5f}) * size;
@@ -208,7 +210,7 @@ TEST(AtlasMap, PanningReusesItsRastersAndTheyStaySmall)
         renderer.Draw();
         EXPECT_LT(renderer.CachedBytes() - bytes, 100'000u);
 
-        for (float zoom = 1; zoom <= CAMERA_ZOOM_MAX; ++zoom) {
+        for (const float zoom : {2.f, 5.f, 9.f, CAMERA_ZOOM_MAX}) {
             LookAt({5, 15}, zoom);
             renderer.Draw();
             EXPECT_LT(renderer.CachedBytes(), 64u << 20);

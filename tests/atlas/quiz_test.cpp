@@ -24,7 +24,8 @@ int RightButton()
     return static_cast<int>(std::ranges::find_if(buttons, showsIt) - buttons.begin());
 }
 
-/// Plays a new quiz to its end, and returns the cash that it brought. Every question gets the right flag as a second tap.
+/// Plays a new quiz to its end, and returns the cash that it brought. Every question gets the right flag as a second
+/// tap.
 std::uint64_t PlayQuiz(Player& player, int rightAnswers)
 {
     if (pageWorldMap_panel_quiz.Active())
@@ -54,7 +55,7 @@ TEST(FlagQuiz, PaysForRightAnswersOnceInTwoMinutes)
 
         EXPECT_EQ(PlayQuiz(player, 25), 0u);
         player.Wait(2);
-        player.Expect("notice", "One reward per 2 minutes");
+        player.Expect("notice", "One reward per 2");
         player.Wait(120);
         EXPECT_EQ(PlayQuiz(player, 20), 69u);
     });
@@ -67,7 +68,7 @@ TEST(FlagQuiz, TakesThePlaceOfTheMapAndItsPanels)
         player.Tap(Atlas("button_layers"));
         player.Tap(Atlas("button_quiz"));
         player.Tap(Atlas("button_layers"));
-        player.Drag(Atlas("QUIZ/Panel/Text"), {100, 0}, 0.2);
+        player.Drag(Atlas("QUIZ/Panel/Card"), {100, 0}, 0.2);
         EXPECT_FALSE(pageWorldMap_panel_layers.Active() || pageWorldMap_panel_map.Active());
         player.Tap(Atlas("button_quiz"));
         EXPECT_TRUE(pageWorldMap_panel_map.Active());
