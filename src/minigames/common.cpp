@@ -1,9 +1,9 @@
 #include "minigames/common.h"
 
-#include <fmt/core.h>
-
 #include "base/date.h"
 #include "notify/energy_pack.h"
+
+#include <fmt/core.h>
 
 namespace minigames {
 

@@ -85,7 +85,7 @@ void Check()
 bool Require(const std::string& errorCode)
 {
     if (!gpci) {
-        SendPlayerMessage("The device cannot be identified.", 3, /*error=*/true);
+        SendPlayerError("The device cannot be identified.");
         ToLog("[error] at " + errorCode);
     }
     return gpci.has_value();

@@ -1,9 +1,9 @@
 #include "platform/http.h"
 
+#include <curl/curl.h>
+
 #include <chrono>
 #include <utility>
-
-#include <curl/curl.h>
 
 namespace http {
 namespace {
@@ -193,11 +193,6 @@ void SetServiceAddress(std::string address)
     if (!address.empty() && !address.ends_with('/'))
         address += '/';
     serviceAddress = std::move(address);
-}
-
-bool HasServiceAddress()
-{
-    return !serviceAddress.empty();
 }
 
 void RunInLockStep(int patienceSeconds)

@@ -11,7 +11,6 @@ namespace http {
 
 /// Where the service is. While the address is empty no socket is opened and every transfer fails at once.
 void SetServiceAddress(std::string address);
-bool HasServiceAddress();
 
 /// For runs on a virtual clock, which must not depend on how fast the machine is: a transfer is pending at its first
 /// poll, and its second blocks for the outcome, at most that long. 0 ends this.

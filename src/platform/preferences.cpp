@@ -1,15 +1,15 @@
 #include "platform/preferences.h"
 
+#include "platform/files.h"
+
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
 #include <utility>
 #include <variant>
-
-#include <sqlite3.h>
-
-#include "platform/files.h"
 
 namespace prefs {
 namespace {

@@ -1,13 +1,13 @@
 // The way to the mini-games, and a hand on their luck.
 #pragma once
 
-#include <algorithm>
-#include <map>
-
 #include "driver/device.h"
 #include "minigames/mine/mine_grid.h"
 #include "platform/rng.h"
 #include "support/boards.h"
+
+#include <algorithm>
+#include <map>
 
 namespace test {
 

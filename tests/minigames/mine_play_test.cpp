@@ -1,4 +1,5 @@
 #include "arcade.h"
+
 #include "base/text.h"
 #include "grid/economy/money.h"
 #include "minigames/mine/finds/bomb.h"
@@ -225,6 +226,11 @@ TEST(Finds, AFullContainerLeavesTheChestUntilItIsEnlarged)
         player.Tap(Mine("ContainerEnhance/button_return"));
         player.Tap(Find(186));
         EXPECT_EQ(pagemine_chest1, 100);
+
+        pageMine_ContainerEnhance.Show();
+        Leave(player);
+        OpenGame(player, "mine");
+        EXPECT_FALSE(pageMine_ContainerEnhance.Active()) << "a visit starts on the shaft";
     });
 }
 

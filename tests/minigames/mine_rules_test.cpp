@@ -1,6 +1,5 @@
-#include <set>
-
 #include "arcade.h"
+
 #include "base/text.h"
 #include "minigames/mine/finds/puzzle.h"
 #include "minigames/mine/market_offers.h"
@@ -9,6 +8,8 @@
 #include "persistence/record/record.h"
 #include "persistence/save/save_keys.h"
 #include "platform/files.h"
+
+#include <set>
 
 using namespace mineScript;
 using namespace theGame;

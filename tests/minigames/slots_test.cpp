@@ -1,4 +1,5 @@
 #include "arcade.h"
+
 #include "grid/economy/money.h"
 #include "minigames/slots/reels.h"
 #include "minigames/slots/slot_machine.h"

@@ -1,4 +1,5 @@
 #include "arcade.h"
+
 #include "grid/economy/money.h"
 #include "minigames/tapping/tapping_game.h"
 #include "notify/notifications.h"

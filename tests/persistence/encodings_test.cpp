@@ -70,7 +70,7 @@ TEST_F(PackedDate, PacksAndUnpacks)
         EXPECT_EQ(ConvertDateToPacked(moment), packed);
         EXPECT_EQ(GetDate(packed), moment);
     }
-    EXPECT_EQ(ConvertDateToPacked(31, 12, 2027, 24, 0, 0), 365 * 86400);
+    EXPECT_EQ(ConvertDateToPacked({2027, 12, 31, 24, 0, 0}), 365 * 86400);
     EXPECT_EQ(ConvertDateToDays(30, 2, 2028), 366);
     EXPECT_EQ(GetDate(0, 2021).year, 2021);
 }
@@ -78,8 +78,8 @@ TEST_F(PackedDate, PacksAndUnpacks)
 TEST_F(PackedDate, SpansCrossTheNewYear)
 {
     for (const int year : {2026, 2027, 2028}) {
-        const int before = ConvertDateToPacked(31, 12, year, 23, 59, 50);
-        const int after = ConvertDateToPacked(1, 1, year + 1, 0, 0, 10);
+        const int before = ConvertDateToPacked({year, 12, 31, 23, 59, 50});
+        const int after = ConvertDateToPacked({year + 1, 1, 1, 0, 0, 10});
         EXPECT_EQ(GetDateOffset(after, before), 20) << year;
         EXPECT_EQ(SumDate(before, 20), after) << year;
         EXPECT_EQ(SumDate(after, -20), before) << year;

@@ -109,6 +109,24 @@ TEST_F(OnlineBackup, AnExportThatFailsCostsNothingEvenAfterAKill)
     }
 }
 
+TEST_F(OnlineBackup, WithoutAServiceTheButtonsSaySoAndCostNothing)
+{
+    device.options.service.clear();
+    device.Run([](Player& player) {
+        playerCoins = 10;
+        OpenExportWindow(player);
+        EXPECT_EQ(Notice(player), "Unable to connect to the database");
+        DiscardNotice();
+        TapExport(player);
+        EXPECT_TRUE(sendPlayerMessageActive);
+        EXPECT_EQ(Notice(player), "Unable to connect to the database");
+        buttonScript::SetPage(PAGE_BUGTRACKER);
+        EXPECT_EQ(Notice(player), "BugTracker disabled or unable to connect to the database.");
+        player.Kill();
+    });
+    device.Run([](Player&) { EXPECT_EQ(playerCoins, 10); });
+}
+
 TEST_F(OnlineBackup, AnExportIsWithdrawnWhenItsPriceWasSpentMeanwhile)
 {
     device.Run([](Player& player) {

@@ -1,12 +1,12 @@
 #include "minigames/mine/container.h"
 
-#include <fmt/core.h>
-
 #include "grid/economy/money.h"
 #include "minigames/mine/mine_objects.h"
 #include "minigames/mine/mine_stats.h"
 #include "minigames/mine/mine_texts.h"
 #include "ui/sound.h"
+
+#include <fmt/core.h>
 
 using namespace theGame;
 using namespace varlist;

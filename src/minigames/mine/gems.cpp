@@ -1,7 +1,5 @@
 #include "minigames/mine/gems.h"
 
-#include <algorithm>
-
 #include "grid/economy/money.h"
 #include "grid/timer/second_timer.h"
 #include "minigames/mine/container.h"
@@ -14,6 +12,8 @@
 #include "ui/messages/roll_text.h"
 #include "ui/sound.h"
 #include "ui/sprites.h"
+
+#include <algorithm>
 
 using namespace theGame;
 using namespace varlist;

@@ -1,9 +1,5 @@
 #include "minigames/mine/market.h"
 
-#include <utility>
-
-#include <fmt/core.h>
-
 #include "base/numeric.h"
 #include "grid/economy/money.h"
 #include "grid/timer/second_timer.h"
@@ -16,6 +12,10 @@
 #include "ui/lang/tables.h"
 #include "ui/navigation/pages.h"
 #include "ui/sound.h"
+
+#include <fmt/core.h>
+
+#include <utility>
 
 using namespace notifyScript;
 using namespace theGame;

@@ -1,13 +1,13 @@
 #include "minigames/mine/market_offers.h"
 
-#include <algorithm>
-
 #include "base/numeric.h"
 #include "base/text.h"
 #include "grid/economy/supply.h"
 #include "persistence/prefs_cache.h"
 #include "persistence/save/save_keys.h"
 #include "platform/rng.h"
+
+#include <algorithm>
 
 using namespace theGame;
 
@@ -107,12 +107,13 @@ void MarketPlaceSave()
     std::vector<int> fields;
     for (const MarketSlot& slot : marketSlots)
         fields.insert(fields.end(), {Encode(slot.deal), slot.deal.percent, slot.timer});
-    PrefsCache::SetString(GetSavePath(svp_pagemine_marketplace), PackValuesAsString(fields, '|'));
+    PrefsCache::SetString(GetSavePath(svp_pagemine_marketplace), PackValuesAsString(fields, PACKED_VALUE_SEPARATOR));
 }
 
 void MarketPlaceLoad()
 {
-    const auto fields = base::Split(PrefsCache::GetString(GetSavePath(svp_pagemine_marketplace)), '|');
+    const auto fields =
+        base::Split(PrefsCache::GetString(GetSavePath(svp_pagemine_marketplace)), PACKED_VALUE_SEPARATOR);
     if (fields.size() != marketSlots.size() * FIELDS_PER_SLOT) {
         std::ranges::for_each(marketSlots, GenerateMarketPlace);
         return;

@@ -1,10 +1,10 @@
 // The market's four offers: how they are drawn, priced, timed and stored.
 #pragma once
 
+#include "minigames/mine/mine_counters.h"
+
 #include <array>
 #include <cstdint>
-
-#include "minigames/mine/mine_counters.h"
 
 namespace mineScript {
 

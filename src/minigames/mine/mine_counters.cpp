@@ -1,16 +1,16 @@
 #include "minigames/mine/mine_counters.h"
 
-#include <algorithm>
-#include <span>
-#include <variant>
-
-#include <fmt/core.h>
-
 #include "base/text.h"
 #include "persistence/log/error_log.h"
 #include "persistence/prefs_cache.h"
 #include "persistence/save/base93.h"
 #include "persistence/save/save_keys.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <span>
+#include <variant>
 
 using namespace theGame;
 

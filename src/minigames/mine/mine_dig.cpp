@@ -1,10 +1,5 @@
 #include "minigames/mine/mine_dig.h"
 
-#include <algorithm>
-#include <deque>
-#include <optional>
-#include <utility>
-
 #include "grid/economy/money.h"
 #include "minigames/common.h"
 #include "minigames/mine/finds/bomb.h"
@@ -21,6 +16,11 @@
 #include "pages/drawers/rewards.h"
 #include "ui/navigation/pages.h"
 #include "ui/sound.h"
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+#include <utility>
 
 using namespace notifyScript;
 using namespace theGame;

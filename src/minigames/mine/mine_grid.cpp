@@ -1,13 +1,13 @@
 #include "minigames/mine/mine_grid.h"
 
-#include <algorithm>
-
-#include <fmt/core.h>
-
 #include "persistence/log/error_log.h"
 #include "persistence/record/record.h"
 #include "platform/files.h"
 #include "platform/rng.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
 
 namespace mineScript {
 namespace {

@@ -1,10 +1,10 @@
 // The objects of the mine page.
 #pragma once
 
-#include <array>
-
 #include "minigames/mine/market_offers.h"
 #include "platform/scene/object.h"
+
+#include <array>
 
 namespace varlist {
 

@@ -1,9 +1,5 @@
 #include "minigames/mine/mine_page.h"
 
-#include <utility>
-
-#include <fmt/core.h>
-
 #include "base/stepper.h"
 #include "game/loop/frame_loop.h"
 #include "minigames/common.h"
@@ -26,6 +22,10 @@
 #include "ui/navigation/pages.h"
 #include "ui/objects/screen_objects.h"
 #include "ui/sound.h"
+
+#include <fmt/core.h>
+
+#include <utility>
 
 using namespace theGame;
 using namespace varlist;
@@ -139,6 +139,7 @@ void GeneratePanel()
     pageMine.Show();
     ShowShaft();
     CloseStats();
+    pageMine_ContainerEnhance.Hide();
     stoper = 1;
 }
 

@@ -8,7 +8,7 @@ namespace mineScript {
 /// Start callback; runs after the scene objects are bound.
 void InitMinePage();
 
-/// Shows the page and builds the shaft. Statistics that were left open are closed.
+/// Shows the page and builds the shaft. What was left open over it is closed.
 void GeneratePanel();
 
 /// Ends the white-chest mode, undoes unfinished digging, removes the cells and saves the shaft.

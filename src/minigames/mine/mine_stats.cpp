@@ -1,10 +1,5 @@
 #include "minigames/mine/mine_stats.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include <fmt/core.h>
-
 #include "grid/colors.h"
 #include "minigames/common.h"
 #include "minigames/mine/container.h"
@@ -14,6 +9,11 @@
 #include "notify/saved_ints.h"
 #include "pages/phrases.h"
 #include "ui/sound.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace theGame;
 using namespace varlist;

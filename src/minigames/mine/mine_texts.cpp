@@ -1,7 +1,5 @@
 #include "minigames/mine/mine_texts.h"
 
-#include <fmt/core.h>
-
 #include "base/text.h"
 #include "grid/timer/second_timer.h"
 #include "minigames/common.h"
@@ -12,6 +10,8 @@
 #include "minigames/mine/mine_objects.h"
 #include "minigames/mine/mine_rewards.h"
 #include "pages/phrases.h"
+
+#include <fmt/core.h>
 
 using namespace theGame;
 using namespace varlist;

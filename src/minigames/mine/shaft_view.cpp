@@ -1,7 +1,5 @@
 #include "minigames/mine/shaft_view.h"
 
-#include <algorithm>
-
 #include "base/numeric.h"
 #include "minigames/mine/mine_dig.h"
 #include "minigames/mine/mine_grid.h"
@@ -10,6 +8,8 @@
 #include "platform/scene/widgets.h"
 #include "ui/sound.h"
 #include "ui/sprites.h"
+
+#include <algorithm>
 
 using namespace varlist;
 

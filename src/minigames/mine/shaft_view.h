@@ -1,9 +1,9 @@
 // The shaft on screen: a button for every cell, an object over every find, and the effects that play on them.
 #pragma once
 
-#include <string>
-
 #include "platform/scene/object.h"
+
+#include <string>
 
 namespace mineScript {
 

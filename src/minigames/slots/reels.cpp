@@ -1,10 +1,10 @@
 #include "minigames/slots/reels.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "base/numeric.h"
 #include "platform/rng.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace casinoScript {
 namespace {

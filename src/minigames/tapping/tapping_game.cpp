@@ -1,10 +1,5 @@
 #include "minigames/tapping/tapping_game.h"
 
-#include <algorithm>
-#include <utility>
-
-#include <fmt/core.h>
-
 #include "base/numeric.h"
 #include "base/text.h"
 #include "grid/board.h"
@@ -18,6 +13,11 @@
 #include "ui/format.h"
 #include "ui/objects/screen_objects.h"
 #include "ui/sound.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
 
 using namespace theGame;
 using namespace varlist;

@@ -1,9 +1,9 @@
 // The objects of the tapping game's page.
 #pragma once
 
-#include <array>
-
 #include "platform/scene/object.h"
+
+#include <array>
 
 namespace varlist {
 

@@ -26,9 +26,12 @@ int GetLightInterval(int ticks, int seconds)
     // Two further steps, so that even the best player's game comes to an end.
     constexpr int TEN_MINUTES = 600;
     constexpr int FIFTEEN_MINUTES = 900;
+    constexpr int FULL_PACE = 320;
+    constexpr int FASTER_PACE = 280;
+    constexpr int FASTEST_PACE = 220;
     if (seconds < TEN_MINUTES)
-        return 320;
-    return seconds < FIFTEEN_MINUTES ? 280 : 220;
+        return FULL_PACE;
+    return seconds < FIFTEEN_MINUTES ? FASTER_PACE : FASTEST_PACE;
 }
 
 } // namespace buttonScript

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "base/date.h"
+
+#include <string>
 
 namespace theGame {
 

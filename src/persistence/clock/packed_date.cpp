@@ -76,11 +76,6 @@ int ConvertDateToPacked(const base::DateTime& moment)
     return Pack({moment.year, days * base::SECONDS_PER_DAY + moment.SecondOfDay()});
 }
 
-int ConvertDateToPacked(int day, int month, int year, int hour, int minute, int second)
-{
-    return ConvertDateToPacked(base::DateTime{year, month, day, hour, minute, second});
-}
-
 base::DateTime GetDate(int packed, int start_year)
 {
     const Moment moment = Split(packed, start_year == -1 ? START_YEAR : start_year);

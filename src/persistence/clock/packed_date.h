@@ -19,7 +19,6 @@ inline int START_YEAR = 0;
 inline bool triggerFixE8Error = false;
 
 /// 24:00:00 is the end of the day. An impossible day or month is logged.
-int ConvertDateToPacked(int day, int month, int year, int hour, int minute, int second);
 int ConvertDateToPacked(const base::DateTime& moment);
 
 /// The day of the year, from 0; the length of the year for a date that does not exist.

@@ -44,30 +44,26 @@ constexpr int TEXT_CHOOSE_EMPTY_SLOT = 122;
 constexpr int TEXT_UNKNOWN_CODE = 123;
 constexpr int TEXT_CODE_USED = 124;
 
-void Complain(std::string_view text)
-{
-    SendPlayerMessage(text, 3, /*error=*/true);
-}
-
 void Refuse(int textId)
 {
-    SendPlayerMessage(varlist::G_LANG[textId], 4, /*error=*/true);
+    constexpr int SECONDS = 4;
+    SendPlayerMessage(varlist::G_LANG[textId], SECONDS, /*error=*/true);
 }
 
 void ComplainOfConnection()
 {
-    Complain("Unable to connect to the database");
+    SendPlayerError("Unable to connect to the database");
 }
 
 void ComplainOfError(std::string_view activity, std::string_view code)
 {
-    Complain(fmt::format("An error occurred while {} the save ({}).", activity, code));
+    SendPlayerError(fmt::format("An error occurred while {} the save ({}).", activity, code));
 }
 
 bool IsServiceFree()
 {
     if (myWebRequest::SpinnerShown())
-        Complain("Operation in progress.");
+        SendPlayerError("Operation in progress.");
     return !myWebRequest::SpinnerShown();
 }
 

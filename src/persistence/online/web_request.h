@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/http.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
-
-#include "platform/http.h"
 
 /// Requests to the game's web service. Each is stepped on the game tick, shows the spinner while it waits,
 /// gives up after six seconds and ends in one call of a handler. There are no retries.

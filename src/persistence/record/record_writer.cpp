@@ -28,8 +28,7 @@ template <>
 constexpr PrimitiveType PRIMITIVE<std::uint64_t> = PrimitiveType::UInt64;
 
 template <class T>
-concept Primitive = PRIMITIVE<T>
-!= PrimitiveType::None;
+concept Primitive = (PRIMITIVE<T> != PrimitiveType::None);
 
 /// A member as its class declares it.
 struct Declaration {

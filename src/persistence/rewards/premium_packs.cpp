@@ -32,7 +32,7 @@ void Offer(const Pack& pack)
 void Buy(const Pack& pack)
 {
     if (!appstore::Purchase(pack.productId))
-        theGame::SendPlayerMessage("Purchases are not available on this device.", 3, /*error=*/true);
+        theGame::SendPlayerError("Purchases are not available on this device.");
 }
 
 } // namespace

@@ -17,8 +17,9 @@ using namespace theGame;
 
 void GrantPoints(int points)
 {
+    constexpr int NOTICE_SECONDS = 4;
     playerCoins = base::SaturatingAdd(playerCoins, points);
-    SendPlayerMessage(fmt::format("        \n\t\t+{}P\n        ", points), 4, /*error=*/false);
+    SendPlayerMessage(fmt::format("        \n\t\t+{}P\n        ", points), NOTICE_SECONDS, /*error=*/false);
     Sound(varlist::soundBuy2);
 }
 

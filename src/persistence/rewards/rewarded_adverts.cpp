@@ -36,6 +36,9 @@ using namespace theGame;
 
 constexpr int TEXT_WAIT = 69;
 constexpr int TEXT_NO_ADVERT = 102;
+constexpr int WAIT_NOTICE_SECONDS = 2;
+constexpr int LOADING_NOTICE_SECONDS = 14;
+constexpr int LOADED_NOTICE_SECONDS = 3;
 /// The cool-down, less a little for the two clocks not agreeing.
 constexpr int LEAST_SECONDS_BETWEEN_REWARDS = AD_COOLDOWN - 2;
 
@@ -51,18 +54,13 @@ double adStartTime = 0;
 /// The service has seen rewards come faster than the cool-down allows.
 bool rewardsCameTooFast = false;
 
-void Complain(std::string_view text)
-{
-    SendPlayerMessage(text, 3, /*error=*/true);
-}
-
 void OnAdLoaded(bool loaded)
 {
     if (!loaded) {
         supply = Supply::Unavailable;
-        return Complain(varlist::G_LANG[TEXT_NO_ADVERT]);
+        return SendPlayerError(varlist::G_LANG[TEXT_NO_ADVERT]);
     }
-    SendPlayerMessage("Ad loaded.", 3, /*error=*/false);
+    SendPlayerMessage("Ad loaded.", LOADED_NOTICE_SECONDS, /*error=*/false);
     Sound(varlist::soundBuy2);
 }
 
@@ -113,11 +111,12 @@ bool MayWatchAdvert()
         return false;
     const int cooldown = sv20ints[SV20INTS_AD_COOLDOWN];
     if (!ADS_ENABLED)
-        Complain("Ads temporarily disabled.");
+        SendPlayerError("Ads temporarily disabled.");
     else if (rewardsCameTooFast)
-        Complain("There is no reward ad to display.");
+        SendPlayerError("There is no reward ad to display.");
     else if (cooldown > 0)
-        SendPlayerMessage(fmt::format("{} {}s.", varlist::G_LANG[TEXT_WAIT], cooldown), 2, /*error=*/true);
+        SendPlayerMessage(fmt::format("{} {}s.", varlist::G_LANG[TEXT_WAIT], cooldown), WAIT_NOTICE_SECONDS,
+                          /*error=*/true);
     else
         return true;
     return false;
@@ -141,10 +140,9 @@ bool staticUserChoseToWatchAd()
         return true;
     }
     if (supply == Supply::Unavailable) {
-        Complain(varlist::G_LANG[TEXT_NO_ADVERT]);
+        SendPlayerError(varlist::G_LANG[TEXT_NO_ADVERT]);
         return false;
     }
-    constexpr int LOADING_NOTICE_SECONDS = 14;
     SendPlayerMessage("Loading...", LOADING_NOTICE_SECONDS, /*error=*/false);
     Sound(varlist::soundSelect1);
     if (supply == Supply::None)

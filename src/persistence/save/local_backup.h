@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "persistence/save/save_keys.h"
+
+#include <string>
 
 /// A plain-text copy of a slot's preferences, one "key TAB value" a line, from which lost values are restored.
 namespace theGame {

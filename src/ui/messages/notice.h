@@ -12,6 +12,12 @@ inline int sendPlayerMessageTimer = 0;
 
 /// Replaces the notice on screen. It stays for about `seconds` after typing; an error is red and sounds.
 void SendPlayerMessage(std::string_view text, int seconds, bool error);
+/// The usual red notice of something that did not work.
+inline void SendPlayerError(std::string_view text)
+{
+    constexpr int SECONDS = 3;
+    SendPlayerMessage(text, SECONDS, /*error=*/true);
+}
 
 /// Hides the box at once, without a sound and without moving the tutorial on.
 void DiscardNotice();

@@ -1,7 +1,5 @@
 #include "minigames/mine/finds/bomb.h"
 
-#include <utility>
-
 #include "minigames/mine/mine_dig.h"
 #include "minigames/mine/mine_grid.h"
 #include "minigames/mine/mine_objects.h"
@@ -11,6 +9,8 @@
 #include "notify/notifications.h"
 #include "notify/quests/quests.h"
 #include "ui/sound.h"
+
+#include <utility>
 
 using namespace notifyScript;
 using namespace theGame;

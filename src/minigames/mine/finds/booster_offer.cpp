@@ -1,12 +1,12 @@
 #include "minigames/mine/finds/booster_offer.h"
 
-#include <algorithm>
-
 #include "grid/economy/money.h"
 #include "minigames/mine/mine_grid.h"
 #include "minigames/mine/mine_objects.h"
 #include "minigames/mine/mine_rewards.h"
 #include "ui/sound.h"
+
+#include <algorithm>
 
 using namespace theGame;
 using namespace varlist;

@@ -1,12 +1,12 @@
 #include "minigames/mine/finds/puzzle.h"
 
-#include <fmt/core.h>
-
 #include "minigames/mine/mine_grid.h"
 #include "minigames/mine/mine_stats.h"
 #include "minigames/mine/shaft_view.h"
 #include "platform/rng.h"
 #include "ui/sound.h"
+
+#include <fmt/core.h>
 
 using namespace theGame;
 using namespace varlist;
@@ -17,6 +17,12 @@ namespace {
 constexpr float MATH_TIME = 5;
 constexpr int MATH_STEPS = 250;
 constexpr int ANSWER_LOCK_SECONDS = 2;
+constexpr int LEAST_FIRST_TERM = 30;
+constexpr int MOST_FIRST_TERM = 89;
+constexpr int LEAST_SECOND_TERM = 11;
+constexpr int MOST_SECOND_TERM = 24;
+/// One wrong answer is off by this, as after a slip in carrying; the other by less.
+constexpr int CARRY = 10;
 constexpr std::array PRIZES{CELL_TYPE_CHEST, CELL_TYPE_CHEST2, CELL_TYPE_BOOSTER, CELL_TYPE_TIME};
 
 std::optional<int> math_idx;
@@ -40,21 +46,21 @@ void ShowTimeLeft()
 
 Sum DrawSum()
 {
-    const int a = rng::Range(30, 90);
-    const int b = rng::Range(11, 25);
+    const int a = rng::Range(LEAST_FIRST_TERM, MOST_FIRST_TERM + 1);
+    const int b = rng::Range(LEAST_SECOND_TERM, MOST_SECOND_TERM + 1);
     const bool minus = rng::Range(0, 2) == 0;
     const int result = minus ? a - b : a + b;
 
     int nearMiss = 0;
     do
-        nearMiss = result + rng::Range(-9, 10);
+        nearMiss = result + rng::Range(1 - CARRY, CARRY);
     while (nearMiss == result || nearMiss < 0 || nearMiss == a);
 
     Sum sum{.question = fmt::format("{} {} {} = ?", a, minus ? '-' : '+', b),
             .correct = rng::Range(0, PAGE_MINE_ANSWERS)};
     sum.answers.fill(nearMiss);
     sum.answers[sum.correct] = result;
-    sum.answers[(sum.correct + rng::Range(1, PAGE_MINE_ANSWERS)) % PAGE_MINE_ANSWERS] = result + 10;
+    sum.answers[(sum.correct + rng::Range(1, PAGE_MINE_ANSWERS)) % PAGE_MINE_ANSWERS] = result + CARRY;
     return sum;
 }
 

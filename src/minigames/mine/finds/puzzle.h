@@ -1,11 +1,11 @@
 // The cyan chest: a sum to solve in five seconds, for another chest.
 #pragma once
 
+#include "minigames/mine/mine_objects.h"
+
 #include <array>
 #include <optional>
 #include <string>
-
-#include "minigames/mine/mine_objects.h"
 
 namespace mineScript {
 
