@@ -22,13 +22,12 @@ inline constexpr float DISTRIBUTION_WIRE_SCALE = 2.7f;
 inline constexpr float CCS_SCALE_X = 4.2f;
 inline constexpr float CCS_SCALE_Y = 2.1f;
 
-/// Sorting orders on the board.
+/// Sorting orders on the board. The ground of a region not yet bought has 5, from its template.
 inline constexpr int LAYER_GRAS = -1;
 inline constexpr int LAYER_BOTTOM = 1;
 inline constexpr int LAYER_WIRE = 2;
 inline constexpr int LAYER_NORMAL = 3;
 inline constexpr int LAYER_CAPACITOR = 4;
-inline constexpr int LAYER_GRAS_LOCK = 5;
 inline constexpr int LAYER_GRAS_LOCK_OVER = 6;
 inline constexpr int LAYER_FOREST = 6;
 inline constexpr int LAYER_NORMAL_EXTENDED = 7;

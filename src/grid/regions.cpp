@@ -34,7 +34,7 @@ void SetRegion(int x, int y)
     if (x >= MAX_CELLS || y >= MAX_CELLS || IsEditingPage(activePage))
         return;
 
-    newRegion = GetRegion(x, y);
+    const int newRegion = GetRegion(x, y);
     if (Regions_active[newRegion])
         varlist::sectorBack.Hide();
     else if (activePage == PAGE_MAIN)
@@ -88,7 +88,7 @@ std::uint64_t GetReqSectorSellEnergy(int count)
 std::uint64_t GetNextRegionPrice(int bought)
 {
     // The curve is in kWh: the price is what its step would sell for at the plain price of a MWh.
-    return (GetReqSectorSellEnergy(bought) - GetReqSectorSellEnergy(bought - 1)) / 1000 * MWh_price_primary;
+    return (GetReqSectorSellEnergy(bought) - GetReqSectorSellEnergy(bought - 1)) / KILO * MWh_price_primary;
 }
 
 } // namespace theGame

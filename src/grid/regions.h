@@ -27,9 +27,8 @@ inline bool trigger_saveRegions = false;
 
 /// As `currentRegion`, makes the next SetRegion write the name again.
 inline constexpr int NO_REGION = 99;
-/// The region whose name is shown, and the one last seen under the camera.
+/// The region whose name is shown.
 inline int currentRegion = NO_REGION;
-inline int newRegion = 0;
 
 /// Shows the name of the region of the place under the camera's centre.
 void SetRegion(int x, int y);

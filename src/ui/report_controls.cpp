@@ -15,7 +15,6 @@ using namespace varlist;
 namespace buttonScript {
 namespace {
 
-constexpr int G_LANG_REPORT_HELP = 129;
 constexpr int G_LANG_FIRST_REPORT_FIELD = 130;
 
 } // namespace

@@ -121,6 +121,11 @@ void Simulate(Run& run)
 
 } // namespace
 
+base::DateTime GetLastSaveTime()
+{
+    return GetDate(GetPackedLastSave());
+}
+
 int GetSecondsAway()
 {
     const int lastSave = GetPackedLastSave();
@@ -134,7 +139,7 @@ std::optional<AwayReport> CALCULATE(int extraSeconds)
     GrowForests(away);
 
     CALCULATE_error_phase = 1;
-    const base::DateTime lastSave = GetDate(GetPackedLastSave());
+    const base::DateTime lastSave = GetLastSaveTime();
     lvlupMINUTES_BeforeCalculate = lastSave.SecondOfDay() / base::SECONDS_PER_MINUTE;
     if (away < 0 && !catchup::AcceptBackwardClock(lastSave))
         return std::nullopt;

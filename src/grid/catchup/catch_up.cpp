@@ -2,28 +2,21 @@
 
 #include "base/numeric.h"
 #include "grid/catchup/calculate.h"
-#include "grid/economy/emissions.h"
+#include "grid/catchup/findings.h"
 #include "grid/economy/supply.h"
-#include "grid/power/power_flow.h"
-#include "grid/power/storage.h"
 #include "grid/progress/level.h"
 #include "grid/progress/storage_snapshot.h"
-#include "grid/report/report_page.h"
 #include "notify/levelup/day_reports.h"
 #include "notify/maintenance/production_cap.h"
-#include "notify/notification_text.h"
-#include "notify/notifications.h"
 #include "pages/top_panel/level_progress.h"
 #include "persistence/clock/game_clock.h"
 #include "persistence/clock/packed_date.h"
 #include "persistence/log/error_log.h"
 #include "persistence/prefs_cache.h"
 #include "persistence/save/save_keys.h"
-#include "ui/navigation/pages.h"
 
-#include <algorithm>
+#include <optional>
 #include <utility>
-#include <vector>
 
 namespace theGame {
 namespace {
@@ -35,10 +28,6 @@ using base::SECONDS_PER_MINUTE;
 /// After this long away the report button pulses.
 constexpr int NOTABLE_ABSENCE = 5 * SECONDS_PER_MINUTE;
 
-// Entries of the notification texts.
-constexpr int TEXT_CONTROLLER_WAS_OFF = 10;
-constexpr int TEXT_EXCESS_CO2 = 56;
-
 /// Sets the game clock back for as long as it lives.
 class ClockSetBack {
 public:
@@ -49,77 +38,6 @@ public:
 
 private:
     base::DateTime now_ = ConvertNowTimeToDateTime();
-};
-
-/// What the one or two runs of a catch-up have to tell the player.
-class Findings {
-public:
-    void Add(const std::optional<AwayReport>& report)
-    {
-        if (!report)
-            return;
-        if (report->IsWorthShowing())
-            reports_.push_back(*report);
-        // A controller that was already off when the player left is no news to them.
-        if (report->controllerSeconds > 0 || controllerOffSeconds_ > 0)
-            controllerOffSeconds_ += report->secondsAway - report->controllerSeconds;
-        if (report->StorageOverflowed())
-            NoteExcessCO2(report->CO2Intensity());
-    }
-
-    void Present() const
-    {
-        // A report that the player has not finished with is kept.
-        if (!show_report_page && activePage != PAGE_REPORT)
-            FillReportPage(reports_);
-        show_report_page |= !reports_.empty();
-
-        if (excessCO2_ > 0)
-            WarnOfExcessCO2();
-        if (controllerOffSeconds_ > 0)
-            WarnOfStoppedController();
-    }
-
-private:
-    /// Plants that feed full storage emit for nothing, which raises the CO2 per MWh above what the grid emits now.
-    void NoteExcessCO2(double intensity)
-    {
-        const double kiloWatts =
-            globalMultiplier * static_cast<double>(powerLinePowerKiloWatt) +
-            static_cast<double>(capacitorPowerKiloWatt < MIN_POWER ? 0 : capacitorPowerKiloWatt) +
-            static_cast<double>(batteryPowerKiloWatt) +
-            static_cast<double>(UpdateTowerBatteries_each_power) * UpdateTowerBatteries_total_count;
-        if (kiloWatts == 0)
-            return;
-        const double now = static_cast<double>(GetWorldCO2_perhour(globalMultiplierReal(), false)) / (kiloWatts / KILO);
-        if (intensity <= now)
-            return;
-        excessCO2_ = base::Trunc<int>(intensity - now);
-        excessPercent_ =
-            now == 0 ? MAX_CO2_DOUBLED : std::clamp(base::Trunc<int>(intensity / now * 100 - 100), 1, MAX_CO2_DOUBLED);
-    }
-
-    void WarnOfExcessCO2() const
-    {
-        using namespace notifyScript;
-        DeleteElementByType(NOTIFY_OVERPRODCO2);
-        AddElement(NOTIFY_OVERPRODCO2, WarningTitle(),
-                   NotifyText(TEXT_EXCESS_CO2, {std::to_string(excessCO2_), std::to_string(excessPercent_)}));
-    }
-
-    void WarnOfStoppedController() const
-    {
-        using namespace notifyScript;
-        const int minutes = std::max(controllerOffSeconds_ / SECONDS_PER_MINUTE, 1);
-        AddElement(NOTIFY_BLANK_YELLOW, WarningTitle(),
-                   NotifyText(TEXT_CONTROLLER_WAS_OFF, {std::to_string(minutes / base::MINUTES_PER_HOUR),
-                                                        std::to_string(minutes % base::MINUTES_PER_HOUR)}));
-    }
-
-    std::vector<AwayReport> reports_;
-    int controllerOffSeconds_ = 0;
-    int excessCO2_ = 0; ///< kg per MWh
-    int excessPercent_ = 0;
 };
 
 int SecondsSinceLevelHour()
@@ -135,7 +53,7 @@ bool CatchUpInOneRun(int away)
         return false;
     if (away < 0)
         ToLog("[error] at (0xD2)");
-    const int intoHour = GetDate(PrefsCache::GetInt(GetSavePath(svp_lastdate))).SecondOfDay() % SECONDS_PER_HOUR;
+    const int intoHour = GetLastSaveTime().SecondOfDay() % SECONDS_PER_HOUR;
     return away < SECONDS_PER_DAY + SECONDS_PER_HOUR - intoHour;
 }
 
@@ -175,7 +93,7 @@ void ImprovedCALCULATE()
     show_report_page_above15minutes = away >= NOTABLE_ABSENCE;
 
     // Time that holds a level-up hour is split there, so that each period gets its own storage and its own report.
-    Findings findings;
+    catchup::Findings findings;
     const int sinceLevelHour = SecondsSinceLevelHour();
     if (!CatchUpInOneRun(away) && sinceLevelHour < away)
         findings.Add(CatchUpToLevelHour(sinceLevelHour));

@@ -24,7 +24,7 @@ std::vector<Place> ListTowerBatteries()
     return batteries;
 }
 
-void Offer(StoredEnergy& tally, Place place, std::int64_t units)
+void Offer(StorageTally& tally, Place place, std::int64_t units)
 {
     tally.offered += base::Saturate<std::uint64_t>(units);
     tally.stored += AddCharge(place.x, place.y, units);

@@ -34,7 +34,7 @@ std::uint64_t Whole(double value)
 /// What each second of a day adds to its supply sum when this part of its demand is met.
 std::uint64_t SupplyPerSecond(double sold, double demand)
 {
-    return base::RoundEven<std::uint64_t>(base::Divide(sold, demand) * FULL_SUPPLY_SECOND);
+    return base::RoundEven<std::uint64_t>(base::Divide(sold * FULL_SUPPLY_SECOND, demand));
 }
 
 /// Goes through a span in pieces that end at the full hours, and does there what the one-second timer would have done.

@@ -3,27 +3,20 @@
 #include "base/numeric.h"
 #include "grid/board.h"
 #include "grid/cell_sprites.h"
-#include "grid/colors.h"
 #include "grid/economy/supply.h"
 #include "grid/power/power_flow.h"
+#include "grid/power/stubs.h"
 #include "grid/power/wires.h"
 #include "help/sectors/sector_overview.h"
 #include "pages/store/store_state.h"
 #include "persistence/log/error_log.h"
-#include "platform/scene/widgets.h"
-#include "ui/sprites.h"
 
-#include <fmt/core.h>
-
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace theGame {
 namespace {
-
-constexpr const char* TAG_TOWER_WIRE = "tower_wire";
-
-/// The stubs that leave each place, by direction - 1.
-BoardArray<std::array<scene::Object, DISTRIBUTION_DIRECTIONS_MAX>> stubs;
 
 bool IsBuilt(Place place, CellType type)
 {
@@ -86,22 +79,6 @@ std::vector<Place> PlantsFeedingCapacitorAt(int x, int y)
         }
     }
     return plants;
-}
-
-scene::Object CreateStub(int x, int y, int dir)
-{
-    const Vec2 middle = (WorldPosition({x, y}) + WorldPosition(GetPosByDirection(x, y, dir))) / 2;
-    const scene::Object stub =
-        CreateBoardSprite(fmt::format("w({},{},{})", x, y, dir), middle, varlist::sprites_wire.front());
-    stub.SetRotation(static_cast<float>(dir * 90 - (dir > DISTRIBUTION_DIRECTIONS ? 315 : 0)));
-    stub.SetScale({DISTRIBUTION_WIRE_SCALE, WIRE_SCALE});
-    stub.Sprite().order = LAYER_WIRE;
-
-    const bool fromTower = Cell(x, y).c_type == CELL_TYPE_TOWER;
-    stub.SetColor(fromTower ? colors::BLUE : color_orange1);
-    if (fromTower)
-        stub.SetTag(TAG_TOWER_WIRE);
-    return stub;
 }
 
 void ChangeBatteryType(int x, int y, CellType type)
@@ -186,9 +163,7 @@ void UpdateTowerBatteriesWires(int update_only_one_sector)
 void UpdateTowerBatteriesPower()
 {
     UpdateTowerBatteries_each_power = GetSurplusPerBattery();
-    const Color color = UpdateTowerBatteries_each_power > 0 ? colors::BLUE : colors::WHITE;
-    for (const scene::Object stub : scene::FindByTag(TAG_TOWER_WIRE))
-        stub.SetColor(color);
+    TintTowerStubs(UpdateTowerBatteries_each_power > 0);
 }
 
 void BeginDistributionResplit(int x, int y)
@@ -223,15 +198,6 @@ void UpdateAllDistributionStationWires(int x, int y)
                            IsBuilt(GetPosByDirection(x, y, dir), CELL_TYPE_CAPACITOR);
         UpdateDistributionStationWire(x, y, dir, feeds);
     }
-}
-
-void UpdateDistributionStationWire(int x, int y, int dir, bool active)
-{
-    scene::Object& stub = stubs(x, y).at(dir - 1);
-    if (!active)
-        stub.Destroy();
-    else if (!stub)
-        stub = CreateStub(x, y, dir);
 }
 
 void BurnBattery(int x, int y)

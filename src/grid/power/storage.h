@@ -58,8 +58,6 @@ void FinishDistributionResplit(int x, int y);
 /// Redraw the short wires from a tower, or a distribution station, to its storage. Other cells are ignored.
 void UpdateAllTowerWires(int x, int y);
 void UpdateAllDistributionStationWires(int x, int y);
-/// Creates or removes the stub that leaves (x, y) in direction 1..8.
-void UpdateDistributionStationWire(int x, int y, int dir, bool active);
 
 /// Burns a battery out, with the wires into it. The caller recounts the tower batteries afterwards.
 void BurnBattery(int x, int y);

@@ -5,6 +5,7 @@
 #include "grid/power/power_flow.h"
 #include "grid/power/stations.h"
 #include "grid/power/wire_sprites.h"
+#include "grid/power/wire_trace.h"
 #include "notify/quests/quests.h"
 #include "notify/tutorial/tutorial.h"
 #include "persistence/log/error_log.h"
@@ -69,70 +70,6 @@ void Unregister(int id)
     WireCell[id] = {};
     while (wirecell_lastid > WIRE_MIN_COUNT && Wire[wirecell_lastid - 1].wire_countof == 0)
         --wirecell_lastid;
-}
-
-// ---- Tracing drawn parts ----
-
-/// Where the parts that leave a source lead; complete only when the result is WIRE_CONNECTED.
-struct Trace {
-    WireResult result = WIRE_CONNECTED;
-    int firstDirection = 0;
-    std::vector<Place> parts = {};
-    Place destination = {};
-};
-
-bool LeavesSource(Place part, Place source)
-{
-    const CellRecord& cell = Cell(part);
-    return cell.c_type == CELL_TYPE_WIRE &&
-           GetPosByDirection(part.x, part.y, GetReverseDirection(WireEntryDirection(cell.c_var))) == source;
-}
-
-Trace FollowParts(Place source, int direction)
-{
-    Trace trace{.firstDirection = direction};
-    Place next = GetPosByDirection(source.x, source.y, direction);
-    while (!IsCellTypeGroup(Cell(next).c_type, CELL_TYPE_DEST)) {
-        const CellRecord& part = Cell(next);
-        if (part.c_type != CELL_TYPE_WIRE)
-            return {WIRE_BROKEN};
-        if (trace.parts.size() == WIRE_MAX_LENGTH)
-            return {WIRE_TOO_LONG};
-        if (WireEntryDirection(part.c_var) == 0)
-            return {WIRE_BROKEN};
-        if (WireEntryDirection(part.c_var) != direction)
-            return {WIRE_WRONG_ENTRY};
-        trace.parts.push_back(next);
-        direction = WireExitDirection(part.c_var);
-        next = GetPosByDirection(next.x, next.y, direction);
-    }
-    trace.destination = next;
-    return trace;
-}
-
-Trace TraceWire(Place source)
-{
-    int leaving = 0;
-    for (int dir = 1; dir <= DISTRIBUTION_DIRECTIONS; ++dir) {
-        if (!LeavesSource(GetPosByDirection(source.x, source.y, dir), source))
-            continue;
-        if (leaving != 0) {
-            const bool isStation = IsCellTypeGroup(Cell(source).c_type, CELL_TYPE_DEST);
-            return {isStation ? WIRE_SEVERAL_LEAVE_STATION : WIRE_SEVERAL_LEAVE_PLANT};
-        }
-        leaving = dir;
-    }
-    return leaving == 0 ? Trace{WIRE_NONE_LEAVES} : FollowParts(source, leaving);
-}
-
-WireResult JudgeEnds(Place source, Place destination, bool refuseBurnt)
-{
-    if (DCConnectConditionFail(source.x, source.y, destination.x, destination.y))
-        return WIRE_DC_INTO_AC;
-    if (ACConnectConditionFail(source.x, source.y, destination.x, destination.y))
-        return WIRE_AC_INTO_DC;
-    const auto isBurnt = [](Place end) { return IsCellTypeGroup(Cell(end).c_type, CELL_TYPE_OVERSTATGROUP); };
-    return refuseBurnt && (isBurnt(source) || isBurnt(destination)) ? WIRE_STATION_BURNT : WIRE_CONNECTED;
 }
 
 // ---- Paths: from a plant through its stations to a receiver ----
@@ -281,17 +218,15 @@ WireResult InitWire(int sourcex, int sourcey, bool init)
     if (id == 0)
         return WIRE_TABLE_FULL;
 
-    const Trace trace = TraceWire(source);
-    WireResult result = trace.result == WIRE_CONNECTED ? JudgeEnds(source, trace.destination, init) : trace.result;
-    if (result != WIRE_CONNECTED)
-        return result;
+    const WireTrace trace = TraceWire(source, init);
+    if (trace.result != WIRE_CONNECTED)
+        return trace.result;
 
     Register(id, source, trace.parts, trace.destination);
-    if (init)
-        result = PowerNewWire(id);
+    const WireResult result = init ? PowerNewWire(id) : WIRE_CONNECTED;
     if (result == WIRE_CONNECTED && IsCellTypeGroup(Cell(source).c_type, CELL_TYPE_STATIONGROUP)) {
         // The arrow is drawn pointing up, and directions count clockwise from there.
-        Cell_go(source).SetRotation(static_cast<float>(90 - 90 * trace.firstDirection));
+        Cell_go(source).SetRotation(QUARTER_TURN * static_cast<float>(1 - trace.firstDirection));
         SetStationArrowSprite(sourcex, sourcey);
     }
     return result;

@@ -18,7 +18,7 @@ struct PowerRange {
 };
 
 /// The charge that one kind of storage was offered and that it had room for, in its own units.
-struct StoredEnergy {
+struct StorageTally {
     int unitsPerKWh = 1;
     std::uint64_t offered = 0;
     std::uint64_t stored = 0;
@@ -44,8 +44,8 @@ struct AwayReport {
     PowerRange soldPower;
     PowerRange demandPower;
 
-    StoredEnergy capacitors{DEFAULT_CAPACITOR_MULTIPLIER};
-    StoredEnergy batteries{DEFAULT_BATTERY_MULTIPLIER};
+    StorageTally capacitors{DEFAULT_CAPACITOR_MULTIPLIER};
+    StorageTally batteries{DEFAULT_BATTERY_MULTIPLIER};
 
     std::uint64_t co2Kg = 0;
     /// In kg per MWh, for the level at which the span began.

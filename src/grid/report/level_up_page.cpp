@@ -26,9 +26,7 @@ namespace theGame {
 namespace {
 
 // Entries of G_LANG.
-constexpr int TEXT_LEVEL_RULE = 0;
 constexpr int TEXT_TOWER_UPGRADE = 21;
-constexpr int TEXT_LEVEL = 41;
 constexpr int TEXT_CHECK_FAILED = 48;
 constexpr int TEXT_GAME_COMPLETED = 50;
 constexpr int TEXT_BEYOND_THE_END = 51;
@@ -104,7 +102,7 @@ void Present(bool success, std::string title, std::string body)
 
 void ReportLevelUp()
 {
-    Present(true, utf8::Upper(fmt::format("{} {}", playerLvl, G_LANG[TEXT_LEVEL])), DescribeLevel(playerLvl));
+    Present(true, utf8::Upper(fmt::format("{} {}", playerLvl, G_LANG[G_LANG_LEVEL])), DescribeLevel(playerLvl));
     if (const std::optional<int> type = GetCellTypeUnlockedAt(playerLvl)) {
         notifyScript::AddElement(
             notifyScript::NOTIFY_BLANK, "",
@@ -118,7 +116,7 @@ void ReportFailedLevelCheck()
     const bool co2Met = IsLevelCO2Met();
     Present(false, G_LANG[TEXT_CHECK_FAILED],
             fmt::format("{}/2\n{}\n{}\n\n{}", energyMet + co2Met, DescribeEnergy(energyMet), DescribeCO2(co2Met),
-                        G_LANG[TEXT_LEVEL_RULE]));
+                        G_LANG[G_LANG_TEXTROLL_UPPANEL]));
 }
 
 } // namespace theGame

@@ -19,16 +19,11 @@ using namespace varlist;
 
 namespace {
 
-/// The help text, whose first line is the page's heading.
-constexpr int TEXT_REPORT_HELP = 129;
-
 constexpr float SLIDER_START = 0.98f;
 constexpr float FIRST_PUSH = 0.022f;
 constexpr float PUSH_DECAY = 0.95f;
 constexpr float LAST_PUSH = 0.002f;
 constexpr float JIGGLE = 3;
-/// A blinking warning stays readable.
-constexpr float DIMMED_WARNING = 0.55f;
 
 scene::Object heading;
 scene::Object secondaryPanel;
@@ -39,11 +34,12 @@ void ShowArrows(bool shown)
         arrow.SetActive(shown);
 }
 
+/// Only the icons blink, so that the words stay readable.
 void LightWarnings(bool lit)
 {
     for (const auto& warnings : {pageReport_resultText, pageReportPENDING_resultText}) {
         for (const scene::Object warning : warnings)
-            warning.SetColorAlpha(lit ? 1 : DIMMED_WARNING);
+            warning.Find("Icon").SetActive(lit);
     }
 }
 
@@ -111,7 +107,7 @@ void FillReportPage(std::span<const AwayReport> reports)
 
 void PrepareReportPage()
 {
-    const std::string& help = G_LANG[TEXT_REPORT_HELP];
+    const std::string& help = G_LANG[buttonScript::G_LANG_REPORT_HELP];
     heading.SetText(help.substr(0, help.find('\n')));
 
     const bool split = pageReportSecondaryReport.Active();

@@ -53,7 +53,7 @@ std::string DescribeRange(PowerRange range, PowerRange demand)
                        shortfall(range.high, demand.high));
 }
 
-std::string DescribeStorage(const StoredEnergy& energy)
+std::string DescribeStorage(const StorageTally& energy)
 {
     std::string text = pages::WattHours(energy.StoredKWh());
     if (energy.Overflowed())
@@ -102,6 +102,14 @@ void FillEnergySplit(scene::Object bar, const AwayReport& report)
     bar.SetValue(PercentOf(report.soldKWh, produced));
     bar.Find("slider").SetValue(PercentOf(report.soldKWh + report.capacitors.StoredKWh(), produced));
     bar.Find("slider2").SetValue(PercentOf(report.UsedKWh(), produced));
+
+    const auto showShare = [&](const char* legend, std::uint64_t kWh) {
+        bar.Find(legend).SetText(base::Fixed(PercentOf(kWh, produced), 1) + "%");
+    };
+    showShare("sold", report.soldKWh);
+    showShare("capacitors", report.capacitors.StoredKWh());
+    showShare("batteries", report.batteries.StoredKWh());
+    showShare("lost", produced - report.UsedKWh());
 }
 
 void FillEmissions(scene::Object field, const AwayReport& report)

@@ -47,7 +47,6 @@
 namespace theGame {
 namespace {
 
-constexpr int TEXT_DAY = 42;
 /// With this few of its ticks left, the curtain is thin enough for a page to open behind it.
 constexpr int CURTAIN_NEARLY_GONE = 19;
 constexpr int LAST_BEGINNER_LEVEL = 4;
@@ -97,7 +96,7 @@ void ShowStripTexts()
 {
     varlist::textProdReq.SetText(FormatValue(nowConsumption) + "W");
     varlist::textDay.SetText(fmt::format("{}, {} {}, {}", DisplayHour(RealHour(HOUR), MINUTE, false),
-                                         varlist::G_LANG[TEXT_DAY], gameDay,
+                                         varlist::G_LANG[varlist::G_LANG_DAY], gameDay,
                                          varlist::WeekdayAbbreviation(clocks::LocalNow().Weekday())));
     ShowPointsOrGain();
 }
