@@ -127,6 +127,44 @@ TEST(TimeAway, IsSplitAtTheLevelUpHourAndBothReportsSurviveAPause)
     });
 }
 
+TEST(TimeAway, TheSliderUncoversTheSecondReport)
+{
+    Absence("03:00:00", BuildNuclearPlant).ReturnAfter(4 * HOUR_SECONDS, [](Player& player) {
+        player.Do(R"(wait 9
+                     expect pageReportLvlUp/Panel/Text2 1/2\n✗ 259.17MWh / 3.96GWh, 6.54%
+                     tap pageReportLvlUp/Panel/button_back
+                     wait 6
+                     back
+                     wait 2
+                     tap upPanel/button_report
+                     wait 3
+                     expect pageReport/Panel/field4/bar/sold 100.0%
+                     hidden pageReport/Panel/button_info)");
+        const scene::Object cover = varlist::pageReportSecondaryReport;
+        EXPECT_GT(cover.Size().x, 0) << "it has been pushed in a little";
+        player.Drag("pageReport/secondaryReportSlider/Handle Slide Area/Handle", {-420, 0}, 0.5);
+        EXPECT_EQ(cover.Size().x, varlist::pageReport_panel.Size().x);
+    });
+}
+
+TEST(TimeAway, ClosesEachDayWithTheSupplyThatItHad)
+{
+    // The controller lasts through the first day and for a quarter of the second.
+    Absence absence("23:00:00", [] {
+        BuildNuclearPlant();
+        day_supply_procent = day_supply_counter * FULL_SUPPLY_SECOND;
+        globalController = 7 * HOUR_SECONDS;
+    });
+    absence.ReturnAfter(DAY_SECONDS + 2 * HOUR_SECONDS, [](Player&) {
+        EXPECT_EQ(gameDay, 3);
+        EXPECT_EQ(Prefs_GetUlong("0_301"), PREMIUM_SUPPLY_MAX);
+        EXPECT_NEAR(static_cast<double>(Prefs_GetUlong("0_302")) / PREMIUM_SUPPLY_MAX, 0.25, 1e-4);
+        EXPECT_EQ(playerCoins, PREMIUM_SUPPLY_POINTS);
+        EXPECT_EQ(day_supply_counter, HOUR_SECONDS);
+        EXPECT_EQ(ErrorLog(), "");
+    });
+}
+
 TEST(TimeAway, SalesAfterALevelUpMeetTheNewLevelsDemand)
 {
     // Two checks fall into this absence, and the controller runs on for two hours after the first.
@@ -182,6 +220,19 @@ TEST(TimeAway, TowerBatteriesTakeTheSurplusAndTheRestIsLost)
         EXPECT_TRUE(varlist::pageReport_resultText[3].Active());
         EXPECT_EQ(MainSheet("field1/ProdRange"), "248.75MW - 248.75MW");
     });
+}
+
+TEST(TimeAway, TooMuchSurplusBurnsATowerBatteryForGood)
+{
+    Absence absence("12:00:00", [] { Draw({25, 27}, {"N>Tb"}); });
+    const auto check = [](Player& player) {
+        EXPECT_EQ(Cell(28, 27).c_type, CELL_TYPE_BATTERY_OVER);
+        EXPECT_EQ(Cell(28, 27).c_var, BATTERY_CAPACITY_WATT_HOURS);
+        EXPECT_EQ(UpdateTowerBatteries_total_count, 0);
+        player.Kill();
+    };
+    absence.ReturnAfter(HOUR_SECONDS, check);
+    absence.ReturnAfter(0, check);
 }
 
 TEST(TimeAway, LeavesUnpaidStorageUnpaid)

@@ -51,11 +51,10 @@ void Findings::Present() const
 /// Plants that feed full storage emit for nothing, which raises the CO2 per MWh above what the grid emits now.
 void Findings::NoteExcessCO2(double intensity)
 {
-    const double kiloWatts =
-        globalMultiplier * static_cast<double>(powerLinePowerKiloWatt) +
-        static_cast<double>(capacitorPowerKiloWatt < MIN_POWER ? 0 : capacitorPowerKiloWatt) +
-        static_cast<double>(batteryPowerKiloWatt) +
-        static_cast<double>(UpdateTowerBatteries_each_power) * UpdateTowerBatteries_total_count;
+    const double kiloWatts = globalMultiplier * static_cast<double>(powerLinePowerKiloWatt) +
+                             static_cast<double>(capacitorPowerKiloWatt < MIN_POWER ? 0 : capacitorPowerKiloWatt) +
+                             static_cast<double>(batteryPowerKiloWatt) +
+                             static_cast<double>(UpdateTowerBatteries_each_power) * UpdateTowerBatteries_total_count;
     if (kiloWatts == 0)
         return;
     const double now = static_cast<double>(GetWorldCO2_perhour(globalMultiplierReal(), false)) / (kiloWatts / KILO);
