@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <regex>
+#include <set>
 
 using namespace theGame;
 using namespace varlist;
@@ -20,9 +22,21 @@ using Entries = std::vector<std::string>;
 
 namespace {
 
+std::string PartText(int lang, int part)
+{
+    return resources::Read(fmt::format("lang/{}_{}.txt", lang, part)).value();
+}
+
 std::string EnglishPart(int part)
 {
-    return resources::Read(fmt::format("lang/2_{}.txt", part)).value();
+    return PartText(LANGUAGE_DEFAULT, part);
+}
+
+/// In no particular order, since a translation may rearrange them.
+std::multiset<std::string> PlaceholdersAndTags(const std::string& entry)
+{
+    static const std::regex mark(R"(\{\d+\}|\[\d+\]|<[^>]*>)");
+    return {std::sregex_token_iterator(entry.begin(), entry.end(), mark), std::sregex_token_iterator()};
 }
 
 bool Logged(std::string_view text)
@@ -49,24 +63,54 @@ TEST(LanguageText, PlaceholdersBecomeTheGamesFigures)
               "1500 0.5 9.00M 20.57M 10 21.00M 8.00G 1800 1500 {041} {");
 }
 
-TEST(LanguageFiles, EveryShippedLanguageIsWhole)
+class EveryLanguage : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryLanguage, testing::Range(0, LANGS_MAX),
+                         [](const auto& info) { return std::string(LANGS.at(info.param)); });
+
+TEST_P(EveryLanguage, HasTheEntriesPlaceholdersAndTagsOfEnglish)
 {
     constexpr std::array<std::size_t, LANGUAGE_PARTS> SIZES{142, 7, 16, 29, 32, 31, 17, 9, 83};
-    for (int lang = 0; lang < LANGS_MAX; ++lang) {
-        if (lang != LANGUAGE_DEFAULT && !resources::Read(fmt::format("lang/{}_0.txt", lang)))
-            continue;
-        std::ptrdiff_t placeholders = 0;
-        for (int part = 0; part < LANGUAGE_PARTS; ++part) {
-            const std::string file = fmt::format("lang/{}_{}.txt", lang, part);
-            const Entries entries = ui::ParseLanguageText(resources::Read(file).value_or(""));
-            EXPECT_EQ(entries.size(), SIZES[part]) << file;
-            for (const std::string& entry : entries) {
-                placeholders += std::ranges::count(entry, '{');
-                EXPECT_FALSE(entry.empty()) << file;
-                EXPECT_FALSE(base::Contains(ui::FillConstantPlaceholders(entry), "{")) << entry;
-            }
+    std::ptrdiff_t placeholders = 0;
+    for (int part = 0; part < LANGUAGE_PARTS; ++part) {
+        const Entries english = ui::ParseLanguageText(EnglishPart(part));
+        const Entries entries = ui::ParseLanguageText(PartText(GetParam(), part));
+        ASSERT_EQ(entries.size(), SIZES[part]) << "part " << part;
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            SCOPED_TRACE(fmt::format("part {}, entry {}", part, index));
+            const std::string& entry = entries[index];
+            placeholders += std::ranges::count(entry, '{');
+            EXPECT_FALSE(entry.empty());
+            EXPECT_EQ(PlaceholdersAndTags(entry), PlaceholdersAndTags(english.at(index)));
+            EXPECT_EQ(entry.ends_with(' '), english.at(index).ends_with(' '));
+            EXPECT_FALSE(base::Contains(ui::FillConstantPlaceholders(entry), "{"));
         }
-        EXPECT_EQ(placeholders, G_LANG_REPLACES) << LANGS[lang];
+    }
+    EXPECT_EQ(placeholders, G_LANG_REPLACES);
+}
+
+TEST_P(EveryLanguage, IsTakenFromTheLocaleAndLoadsWithACleanLog)
+{
+    const int lang = GetParam();
+    test::Device device;
+    device.options.locale = base::AsciiLower(LANGS[lang]) + "_XX.UTF-8";
+    device.Run([lang](test::Player& player) {
+        player.Wait(6);
+        EXPECT_EQ(LANGUAGE, lang);
+        EXPECT_EQ(G_LANG_TUTORIAL[0], ui::ParseLanguageText(PartText(lang, 2)).front());
+        EXPECT_FALSE(Logged("[error]"));
+    });
+}
+
+TEST(LanguageLoader, AnUnknownLocaleMeansEnglishAndOnlyTheFirstStartAsks)
+{
+    test::Device device;
+    for (const char* locale : {"sv_SE.UTF-8", "de_DE.UTF-8"}) {
+        device.options.locale = locale;
+        device.Run([](test::Player& player) {
+            player.Wait(6);
+            EXPECT_EQ(LANGUAGE, LANGUAGE_DEFAULT);
+        });
     }
 }
 

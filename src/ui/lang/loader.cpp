@@ -72,10 +72,8 @@ void LoadLanguageFrom(int lang, const std::function<std::string(int part)>& read
 
 void LoadLanguage(int lang)
 {
-    // A language that has not been translated yet reads English.
-    const int source = resources::Read(PartFile(lang, 0)) ? lang : LANGUAGE_DEFAULT;
-    LoadLanguageFrom(lang, [source](int part) {
-        const std::string file = PartFile(source, part);
+    LoadLanguageFrom(lang, [lang](int part) {
+        const std::string file = PartFile(lang, part);
         if (auto text = resources::Read(file))
             return *std::move(text);
         throw std::runtime_error(file + " is missing");
