@@ -2,6 +2,7 @@
 #include "grid/economy/money.h"
 #include "notify/hints.h"
 #include "notify/quests/quests.h"
+#include "pages/top_panel/panel_slide.h"
 #include "platform/scene/widgets.h"
 #include "ui/navigation/pages.h"
 
@@ -146,11 +147,41 @@ TEST(NotificationDrawer, RewardsPayOnceAndNeverANegativeAmount)
 
 TEST(NotificationDrawer, AQuestsButtonShowsTheWay)
 {
+    struct Hint {
+        NotifyType quest;
+        const bool& blink;
+        bool inPalette;
+    };
+    for (const Hint& hint : {Hint{NOTIFY_QUEST_002_MOVE_BUILDING, pageAdd_moveBlink, true},
+                             Hint{NOTIFY_QUEST_010_BUY_DIESEL, pageAdd_add16Blink, true},
+                             Hint{NOTIFY_QUEST_011_DISTRIBUTION, pageAdd_add18Blink, true},
+                             Hint{NOTIFY_QUEST_022_POWER_120MW, upPanelupprodtowerparentBlink, false},
+                             Hint{NOTIFY_QUEST_037_LINE_POWER, upPanelupprodcontrollerBlink, false}}) {
+        PlayFreely([&](Player& player) {
+            SCOPED_TRACE(hint.quest);
+            StartQuest(hint.quest);
+            PressRowButton(player, hint.quest);
+            EXPECT_TRUE(hint.blink);
+            EXPECT_EQ(theGame::activePage, hint.inPalette ? theGame::PAGE_ADD : theGame::PAGE_MAIN);
+            EXPECT_EQ(buttonScript::moveMainInfoPageState, hint.inPalette ? 0 : 1);
+            if (hint.inPalette) {
+                EXPECT_EQ(buttonScript::moveNotifyState, 0);
+            }
+            player.Do("back\n wait 1\n back\n wait 1");
+            EXPECT_FALSE(hint.blink);
+        });
+    }
+}
+
+TEST(NotificationDrawer, OtherButtonsShowTheClueAndTheAdvice)
+{
     PlayFreely([](Player& player) {
-        StartQuest(NOTIFY_QUEST_002_MOVE_BUILDING);
-        PressRowButton(player, NOTIFY_QUEST_002_MOVE_BUILDING);
-        EXPECT_EQ(theGame::activePage, theGame::PAGE_ADD);
-        EXPECT_TRUE(pageAdd_moveBlink);
-        EXPECT_EQ(buttonScript::moveNotifyState, 0);
+        AddElement(NOTIFY_CLUE_001, "CLUE #001", "");
+        AddElement(NOTIFY_HARDQUIT, "Remember to exit safely", "");
+        PressRowButton(player, NOTIFY_CLUE_001);
+        Tap(player, varlist::imageDisplayer);
+        EXPECT_FALSE(varlist::imageDisplayer.Active());
+        PressRowButton(player, NOTIFY_HARDQUIT);
+        player.Expect("popUpText", "using the exit button");
     });
 }

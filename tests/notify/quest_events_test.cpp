@@ -11,6 +11,7 @@
 #include "minigames/arcade.h"
 #include "minigames/mine/market.h"
 #include "minigames/tapping/tapping_game.h"
+#include "notify/quests/quest_banner.h"
 #include "notify/quests/quests.h"
 #include "notify/saved_ints.h"
 #include "pages/drawers/rewards.h"
@@ -133,6 +134,21 @@ TEST(QuestEvents, LayingWires)
         EXPECT_TRUE(IsElementByType(NOTIFY_QUEST_019_CONNECT_TOWER));
         ExpectCompletedBy(player, NOTIFY_QUEST_007_LONGEST_WIRE, BUY);
         EXPECT_FALSE(IsElementByType(NOTIFY_QUEST_019_CONNECT_TOWER));
+    });
+}
+
+TEST(QuestEvents, AGridThatAlreadyStandsCountsAtTheNextStart)
+{
+    Device device;
+    device.Run([](Player& player) {
+        Begin(player, {});
+        Draw({25, 27}, {"1>"});
+        StartQuest(NOTIFY_QUEST_019_CONNECT_TOWER);
+    });
+    device.Run([](Player& player) {
+        EXPECT_TRUE(IsElementByType(NOTIFY_QUEST_020_HOLD_CONTROLLER));
+        EXPECT_FALSE(varlist::questCompleted.Active()) << "the banner waits for the curtain";
+        player.WaitUntil([] { return varlist::questCompleted.Active(); }, 6);
     });
 }
 
