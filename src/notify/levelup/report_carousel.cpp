@@ -64,7 +64,8 @@ bool ShowsToday()
 std::string LocalDateText(const std::string& utc)
 {
     const std::optional<base::DateTime> date = base::DateTime::FromText(utc);
-    return date ? date->PlusSeconds(theGame::utc_offset_hour * base::SECONDS_PER_HOUR).ToText() : utc + " UTC";
+    const std::int64_t offset = std::int64_t{theGame::utc_offset_hour} * base::SECONDS_PER_HOUR;
+    return date ? date->PlusSeconds(offset).ToText() : utc + " UTC";
 }
 
 void LoadReport(const DayReport& report)

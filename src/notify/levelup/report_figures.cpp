@@ -28,15 +28,17 @@ float RequiredEnergy(const DayReport& report)
 ReportBars MeasureReport(const DayReport& report)
 {
     const float requiredKWh = RequiredEnergy(report);
-    // Wh / 1000 / kWh * 100, and the limit is in kg for 1000 kWh.
     const auto percentOfRequired = [&](std::uint64_t wattHours) {
-        return base::Divide(static_cast<float>(wattHours / 10), requiredKWh);
+        const std::uint64_t hundredthsOfKWh = wattHours / 10;
+        return base::Divide(static_cast<float>(hundredthsOfKWh), requiredKWh);
     };
+    // The limit is in kg for 1000 kWh.
     const float onePercentOfCo2 = requiredKWh * static_cast<float>(report.requiredCO2ByLevel) / 100'000;
+    const std::int64_t wholePercentOfDay = std::int64_t{report.time} * 100 / base::SECONDS_PER_DAY;
     return {.production = percentOfRequired(report.soldEnergyWh),
             .allProduction = percentOfRequired(base::SaturatingAdd(report.ALLsoldEnergyWh, report.lostEnergyWh)),
             .co2 = base::Divide(static_cast<float>(report.co2), onePercentOfCo2),
-            .time = static_cast<float>(std::int64_t{report.time} * 100 / base::SECONDS_PER_DAY)};
+            .time = static_cast<float>(wholePercentOfDay)};
 }
 
 std::string Co2TotalText(std::uint64_t kilograms)

@@ -12,6 +12,7 @@
 #include "ui/lang/tables.h"
 
 #include <algorithm>
+#include <iterator>
 
 using namespace theGame;
 
@@ -22,7 +23,7 @@ namespace {
 
 TextArgument Literal(std::string text)
 {
-    return [text] { return text; };
+    return [text = std::move(text)] { return text; };
 }
 
 TextArgument Number(int number)
@@ -130,12 +131,12 @@ Quest Streak(NotifyType type, int days, int hoursOfIncome, std::vector<NotifyTyp
             .carriesCount = true};
 }
 
-} // namespace
+// ---- The quests ----
 
-std::span<const Quest> AllQuests()
+/// The days of the hand-cranked generator. The tutorial starts the first two.
+std::vector<Quest> CrankQuests()
 {
-    static const std::vector<Quest> quests{
-        // From the first crank to diesel. The tutorial starts the first two.
+    return {
         {.type = NOTIFY_QUEST_001_CRANK_CLUSTER,
          .text = 12,
          .goal = CrankClusters(1),
@@ -190,6 +191,13 @@ std::span<const Quest> AllQuests()
          .arguments = {Name(CELL_TYPE_MANUAL), Number(600)},
          .goal = Counter(600),
          .reward = Cash(5000)},
+    };
+}
+
+/// From the slot machine to a field of diesel generators.
+std::vector<Quest> DieselQuests()
+{
+    return {
         {.type = NOTIFY_QUEST_009_WINNING_SPINS,
          .text = 23,
          .arguments = {Number(5)},
@@ -224,8 +232,13 @@ std::span<const Quest> AllQuests()
          .reward = Cash(400),
          .next = {NOTIFY_QUEST_013_FIRST_DIGS, NOTIFY_QUEST_031_HOURLY_REWARDS},
          .hasHint = true},
+    };
+}
 
-        // The mine, and on to the grid.
+/// The mine.
+std::vector<Quest> MineQuests()
+{
+    return {
         {.type = NOTIFY_QUEST_013_FIRST_DIGS,
          .text = 27,
          .arguments = {Number(25)},
@@ -258,6 +271,13 @@ std::span<const Quest> AllQuests()
          .arguments = {Kilo(100'000)},
          .goal = Counter(100'000),
          .reward = Cash(1000)},
+    };
+}
+
+/// On to the grid, its controller and its upkeep.
+std::vector<Quest> GridQuests()
+{
+    return {
         {.type = NOTIFY_QUEST_018_SAVE_SLOTS,
          .text = 33,
          .goal = Event(),
@@ -311,8 +331,13 @@ std::span<const Quest> AllQuests()
          .arguments = {Number(10), Name(CELL_TYPE_WIND)},
          .goal = Counter(10),
          .reward = Cash(10'000)},
+    };
+}
 
-        // Rewards and bigger plants.
+/// Rewards and bigger plants.
+std::vector<Quest> GrowthQuests()
+{
+    return {
         {.type = NOTIFY_QUEST_031_HOURLY_REWARDS,
          .text = 47,
          .arguments = {Number(3)},
@@ -352,8 +377,13 @@ std::span<const Quest> AllQuests()
          .reward = Cash(50'000),
          .next = {NOTIFY_QUEST_040_MINIGAME_REWARD}},
         {.type = NOTIFY_QUEST_040_MINIGAME_REWARD, .text = 39, .goal = Event(), .reward = Cash(25'000)},
+    };
+}
 
-        // The daily quests.
+/// One of these comes with each day.
+std::vector<Quest> DailyQuests()
+{
+    return {
         {.type = NOTIFY_QUEST_DAILY_041_HOURLY_REWARDS,
          .text = 38,
          .arguments = {Number(10), Today},
@@ -379,8 +409,13 @@ std::span<const Quest> AllQuests()
          .arguments = {Literal("1.0"), Today},
          .goal = Counter(3600),
          .reward = ENERGY_PACK},
+    };
+}
 
-        // The streak: days in a row, hours of income.
+/// Days in a row, hours of income.
+std::vector<Quest> StreakQuests()
+{
+    return {
         Streak(NOTIFY_QUEST_DAILY_047_01, 3, 3, {NOTIFY_QUEST_DAILY_047_02}),
         Streak(NOTIFY_QUEST_DAILY_047_02, 6, 7, {NOTIFY_QUEST_DAILY_047_03}),
         Streak(NOTIFY_QUEST_DAILY_047_03, 9, 10, {NOTIFY_QUEST_DAILY_047_04}),
@@ -389,6 +424,19 @@ std::span<const Quest> AllQuests()
         Streak(NOTIFY_QUEST_DAILY_047_06, 30, 31, {NOTIFY_QUEST_DAILY_047_07}),
         Streak(NOTIFY_QUEST_DAILY_047_07, 60, 62, {}),
     };
+}
+
+} // namespace
+
+std::span<const Quest> AllQuests()
+{
+    static const std::vector<Quest> quests = [] {
+        std::vector<Quest> all;
+        for (const auto chapter :
+             {CrankQuests, DieselQuests, MineQuests, GridQuests, GrowthQuests, DailyQuests, StreakQuests})
+            std::ranges::move(chapter(), std::back_inserter(all));
+        return all;
+    }();
     return quests;
 }
 
