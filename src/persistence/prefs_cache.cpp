@@ -23,7 +23,7 @@ template <class T>
 T Guard(Trusted<T>& trusted, const std::string& key, const T& stored, std::string_view code)
 {
     const auto [entry, isFirstRead] = trusted.try_emplace(key, stored);
-    const T value = entry->second;
+    T value = entry->second;
     if (!isFirstRead && value != stored)
         theGame::ToLog(fmt::format("[error] at 0xE4:{}:'{}':'{}'!='{}'", code, key, value, stored));
     return value;

@@ -14,6 +14,7 @@
 #include "ui/sprites.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace theGame;
 using namespace varlist;
@@ -130,10 +131,10 @@ void ExchangeWhiteChest()
         return;
     }
     // The button's arrow runs on, now for the mode.
-    const std::string arrow = pageMine_button_stats_text.GetText();
+    std::string arrow = pageMine_button_stats_text.GetText();
     CloseStats();
     ShowMarket(false);
-    pageMine_button_stats_text.SetText(arrow);
+    pageMine_button_stats_text.SetText(std::move(arrow));
     EnableExchangeWhiteChest();
 }
 

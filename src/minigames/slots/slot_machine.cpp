@@ -36,7 +36,7 @@ base::Stepper stepper;
 /// The bet of the running spin; a level-up meanwhile changes the price, not the stake.
 float stake = 0;
 
-std::array<scene::Object, REEL_COUNT * CELLS_PER_REEL> Cells;
+std::array<scene::Object, std::size_t{REEL_COUNT} * CELLS_PER_REEL> Cells;
 /// The highlights of the pay lines.
 std::array<scene::Object, PAY_LINES> ColumnImage;
 /// By `Icon`.

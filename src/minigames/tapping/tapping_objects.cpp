@@ -16,7 +16,8 @@ void InitMiniGame()
 
     const scene::Object pattern = pageMiniGame_Node.Find("Button");
     for (int cell = 0; cell < MINIGAME_BUTTONS; ++cell) {
-        const Vec2 place{static_cast<float>(cell / ROWS), -static_cast<float>(cell % ROWS)};
+        const int column = cell / ROWS;
+        const Vec2 place{static_cast<float>(column), -static_cast<float>(cell % ROWS)};
         const scene::Object button = pattern.Clone(pageMiniGame_Node);
         button.SetName("Button" + std::to_string(cell));
         button.SetPosition(pattern.Position() + place * PITCH);

@@ -94,6 +94,14 @@ void OnBugReportFailed()
     SetSending(false);
 }
 
+/// Empties the input field.
+std::string TakeMessage()
+{
+    std::string message = pageBugTracker_InputField.GetText();
+    pageBugTracker_InputField.SetText("");
+    return message;
+}
+
 void OnBugReportSent(const myWebRequest::Reply& reply)
 {
     ++sendedBugTrackers;
@@ -102,12 +110,10 @@ void OnBugReportSent(const myWebRequest::Reply& reply)
                     LimitReached() ? fmt::format(" Max {} per session.", MAX_REPORTS_PER_RUN) : ""));
     theGame::Sound(varlist::soundBuy2);
 
-    const std::string message = pageBugTracker_InputField.GetText();
-    pageBugTracker_InputField.SetText("");
     pageBugTracker_InputField.SetInteractable(!LimitReached());
     SetSending(false);
     ScreenshotDelete();
-    AddToReportHistory(message);
+    AddToReportHistory(TakeMessage());
 }
 
 } // namespace

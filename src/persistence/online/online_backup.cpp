@@ -27,8 +27,6 @@
 
 #include <fmt/core.h>
 
-#include <ranges>
-
 namespace theGame {
 namespace {
 
@@ -218,9 +216,8 @@ void OnBackupListReply(const std::string& reply, bool loadpopup)
         options.push_back(backup.active ? backup.code : Greyed(backup.code));
     ShowCodes(std::move(options));
 
-    int number = 0;
-    for (const ListedBackup& backup : backups | std::views::reverse | std::views::take(MAX_STORED_CODES))
-        PrefsCache::SetString(StoredCodeKey(number++), backup.code);
+    for (int number = 0; number < MAX_STORED_CODES && number < std::ssize(backups); ++number)
+        PrefsCache::SetString(StoredCodeKey(number), backups.rbegin()[number].code);
 
     backupListFailed = false;
     if (loadpopup)

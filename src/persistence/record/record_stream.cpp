@@ -153,9 +153,9 @@ private:
         const int rank = Take<int>();
         Require((shape == ArrayShape::Single && rank == 1) || (shape == ArrayShape::Rectangular && rank == 2),
                 "an array has an unknown shape");
-        std::vector<int> lengths;
-        for (int dimension = 0; dimension < rank; ++dimension)
-            lengths.push_back(TakeLength());
+        std::vector<int> lengths(static_cast<std::size_t>(rank));
+        for (int& length : lengths)
+            length = TakeLength();
         return TakeElements(TakeTypeDetail(Take<BinaryType>()), std::move(lengths));
     }
 

@@ -81,7 +81,8 @@ T WithinOr(T value, T low, T high, T otherwise)
 
 void RecordFirstStart()
 {
-    const base::DateTime local = ConvertNowTimeToDateTime().PlusSeconds(utc_offset_hour * base::SECONDS_PER_HOUR);
+    const base::DateTime local =
+        ConvertNowTimeToDateTime().PlusSeconds(std::int64_t{utc_offset_hour} * base::SECONDS_PER_HOUR);
     PrefsCache::SetInt(GetSavePath(svp_startdate1), local.year);
     PrefsCache::SetString(GetSavePath(svp_startdate2),
                           fmt::format("{:02}/{:02} {:02}:{:02}", local.month, local.day, local.hour, local.minute));
