@@ -212,6 +212,7 @@ void OnBackupListReply(const std::string& reply, bool loadpopup)
     backups = ParseBackupList(reply);
 
     std::vector<std::string> options;
+    options.reserve(backups.size());
     for (const ListedBackup& backup : backups)
         options.push_back(backup.active ? backup.code : Greyed(backup.code));
     ShowCodes(std::move(options));
