@@ -1,6 +1,6 @@
 """The shared manner of the coloured pictures: one outline weight, light from the upper left."""
 
-from .palette import AMBER, INK, WHITE
+from .palette import AMBER, GRAVEL, INK, WHITE
 from .paths import circle, ellipse, number, rect
 
 OUTLINE = 1.8
@@ -62,6 +62,12 @@ def gradient(name, colors, across=False):
 
 def contact_shadow(reach=31, y=58):
     return flat(ellipse(32, y, reach, 5.5), INK, 0.14) + flat(ellipse(32, y, reach * 0.88, 3.8), INK, 0.14)
+
+
+def plot(reach=26):
+    """The gravel behind a building. Wires end 21 from the middle, so it hides their cut ends whatever the silhouette."""
+    outline = rect(32 - reach, 32 - reach, 2 * reach, 2 * reach, reach * 0.4)
+    return flat(outline, GRAVEL) + line(outline, INK, OUTLINE, 0.6)
 
 
 def block(x, y, width, height, material, radius=1):

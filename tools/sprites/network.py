@@ -1,11 +1,10 @@
 """What carries and stores power: wires, stations, storage, the tower, and carbon capture."""
 
-from .drawing import SIZE, around, block, contact_shadow, document, flat, join, line, placed, puff, rod, shape
-from .palette import AMBER, BLUE, CONCRETE, GREEN, INK, ORANGE, RED, SLATE, SOOT, STEEL, TEAL, VIOLET, WHITE
+from .drawing import SIZE, around, block, contact_shadow, document, flat, join, line, placed, plot, puff, rod, shape
+from .palette import AMBER, BLUE, CONCRETE, GRAVEL, GREEN, INK, ORANGE, RED, SLATE, SOOT, STEEL, TEAL, VIOLET, WHITE
 from .paths import bolt, circle, polar, polygon, rect, star
 
 FULL_CHARGE = 5
-GRAVEL = "#b3b8ae"
 WIRE_WIDTHS = (3.8, 5.4, 7, 9, 11)
 # The board draws a part a cell and a half wide, so that it reaches under the buildings at its ends. Its
 # neighbours overlap it to within a sixth of the picture from the middle: the bend must be tighter than that.
@@ -34,23 +33,23 @@ def capacitor(charge):
         contact_shadow(23),
         shape(rect(20, 4, 7, 9, 2), RED.base),
         shape(rect(37, 4, 7, 9, 2), CONCRETE.base),
-        block(13, 14, 38, 45, BLUE, 6),
-        block(12, 10.5, 40, 8, STEEL, 3),
+        block(10.5, 14, 43, 45, BLUE, 6),
+        block(9.5, 10.5, 45, 8, STEEL, 3),
         flat(rect(20, 21.2, 22, 33.6, 2.5), INK),
         bars,
     )
 
 
 def battery(charge, casing=CONCRETE, lid=GREEN):
-    bars = charge_bars(charge, lambda i: rect(10 + 8.8 * i, 32, 7, 18, 1.2))
+    bars = charge_bars(charge, lambda i: rect(10 + 8.8 * i, 28, 7, 22, 1.2))
     return join(
         contact_shadow(),
-        shape(rect(10, 10, 11, 9, 2), RED.base),
-        shape(rect(43, 10, 11, 9, 2), SLATE.base),
-        block(3.5, 22, 57, 35, casing, 3),
-        block(2, 16, 60, 10, lid, 2.5),
-        line("M13 21h5M15.5 18.5v5M46 21h5"),
-        flat(rect(8, 30, 46.2, 22, 2.5), INK),
+        shape(rect(8, 5, 11, 9, 2), RED.base),
+        shape(rect(45, 5, 11, 9, 2), SLATE.base),
+        block(3.5, 18, 57, 39, casing, 3),
+        block(2, 10.5, 60, 11, lid, 2.5),
+        line("M11 16h5M13.5 13.5v5M48 16h5"),
+        flat(rect(8, 26, 46.2, 26, 2.5), INK),
         bars,
     )
 
@@ -98,7 +97,7 @@ def distribution_station():
     hub = shape(circle(32, 32, 19), TEAL.dark, flat(circle(31, 31, 16), TEAL.base))
     arrows = around(flat("M32 17.5l5.5 6.5h-3.5v8h-4v-8h-3.5Z", WHITE), 4)
     return join(
-        flat(circle(32, 32, 25), INK, 0.14),
+        shape(circle(32, 32, 25), GRAVEL),
         around(rod("M32 20V9", STEEL.light, 3), 4, 45),
         around(outlet, 4),
         hub,
@@ -154,6 +153,6 @@ def sprites():
         yield f"{name}2", document(station(size, material, STATION_ARROW))
         yield f"{name}_over", document(station(size, SOOT, ""), placed(burn_marks(), -5, 6))
     yield "distribution", document(distribution_station())
-    yield "tower", document(tower())
+    yield "tower", document(plot(), tower())
     yield "ccs_coal1", document(carbon_capture(ORANGE), width=2 * SIZE)
     yield "ccs_gas1", document(carbon_capture(TEAL), width=2 * SIZE)

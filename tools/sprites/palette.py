@@ -11,6 +11,7 @@ class Material(NamedTuple):
 
 INK = "#1f2c3b"
 WHITE = "#fff"
+GRAVEL = "#b3b8ae"
 
 CONCRETE = Material("#ffffff", "#eef1f4", "#bcc7d3")
 STEEL = Material("#dbe4ee", "#aebdce", "#8394a9")

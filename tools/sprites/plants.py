@@ -1,6 +1,21 @@
 """Everything that makes power. Each has a silhouette and a leading colour of its own."""
 
-from .drawing import OUTLINE, ball, block, contact_shadow, document, flat, join, line, puff, rod, shape, turned, windows
+from .drawing import (
+    OUTLINE,
+    ball,
+    block,
+    contact_shadow,
+    document,
+    flat,
+    join,
+    line,
+    plot,
+    puff,
+    rod,
+    shape,
+    turned,
+    windows,
+)
 from .palette import (
     AMBER,
     BLUE,
@@ -227,9 +242,10 @@ def diesel_generator(fuel):
     gauge = flat(rect(12.5, 39, 39, 9, 2.5), INK) + (level if fuel else empty_warning)
     return join(
         contact_shadow(27, 54),
-        smoke(51, 9, 3.2) if fuel else "",
-        rod("M44 24v-7q0-2 2-2h2", STEEL.base, 3),
-        shape(rect(15, 17.5, 10, 6, 1.5), RED.base),
+        smoke(55, 9, 3.2) if fuel else "",
+        rod("M49 24v-7q0-2 2-2h2", STEEL.base, 3),
+        shape(rect(20, 9.5, 10, 6, 1.5), RED.base),
+        block(15, 14, 29, 11, STEEL, 4),
         shape(rect(11, 50, 9, 5, 1.5) + rect(44, 50, 9, 5, 1.5), SLATE.dark),
         block(8, 22, 48, 29, AMBER, 3),
         line("M15 27.5h16M15 31.2h16M15 34.9h16", INK, 1.6),
@@ -265,12 +281,12 @@ LEVELLED = {
 def sprites():
     for name, draw in LEVELLED.items():
         for level in range(TOP_LEVEL + 1):
-            yield f"{name}_{level}", document(contact_shadow(), draw(), level_pips(level))
+            yield f"{name}_{level}", document(plot(), contact_shadow(), draw(), level_pips(level))
     for frame in range(WIND_FRAMES):
-        yield f"wind{frame + 1}", document(wind_turbine(frame))
+        yield f"wind{frame + 1}", document(plot(), wind_turbine(frame))
     for fuel in range(FULL_TANK + 1):
         yield f"generator_dc_{fuel}", document(diesel_generator(fuel))
     for level in (1, 2):
         yield f"manual{level}", document(crank_wheel(level))
-    yield "solar", document(solar_plant())
-    yield "fusion", document(fusion_plant())
+    yield "solar", document(plot(), solar_plant())
+    yield "fusion", document(plot(), fusion_plant())
