@@ -158,6 +158,18 @@ TEST(Crank, AHoldWindsItAndOneTapWindsTheBetterModel)
     });
 }
 
+TEST(Crank, StopsWhenTheFingerLiftsThoughAPageHasOpenedUnderIt)
+{
+    PlaySandbox([](Player& player) {
+        Buy(CELL_TYPE_MANUAL, {25, 25});
+        HoldUntil(player, "25,25", move_manual, HOLD_SHOWN);
+        buttonScript::SetPage(PAGE_HELP);
+        player.Release();
+        EXPECT_EQ(move_manual, 0);
+        EXPECT_FALSE(varlist::progressBar.Active());
+    });
+}
+
 TEST(Repair, TakesALongHold)
 {
     PlaySandbox([](Player& player) {

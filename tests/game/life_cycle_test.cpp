@@ -19,6 +19,7 @@
 #include "ui/objects/top_panel_frame_objects.h"
 
 #include <gmock/gmock.h>
+
 #include <utility>
 
 using namespace sandbox;
@@ -27,6 +28,8 @@ using notifyScript::IsElementByType;
 using testing::HasSubstr;
 
 namespace {
+
+constexpr const char* QUIT_STATUS = "background/Quit/Panel/Status";
 
 void StartSelling()
 {
@@ -47,6 +50,7 @@ TEST(StartUp, TheFirstStartProbesTheDiskAndTakesNoTapsBehindTheCurtain)
 {
     test::Play([](Player& player) {
         EXPECT_TRUE(loaded);
+        player.Do("hidden debugText");
         EXPECT_EQ(files::Length(files::PathOf("start")), 5120);
         EXPECT_EQ(consumptionMultiplierMaxHour, 13);
         EXPECT_EQ(consumptionMultiplierMinHour, 4);
@@ -104,7 +108,8 @@ TEST(StartUp, ALostValueIsRepairedAndAnUnreadableOneOffersANewGame)
     test::Device device;
     device.Run([](Player&) { playerCash = 777; });
     device.Prepare([] { prefs::DeleteKey("0_5"); });
-    device.Run([](Player&) {
+    device.Run([](Player& player) {
+        player.Expect("debugText", "repaired");
         EXPECT_EQ(playerCash, 777u);
         EXPECT_THAT(ErrorLog(), HasSubstr("0xF8:AA:0xC2"));
     });
@@ -218,7 +223,9 @@ TEST(Exit, TakesTwoPressesWithinFourSecondsAndCountsAsClean)
         player.Do("back\n wait 4.1");
         EXPECT_EQ(varlist::button_off.Scale(), (Vec2{1, 1}));
         QuitToSummary(player);
-        player.Expect("debugText", " ** OK ** ");
+        player.Expect(QUIT_STATUS, "OK");
+        EXPECT_THAT(varlist::debugText.GetText(), HasSubstr(" ** OK ** "));
+        player.Do("hidden debugText");
         player.Frames(9);
         EXPECT_TRUE(player.Running());
         player.Frames(1);
@@ -237,9 +244,10 @@ TEST(Exit, AFailedSaveIsNeverShownAsOk)
     test::Play([](Player& player) {
         EnterSandbox(player);
         player.Back();
+        files::FailNthWrite(1, "ba0.sv");
         player.Back();
-        lastSaveAllExecutedProperly = false;
         player.Frames(30);
+        player.Expect(QUIT_STATUS, "ERROR!");
         player.Expect("debugText", "ERROR!");
     });
 }
@@ -251,7 +259,10 @@ TEST(Exit, ACrashShowsItsMessageAndCanHoldTheScreen)
         quitErrors = 1; // saves skip the backup
         varlist::CrashGame("stopped on purpose", true);
         player.Wait(3);
-        player.Expect("debugText", "** stopped on purpose **");
+        player.Expect(QUIT_STATUS, "stopped on purpose");
+        EXPECT_THAT(varlist::debugText.GetText(), HasSubstr("** stopped on purpose **"));
         EXPECT_TRUE(player.Running());
+        player.Do("tap background/closeApp");
+        EXPECT_FALSE(player.Running());
     });
 }

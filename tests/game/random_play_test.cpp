@@ -15,6 +15,7 @@
 #include "ui/main_screen.h"
 
 #include <fmt/core.h>
+
 #include <random>
 
 using namespace sandbox;

@@ -3,6 +3,7 @@
 #include "game/edit/marks.h"
 #include "game/edit/remove_cells.h"
 #include "game/edit/tap_move.h"
+#include "game/input/slide_mode.h"
 #include "game/sandbox.h"
 #include "grid/power/power_flow.h"
 #include "grid/power/wires.h"
@@ -151,6 +152,16 @@ TEST(Move, FromTheCellPageOntoItsOwnWire)
         EXPECT_EQ(playerCash, cash);
         EXPECT_EQ(CountMarks(), 0);
         EXPECT_EQ(activePage, PAGE_MAIN);
+    });
+}
+
+TEST(Move, DoesNotInheritTheDeletePagesSlideMode)
+{
+    PlaySandbox([](Player& player) {
+        ChooseInPalette(player, "button_delete");
+        player.Do("tap pageDelete/Panel/button_slidemode\n tap pageDelete/Panel/button_back\n wait 0.5");
+        player.Do("tap pageAdd/Panel/button_move");
+        EXPECT_FALSE(buttonScript::pageBuild_slidemode);
     });
 }
 

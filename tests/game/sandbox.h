@@ -3,6 +3,7 @@
 
 #include "driver/device.h"
 #include "game/edit/board_tap.h"
+#include "game/edit/build_purchase.h"
 #include "game/edit/build_selection.h"
 #include "game/loop/curtain.h"
 #include "game/loop/frame_loop.h"

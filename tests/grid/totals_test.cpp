@@ -2,6 +2,7 @@
 #include "grid_game.h"
 
 #include "game/edit/board_tap.h"
+#include "game/edit/build_purchase.h"
 #include "game/edit/build_selection.h"
 #include "game/edit/marks.h"
 #include "game/edit/remove_cells.h"

@@ -149,7 +149,7 @@ WireResult LayWire(const std::vector<Place>& route)
         return GetDirection(route[to - 1].x, route[to - 1].y, route[to].x, route[to].y);
     };
     for (std::size_t i = 1; i + 1 < route.size(); ++i) {
-        Build(route[i], CELL_TYPE_WIRE, direction(i) * 10 + direction(i + 1));
+        Build(route[i], CELL_TYPE_WIRE, WireCode(direction(i), direction(i + 1)));
         SetSpriteWireByDirection(route[i].x, route[i].y);
     }
     return InitWire(route.front().x, route.front().y, true);

@@ -65,7 +65,7 @@ def contact_shadow(reach=31, y=58):
 
 
 def plot(reach=26):
-    """The gravel behind a building. Wires end 21 from the middle, so it hides their cut ends whatever the silhouette."""
+    """The gravel behind a slim building, which hides the cut ends of its wires: they stop 21 from the middle."""
     outline = rect(32 - reach, 32 - reach, 2 * reach, 2 * reach, reach * 0.4)
     return flat(outline, GRAVEL) + line(outline, INK, OUTLINE, 0.6)
 

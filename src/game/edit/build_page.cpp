@@ -1,5 +1,6 @@
 #include "game/edit/build_page.h"
 
+#include "game/edit/build_purchase.h"
 #include "game/edit/build_selection.h"
 #include "game/edit/edit_page_objects.h"
 #include "game/input/board_press.h"
@@ -15,8 +16,9 @@
 #include "ui/navigation/slides.h"
 #include "ui/sound.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 using namespace varlist;
 

@@ -1,5 +1,6 @@
-#include "game/edit/build_selection.h"
+#include "game/edit/build_purchase.h"
 
+#include "game/edit/build_selection.h"
 #include "game/edit/cell_color.h"
 #include "game/edit/surroundings.h"
 #include "game/edit/tap_build.h"
@@ -24,8 +25,9 @@
 #include "ui/navigation/pages.h"
 #include "ui/sound.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 std::uint64_t theGame::GetPurchasePrice()
 {

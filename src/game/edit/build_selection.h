@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 namespace theGame {
@@ -12,9 +11,6 @@ inline int buycelltype_count = 0;
 
 /// The player has opened the description panel, so its arrow stops blinking.
 inline bool pageBuild_image2_text_opened = false;
-
-/// What the finish button would charge now.
-std::uint64_t GetPurchasePrice();
 
 } // namespace theGame
 
@@ -31,20 +27,13 @@ inline std::vector<int> selectBuyCellHistory;
 inline int moveBuildInfoPageState = 0;
 inline int triggermoveBuildInfoPage = 0;
 
-/// The last FinishBuyCell was refused.
-inline bool FinishBuyCell_denied = false;
-
 /// Opens the build page with a type. `clicked_button` tells the player's choice from the game's own.
 void SelectBuyCell(int celltype_id, bool clicked_button);
 bool IsCellTypeAvailableOnCurrentLevel(int celltype_id);
 
-/// Whether the player has that much cash; if not, it blinks.
-bool CheckCash(std::uint64_t price);
 /// Whether the player has cranked long enough to earn the better generator; if not, says how much is missing.
 bool CheckCrankedEnough();
 
-/// Pays for the provisional cells, or connects the drawn wire, and returns to the main page.
-void FinishBuyCell();
 /// Steps through the levels at which the selected plant can be built.
 void SetBuildLvl();
 /// Slides the description panel in or out.

@@ -1,5 +1,6 @@
 #include "game/edit/cell_actions.h"
 
+#include "game/edit/build_purchase.h"
 #include "game/edit/build_selection.h"
 #include "game/edit/carbon_capture.h"
 #include "game/input/board_press.h"

@@ -1,5 +1,6 @@
 #include "game/edit/edit_page_objects.h"
 
+#include "game/edit/build_purchase.h"
 #include "game/edit/build_selection.h"
 #include "game/edit/remove_cells.h"
 #include "game/input/slide_mode.h"

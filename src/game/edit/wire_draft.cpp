@@ -43,7 +43,7 @@ Place PlaceBeforeLastPart()
 void ShapeLastPart(int exit, Vec2 scale)
 {
     const Place part = *createwire_lastpos;
-    Cell(part).c_var = lastEntry * 10 + exit;
+    Cell(part).c_var = WireCode(lastEntry, exit);
     SetSpriteWireByDirection(part.x, part.y);
     Cell_go(part).SetScale(scale);
 }
@@ -162,7 +162,7 @@ void TakeBackLastPart()
         ForgetParts();
     } else {
         createwire_lastpos = before;
-        lastEntry = Cell(before).c_var / 10;
+        lastEntry = WireEntryDirection(Cell(before).c_var);
         OpenLastPart();
     }
     RemoveProvisional(removed);

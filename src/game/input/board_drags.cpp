@@ -1,6 +1,7 @@
 #include "game/input/board_drags.h"
 
 #include "game/edit/board_tap.h"
+#include "game/edit/build_purchase.h"
 #include "game/edit/build_selection.h"
 #include "game/edit/confirm_delete.h"
 #include "game/edit/surroundings.h"

@@ -141,7 +141,8 @@ void HandleRelease()
     triggerPanel::panelHold = false;
     if (triggerManagerScroll::managerScroll)
         triggerManagerScroll::SetManagerScrollHoldstatic(false);
-    if (IsDraggingOnBoard())
+    // A page that opened under the finger has kept the release from the board.
+    if (clicked || IsDraggingOnBoard())
         DeClick();
 }
 

@@ -1,5 +1,6 @@
 #include "game/input/controller_refill.h"
 
+#include "base/percent.h"
 #include "game/input/hold_gestures.h"
 #include "grid/constants.h"
 #include "grid/economy/controller.h"
@@ -17,11 +18,6 @@ constexpr int SECONDS_PER_TICK = 280;
 /// What the reserve gains by itself during a hold only moves the bar, and leaves the text alone.
 constexpr int TRICKLE = 10;
 constexpr float RESERVE_BAR_SCALE = 0.5f;
-
-float Percent(int part, int whole)
-{
-    return static_cast<float>(part * 100 / whole);
-}
 
 } // namespace
 
@@ -42,9 +38,9 @@ void StepControllerRefill(int tick)
     if (gain > TRICKLE)
         ControllerCountDown(false);
     else
-        varlist::controllerCountdown.SetValue(Percent(globalController, GLOBAL_CONTROLLER_MAX));
+        varlist::controllerCountdown.SetValue(base::WholePercent(globalController, GLOBAL_CONTROLLER_MAX));
     varlist::controllerLoad.SetScale(RESERVE_BAR_SCALE);
-    varlist::controllerLoad.SetValue(Percent(globalControllerLoad, GLOBAL_CONTROLLER_LOAD_MAX));
+    varlist::controllerLoad.SetValue(base::WholePercent(globalControllerLoad, GLOBAL_CONTROLLER_LOAD_MAX));
     if (tick % HOLD_SOUND_TICKS == 0)
         Sound(varlist::soundLoad);
 }

@@ -1,6 +1,6 @@
 #include "game/input/hold_gestures.h"
 
-#include "base/numeric.h"
+#include "base/percent.h"
 #include "game/input/board_press.h"
 #include "game/input/slide_mode.h"
 #include "grid/board.h"
@@ -124,7 +124,7 @@ void ShowHoldProgress(const Picture& icon, float iconScale)
 
 void SetHoldProgress(int part, int whole)
 {
-    varlist::progressBar.SetValue(static_cast<float>(base::Divide(std::int64_t{part} * 100, whole)));
+    varlist::progressBar.SetValue(base::WholePercent(part, whole));
 }
 
 void ShowHoldAmount(const std::string& amount)

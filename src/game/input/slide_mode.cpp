@@ -1,6 +1,7 @@
 #include "game/input/slide_mode.h"
 
 #include "game/edit/board_tap.h"
+#include "game/edit/build_purchase.h"
 #include "game/edit/build_selection.h"
 #include "game/edit/edit_page_objects.h"
 #include "game/input/board_press.h"
@@ -18,19 +19,7 @@
 namespace theGame {
 namespace {
 
-constexpr Place NOWHERE{NO_SLIDE, NO_SLIDE};
 constexpr int SLID_WIRES_BEFORE_QUEST_CHECK = 3;
-
-Place SlidPlace()
-{
-    return {slided_pos_x, slided_pos_y};
-}
-
-void SetSlidPlace(Place place)
-{
-    slided_pos_x = place.x;
-    slided_pos_y = place.y;
-}
 
 void ShowSlideMode(bool on)
 {
@@ -42,10 +31,7 @@ void ShowSlideMode(bool on)
 void TapPlaceUnderFinger()
 {
     const Place place = GetXYFromMousePosition();
-    if (place == SlidPlace())
-        return;
-    SetSlidPlace(place);
-    if (!triggerPanel::panelHold)
+    if (std::exchange(slided_pos, place) != place && !triggerPanel::panelHold)
         OnClickCell(place.x, place.y);
 }
 
@@ -72,7 +58,7 @@ bool StepSlide()
 {
     if (input::Held())
         TapPlaceUnderFinger();
-    if (!input::Up() || SlidPlace() == NOWHERE)
+    if (!input::Up() || !slided_pos)
         return false;
 
     const bool openedByHold = std::exchange(fast_connect_wire_mode, false);
@@ -100,7 +86,7 @@ void SetSlideMode()
 void SetClickMode()
 {
     theGame::ShowSlideMode(false);
-    theGame::SetSlidPlace(theGame::NOWHERE);
+    theGame::slided_pos.reset();
 }
 
 void ToggleSlideMode()

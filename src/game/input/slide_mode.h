@@ -1,12 +1,13 @@
 #pragma once
 
+#include "grid/place.h"
+
+#include <optional>
+
 namespace theGame {
 
-inline constexpr int NO_SLIDE = -999;
-
 /// The place last tapped by the sliding finger.
-inline int slided_pos_x = NO_SLIDE;
-inline int slided_pos_y = NO_SLIDE;
+inline std::optional<Place> slided_pos;
 
 /// The wire tool was opened by holding a source, and closes again when the finger lifts.
 inline bool fast_connect_wire_mode = false;

@@ -2,6 +2,7 @@
 
 #include "base/date.h"
 #include "base/numeric.h"
+#include "base/percent.h"
 #include "game/edit/hover.h"
 #include "game/input/camera.h"
 #include "grid/catchup/catch_up.h"
@@ -28,10 +29,12 @@ constexpr int REPLAY_TICKS = 46;
 /// A shorter absence is not replayed.
 constexpr int REPLAY_MIN_MINUTES = 5;
 constexpr int DAYS_PER_WEEK = 7;
+/// One start in this many opens with a fanfare.
+constexpr int FANFARE_ODDS = 100;
 
 void PlayOpeningSound()
 {
-    const bool fanfare = rng::Range(0, 100) == 0;
+    const bool fanfare = rng::Range(0, FANFARE_ODDS) == 0;
     Sound(fanfare ? varlist::soundTada : varlist::soundStartup);
     AppendDebugText(fanfare ? "\ntada..." : "\nstarting...");
 }
@@ -55,6 +58,7 @@ void StepTitle(int ticksLeft)
         SetPageMainInfoBarAbove();
     }
     SpreadTitle(ticksLeft);
+    varlist::background_line.SetValue(base::WholePercent(elapsed, REPLAY_TICKS));
     if (elapsed <= REPLAY_TICKS)
         ShowTimeAway(static_cast<float>(elapsed) / REPLAY_TICKS);
 }

@@ -1,10 +1,13 @@
 #include "game/loop/quit_screen.h"
 
+#include "base/percent.h"
 #include "base/text.h"
 #include "base/utf8.h"
 #include "game/loop/curtain.h"
 #include "game/loop/frame_loop.h"
 #include "game/loop/pause_quit.h"
+#include "grid/colors.h"
+#include "help/console/dev_switches.h"
 #include "persistence/log/debug_text.h"
 #include "persistence/online/online_backup.h"
 #include "persistence/prefs_cache.h"
@@ -13,18 +16,24 @@
 #include "persistence/save/save_writer.h"
 #include "platform/host.h"
 #include "platform/rng.h"
+#include "ui/messages/notice.h"
 #include "ui/objects/screen_objects.h"
+#include "ui/sprites.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
-#include <fmt/core.h>
 
 namespace theGame {
 namespace {
+
+using namespace varlist;
 
 constexpr int QUIT_FRAMES = 40;
 constexpr int SUMMARY_FRAME = 10;
 constexpr float COVER_ALPHA = 0.9f;
 constexpr int PATH_TAIL_LENGTH = 13;
+constexpr double BYTES_PER_KILOBYTE = 1024;
 
 /// Frames left.
 int applicationQuit = 0;
@@ -46,25 +55,41 @@ std::string ShortBackupPath()
     return excess > 0 ? "..." + utf8::Substring(BACKUP_PATH, excess) : BACKUP_PATH;
 }
 
-std::string SaveStatus()
+bool IsBackupVerified()
+{
+    return backupSize > 0 && PrefsCache::GetInt(GetBackupSpecialKeySuccess()) == 1;
+}
+
+bool HasSaved()
 {
     const bool backupSkipped = backupSize == -1;
-    const bool backupVerified = backupSize > 0 && PrefsCache::GetInt(GetBackupSpecialKeySuccess()) == 1;
-    if (!lastSaveAllExecutedProperly || !(backupSkipped || backupVerified))
+    return lastSaveAllExecutedProperly && (backupSkipped || IsBackupVerified());
+}
+
+std::string SaveStatus()
+{
+    if (!HasSaved())
         return "<color=red>ERROR!</color>";
     if (!gameQuittinString.empty())
         return gameQuittinString;
-    if (backupImported && backupVerified)
+    if (backupImported && IsBackupVerified())
         return fmt::format("BACKUP LOADED ({} bytes)", importedBackupLength);
     return "OK";
 }
 
 void ShowSummary()
 {
-    const double kilobytes = static_cast<double>(std::max<std::int64_t>(backupSize, 0)) / 1024;
-    varlist::debugText.SetText(fmt::format("{} + {} + /{}/\n{}kB >> {}\n\n \n \n ** {} ** \n \n \n", linesShown,
-                                           applicationQuitList.size(), applicationQuitListtempint2,
-                                           base::Fixed(kilobytes, 1), ShortBackupPath(), SaveStatus()));
+    const std::string status = SaveStatus();
+    const double kilobytes = static_cast<double>(std::max<std::int64_t>(backupSize, 0)) / BYTES_PER_KILOBYTE;
+    debugText.SetText(fmt::format("{} + {} + /{}/\n{}kB >> {}\n\n \n \n ** {} ** \n \n \n", linesShown,
+                                  applicationQuitList.size(), applicationQuitListtempint2, base::Fixed(kilobytes, 1),
+                                  ShortBackupPath(), status));
+
+    const bool allWell = HasSaved() && !gameQuittinBlockQuit;
+    background_quit_icon.SetSprite(GetSprite(allWell ? "icons/check_circle" : "icons/warning"));
+    background_quit_icon.SetColor(allWell ? color_green_cash : colors::RED);
+    background_quit_status.SetText(status);
+    closeApp.SetActive(gameQuittinBlockQuit);
 }
 
 } // namespace
@@ -73,12 +98,14 @@ void BeginQuitScreen()
 {
     applicationQuit = QUIT_FRAMES;
     holdUpdate = true;
-    varlist::debugText.SetText("");
-    varlist::debugText.Show();
-    varlist::diskNode.Hide();
-    varlist::background.Show();
-    varlist::background.SetColor(CURTAIN_COLOR.WithAlpha(COVER_ALPHA));
-    varlist::mainText.Hide();
+    debugText.SetText("");
+    debugText.SetActive(!VERSION_STABLE || !HasSaved());
+    DiscardNotice();
+    for (const scene::Object inTheWay : {diskNode, mainText, background_text})
+        inTheWay.Hide();
+    background.SetColor(CURTAIN_COLOR.WithAlpha(COVER_ALPHA));
+    background.Show();
+    background_quit.Show();
 }
 
 void StepQuitScreen()
@@ -86,6 +113,7 @@ void StepQuitScreen()
     if (applicationQuit <= 0)
         return;
     --applicationQuit;
+    background_quit_line.SetValue(base::WholePercent(QUIT_FRAMES - applicationQuit, QUIT_FRAMES - SUMMARY_FRAME));
     if (applicationQuit > SUMMARY_FRAME)
         ShowRandomSavedValue();
     else if (applicationQuit == SUMMARY_FRAME)

@@ -11,6 +11,7 @@
 #include "grid/economy/supply.h"
 #include "grid/regions.h"
 #include "grid/timer/second_timer.h"
+#include "help/console/dev_switches.h"
 #include "help/page/help_topics.h"
 #include "help/page/settings.h"
 #include "notify/grid_warnings.h"
@@ -42,9 +43,11 @@
 #include "ui/objects/board_objects.h"
 #include "ui/objects/screen_objects.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 #include <numeric>
+#include <span>
 
 namespace theGame {
 namespace {
@@ -147,6 +150,13 @@ void BuildPages()
     ResendNotify();
 }
 
+/// The start-up report is for developers, unless it tells of a loss or a repair. Only those are written in colour.
+void HideUneventfulReport()
+{
+    if (loaded && VERSION_STABLE && !base::Contains(varlist::debugText.GetText(), "<color"))
+        varlist::debugText.Hide();
+}
+
 /// Chooses the slot and makes sure that the clock and the disk can be trusted. False when start-up cannot go on.
 bool PrepareDevice(bool checkAutoTime)
 {
@@ -195,6 +205,7 @@ void StartGame()
         buttonScript::ExpandFastSwitch();
     loaded = !varlist::globalFailure;
     AppendDebugText(fmt::format("\nloaded in {}s", base::Fixed(clocks::RealTime() - startupRealTime, 3)));
+    HideUneventfulReport();
 
     Start_error_phase = 11;
     SendStartupRequest();

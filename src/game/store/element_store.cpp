@@ -7,8 +7,9 @@
 #include "persistence/record/record.h"
 #include "platform/files.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace eqScript {
 namespace {

@@ -18,9 +18,10 @@
 #include "ui/messages/notice.h"
 #include "ui/sound.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <deque>
-#include <fmt/core.h>
 #include <optional>
 
 namespace eqScript {

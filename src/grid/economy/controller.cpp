@@ -1,5 +1,6 @@
 #include "grid/economy/controller.h"
 
+#include "base/percent.h"
 #include "grid/constants.h"
 #include "pages/phrases.h"
 #include "pages/top_panel/controller_objects.h"
@@ -23,9 +24,8 @@ void ControllerCountDown(bool update)
     if (update)
         RunController(1);
 
-    const auto wholePercent = [](std::int64_t part, int whole) { return static_cast<float>(part * 100 / whole); };
-    varlist::controllerLoad.SetValue(wholePercent(globalControllerLoad, GLOBAL_CONTROLLER_LOAD_MAX));
-    varlist::controllerCountdown.SetValue(wholePercent(globalController, GLOBAL_CONTROLLER_MAX));
+    varlist::controllerLoad.SetValue(base::WholePercent(globalControllerLoad, GLOBAL_CONTROLLER_LOAD_MAX));
+    varlist::controllerCountdown.SetValue(base::WholePercent(globalController, GLOBAL_CONTROLLER_MAX));
     // While the player winds it up, the text shows when it will run out instead.
     if (!update || !triggerController::controllerHold)
         varlist::controllerCountdownText.SetText(globalControllerOff != 0 ? "--:--:--"

@@ -1,6 +1,7 @@
 #include "grid/power/auto_wire.h"
 
 #include "game/edit/board_tap.h"
+#include "game/edit/build_purchase.h"
 #include "game/edit/build_selection.h"
 #include "grid/cell_types.h"
 #include "ui/navigation/pages.h"

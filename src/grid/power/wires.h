@@ -31,6 +31,11 @@ inline int wirecell_lastid = 0;
 std::span<const Place> WireParts(int wire_id);
 
 /// A wire part's `c_var` is the direction in which power enters it * 10 + the direction in which it leaves.
+constexpr int WireCode(int entry, int exit)
+{
+    return entry * 10 + exit;
+}
+
 constexpr int WireEntryDirection(int code)
 {
     return code / 10;

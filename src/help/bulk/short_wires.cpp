@@ -22,7 +22,7 @@ bool TryWire(Place source, Place part, Place destination)
         return false;
     const int entry = GetDirection(source.x, source.y, part.x, part.y);
     const int exit = GetDirection(part.x, part.y, destination.x, destination.y);
-    PutBuilding(part, CELL_TYPE_WIRE, entry * 10 + exit);
+    PutBuilding(part, CELL_TYPE_WIRE, WireCode(entry, exit));
     SetSpriteWireByDirection(part.x, part.y);
 
     if (InitWire(source.x, source.y, true) != WIRE_CONNECTED) {

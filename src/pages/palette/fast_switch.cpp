@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/edit/build_purchase.h"
 #include "game/edit/build_selection.h"
 #include "game/edit/edit_page_objects.h"
 #include "grid/cell_sprites.h"

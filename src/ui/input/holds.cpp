@@ -23,7 +23,7 @@ void triggerPanel::SetPanelHold(bool hold)
 {
     panelHold = hold;
     if (!hold)
-        slided_pos_x = slided_pos_y = NO_SLIDE;
+        slided_pos.reset();
 }
 
 void triggerManager::SetManagerCapacitorHold(bool hold)

@@ -136,6 +136,7 @@ void CloseDelete()
 
 void OpenMove()
 {
+    SetClickMode(); // the delete page leaves slide mode on, and this page has no button for it
     movecell.reset();
     pageMove_button_add.Hide();
     pageMove_button_del.Hide();

@@ -61,6 +61,11 @@ void BindFailureScreen()
     background = at("background");
     background_text = at("background/Text");
     background_clock = at("background/Text/Clock");
+    background_line = at("background/Text/Line");
+    background_quit = at.Off("background/Quit");
+    background_quit_line = at("background/Quit/Panel/Line");
+    background_quit_icon = at("background/Quit/Panel/Icon");
+    background_quit_status = at("background/Quit/Panel/Status");
     background_TextAdditional = at("background/TextAdditional");
     autotimescreen = at.Off("background/autotimescreen");
     diskNode = at.Off("diskNode");

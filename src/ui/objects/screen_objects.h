@@ -49,7 +49,12 @@ inline scene::Object processNode; ///< the busy spinner
 inline scene::Object background;
 inline scene::Object background_text;
 inline scene::Object background_clock; ///< runs through the time away under the title
+inline scene::Object background_line;  ///< fills while the title is up
 inline scene::Object background_TextAdditional;
+inline scene::Object background_quit;
+inline scene::Object background_quit_line;
+inline scene::Object background_quit_icon;
+inline scene::Object background_quit_status;
 inline scene::Object autotimescreen;
 inline scene::Object closeApp;
 inline scene::Object button_newgame;
