@@ -5,7 +5,6 @@
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 
-#include <ranges>
 
 namespace scene {
 namespace {
@@ -45,8 +44,8 @@ const Node* HitIn(const Node& node, Vec2 pointInParent)
     const Vec2 local = node.ToParent().Inverse()(pointInParent);
     if (node.mask && !node.LocalRect().Contains(local))
         return nullptr;
-    for (const Node* child : node.children | std::views::reverse) {
-        if (const Node* hit = HitIn(*child, local))
+    for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
+        if (const Node* hit = HitIn(**child, local))
             return hit;
     }
     return TakesTapAt(node, local) ? &node : nullptr;

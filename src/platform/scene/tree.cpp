@@ -127,9 +127,9 @@ void MoveAmongSiblings(Node& node, bool last)
 
 void FreeRemovedBehaviours()
 {
-    const auto removed = std::ranges::stable_partition(storage.behaviours, [](auto* b) { return !b->Removed(); });
-    const std::vector<Behaviour*> going(removed.begin(), removed.end());
-    storage.behaviours.erase(removed.begin(), removed.end());
+    const auto removed = std::stable_partition(storage.behaviours.begin(), storage.behaviours.end(), [](auto* b) { return !b->Removed(); });
+    const std::vector<Behaviour*> going(removed, storage.behaviours.end());
+    storage.behaviours.erase(removed, storage.behaviours.end());
     for (Behaviour* behaviour : going)
         std::erase_if(behaviour->Owner().GetNode().behaviours, [&](auto& own) { return own.get() == behaviour; });
 }

@@ -78,11 +78,11 @@ void FinishSlideOut(const SlidingPage& page)
 /// One step of a slide. The page is transparent for the outer two thirds of its way.
 void MoveGUIWindow(const SlidingPage& page)
 {
-    const auto& [axis, shown, hidden] = page.track;
+    const Track& track = page.track;
     const bool slidingIn = *page.trigger == SLIDE_IN;
     Vec2 position = page.root->Position();
-    float& place = position.*axis;
-    const auto progress = [&] { return (place - hidden) / (shown - hidden); };
+    float& place = position.*track.axis;
+    const auto progress = [&] { return (place - track.hidden) / (track.shown - track.hidden); };
 
     if (slidingIn ? progress() >= 1 : progress() <= 0) {
         *page.trigger = SLIDE_IDLE;
@@ -90,7 +90,7 @@ void MoveGUIWindow(const SlidingPage& page)
         return;
     }
     place += place * (slidingIn ? -SLIDE_SHARE : SLIDE_SHARE);
-    place = std::clamp(place, std::min(shown, hidden), std::max(shown, hidden));
+    place = std::clamp(place, std::min(track.shown, track.hidden), std::max(track.shown, track.hidden));
     page.root->SetPosition(position);
     page.root->Group().alpha = std::clamp(3 * progress() - 2, 0.0f, 1.0f);
 }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 #include <stdexcept>
 
 namespace scene {
@@ -75,8 +74,9 @@ void Attributes::SetAll(const Attributes& other)
 
 void Attributes::ApplyStyles()
 {
-    const std::vector<std::string> names = Words(Take("style").value_or(""));
-    for (const std::string& name : names | std::views::reverse) {
+    std::vector<std::string> names = Words(Take("style").value_or(""));
+    std::reverse(names.begin(), names.end());
+    for (const std::string& name : names) {
         const auto style = styles.find(name);
         if (style == styles.end())
             Refuse("unknown style", name);
