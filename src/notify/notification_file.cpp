@@ -4,6 +4,7 @@
 #include "persistence/log/error_log.h"
 #include "persistence/record/record.h"
 #include "platform/files.h"
+#include <fmt/core.h>
 
 namespace notifyScript {
 namespace {
@@ -41,7 +42,9 @@ std::vector<G_element> ReadRows()
         for (const record::Object& stored : file.Get<record::ObjectList>("list").items)
             rows.push_back(FromRecord(stored));
         return rows;
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& error) {
+        if (files::Exists(SAVE_PATH))
+            theGame::ToLog(fmt::format("[error] at notify:load:'{}'", error.what()));
         return {};
     }
 }
@@ -71,8 +74,9 @@ void SaveData()
     try {
         record::Write(SAVE_PATH, record::Object(LIST_CLASS).Add("list", std::move(rows)));
         needToSave = false;
-    } catch (const files::Error&) {
+    } catch (const files::Error& error) {
         // The rest of the save must go on. The flag stays set, so the next save tries again.
+        theGame::ToLog(fmt::format("[error] at notify:save:'{}'", error.what()));
     }
 }
 

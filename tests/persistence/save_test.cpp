@@ -259,6 +259,24 @@ TEST(LocalBackup, RestoresValuesThatThePreferencesLost)
     });
 }
 
+TEST(LocalBackup, AFileThatWasChangedOrCutShortRepairsNothing)
+{
+    for (const bool cutShort : {false, true}) {
+        Device device;
+        BeginOldGame(device);
+        device.Prepare([&] {
+            std::string text = files::ReadAll(files::PathOf("ba0.sv"));
+            const std::size_t cash = text.find("0_5\t") + 4;
+            text.at(cash) = '~';
+            files::WriteAll(files::PathOf("ba0.sv"), cutShort ? text.substr(0, cash) : text);
+        });
+        device.Run([](Player& player) {
+            ExpectOldOrNewGame(player);
+            EXPECT_THAT(ErrorLog(), HasSubstr("0xD4:15"));
+        });
+    }
+}
+
 TEST(LocalBackup, RestoresEverySlotWhenThePreferencesAreDamaged)
 {
     Device device;

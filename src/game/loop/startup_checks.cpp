@@ -68,6 +68,8 @@ void ReportBackupFault(const BackupResult& result)
 
 void RepairFromBackup()
 {
+    if (IsBackupDamaged())
+        return ToLog("[error] at 0xD4:15");
     const BackupResult result = BackupCheck(BackupMode::Repair);
     if (result.dateIssue)
         return;

@@ -6,6 +6,7 @@
 #include "persistence/record/record.h"
 #include "platform/debug_log.h"
 #include "platform/files.h"
+#include "persistence/log/error_log.h"
 
 #include <algorithm>
 
@@ -54,6 +55,7 @@ void Save()
         record::Write(PATH_FILE, saved);
     } catch (const std::exception& error) {
         debuglog::Print(std::string("catch2 ") + error.what());
+        theGame::ToLog(std::string("[error] at snapshot:save:") + error.what());
     }
 }
 

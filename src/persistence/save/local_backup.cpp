@@ -8,6 +8,7 @@
 #include "persistence/save/board_rows.h"
 #include "platform/clocks.h"
 #include "platform/files.h"
+#include "base/checksum.h"
 
 #include <fmt/core.h>
 
@@ -79,6 +80,15 @@ std::string BuildBackupText(const std::string& date)
             applicationQuitList.push_back(*value);
     }
     return text;
+}
+
+/// Whether a backup is dated otherwise than the last one that the preferences know of, and not in the future.
+bool IsOfAnotherSave(const std::string& text)
+{
+    const std::string firstLine = text.substr(0, text.find('\r'));
+    const auto inFile = ParseBackupDate(base::Split(firstLine, BACKUP_SPLIT_CHAR).back());
+    return inFile && BackupDateText(*inFile) != PrefsCache::GetString(GetBackupSpecialKey()) &&
+           inFile->ToSeconds() <= clocks::UtcNow().ToSeconds();
 }
 
 /// One pass over a backup file. The Check functions answer whether reading may go on.
@@ -243,6 +253,7 @@ void BackupSave()
     const std::string date = BackupDateText(clocks::UtcNow());
     PrefsCache::SetString(GetBackupSpecialKey(), date);
     const std::string text = BuildBackupText(date);
+    PrefsCache::SetString(GetBackupChecksumKey(), base::Checksum(text));
     try {
         files::WriteAll(BACKUP_PATH, text);
     } catch (const files::Error& error) {
@@ -250,6 +261,18 @@ void BackupSave()
         // The file that is still there holds an earlier save.
         if (files::Exists(BACKUP_PATH))
             files::Delete(BACKUP_PATH);
+    }
+}
+
+bool IsBackupDamaged()
+{
+    if (!PrefsCache::HasKey(GetBackupChecksumKey()))
+        return false;
+    try {
+        const std::string text = files::ReadAll(BACKUP_PATH);
+        return base::Checksum(text) != PrefsCache::GetString(GetBackupChecksumKey()) && !IsOfAnotherSave(text);
+    } catch (const files::Error&) {
+        return false; // BackupCheck reports that
     }
 }
 

@@ -30,6 +30,9 @@ enum class BackupMode {
 /// Writes the current slot's backup file. When that fails it is logged, and no file is left.
 void BackupSave();
 
+/// Whether the current slot's backup file has changed since it was written. Nothing must be repaired from it then.
+bool IsBackupDamaged();
+
 /// Compares a slot's backup file with its preferences. A missing file raises no flag. Never throws.
 BackupResult BackupCheck(BackupMode mode, int idx = CURRENT_SLOT);
 

@@ -68,6 +68,11 @@ std::string GetBackupSpecialKey(int idx)
     return SlotKeyPrefix(idx) + "ba";
 }
 
+std::string GetBackupChecksumKey(int idx)
+{
+    return SlotKeyPrefix(idx) + "basum";
+}
+
 std::string GetBackupSpecialKeySuccess(int idx)
 {
     return SlotKeyPrefix(idx) + "ba2";

@@ -98,6 +98,8 @@ std::string DayHistoryKey(int svp, int day, int idx = CURRENT_SLOT);
 
 /// The key of the local backup's date.
 std::string GetBackupSpecialKey(int idx = CURRENT_SLOT);
+/// The key of the local backup's checksum.
+std::string GetBackupChecksumKey(int idx = CURRENT_SLOT);
 /// The key that holds 1 when the last save wrote and verified the local backup.
 std::string GetBackupSpecialKeySuccess(int idx = CURRENT_SLOT);
 /// The key of the progress marker, which exists only while a save runs or after one that did not finish.
