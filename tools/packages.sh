@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing for the given purposes: game, tests, checks.
+# Installs the Debian packages that are missing for the given purposes: game, tests, checks, fuzz.
 set -euo pipefail
 
 declare -A packages=(
@@ -8,6 +8,7 @@ declare -A packages=(
           fonts-inter fonts-jetbrains-mono fonts-noto-core fonts-wqy-microhei iso-flags-svg"
   [tests]="libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev"
   [checks]="git clang-format xvfb xauth xdotool sqlite3"
+  [fuzz]="clang libclang-rt-dev llvm"
 )
 
 wanted=()

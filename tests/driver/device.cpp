@@ -1,35 +1,16 @@
 #include "driver/device.h"
 
+#include "driver/shared.h"
 #include "platform/clocks.h"
 #include "platform/debug_log.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace test {
 namespace {
-
-/// A number that a child process can hand to its parent.
-class SharedNumber {
-public:
-    explicit SharedNumber(std::int64_t value)
-        : value_(static_cast<std::int64_t*>(
-              mmap(nullptr, sizeof *value_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)))
-    {
-        *value_ = value;
-    }
-    SharedNumber(const SharedNumber&) = delete;
-    SharedNumber& operator=(const SharedNumber&) = delete;
-    ~SharedNumber() { munmap(value_, sizeof *value_); }
-
-    std::int64_t& operator*() const { return *value_; }
-
-private:
-    std::int64_t* value_;
-};
 
 int FailureCount()
 {
@@ -76,7 +57,7 @@ void Device::InChild(const std::function<void()>& body)
 
 void Device::Run(const std::function<void(Player&)>& body)
 {
-    const SharedNumber endedAt(options.wallMilliseconds);
+    const Shared<std::int64_t> endedAt(options.wallMilliseconds);
     InChild([&] {
         Player player(options);
         body(player);

@@ -3,10 +3,10 @@
 #include "grid/board.h"
 #include "grid/constants.h"
 #include "grid/progress/level.h"
+#include "persistence/log/error_log.h"
 #include "persistence/record/record.h"
 #include "platform/debug_log.h"
 #include "platform/files.h"
-#include "persistence/log/error_log.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "persistence/save/local_backup.h"
 
+#include "base/checksum.h"
 #include "base/text.h"
 #include "game/loop/pause_quit.h"
 #include "help/console/dev_switches.h"
@@ -8,7 +9,6 @@
 #include "persistence/save/board_rows.h"
 #include "platform/clocks.h"
 #include "platform/files.h"
-#include "base/checksum.h"
 
 #include <fmt/core.h>
 

@@ -5,7 +5,6 @@
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 
-
 namespace scene {
 namespace {
 

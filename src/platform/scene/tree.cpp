@@ -127,7 +127,8 @@ void MoveAmongSiblings(Node& node, bool last)
 
 void FreeRemovedBehaviours()
 {
-    const auto removed = std::stable_partition(storage.behaviours.begin(), storage.behaviours.end(), [](auto* b) { return !b->Removed(); });
+    const auto removed = std::stable_partition(storage.behaviours.begin(), storage.behaviours.end(),
+                                               [](auto* b) { return !b->Removed(); });
     const std::vector<Behaviour*> going(removed, storage.behaviours.end());
     storage.behaviours.erase(removed, storage.behaviours.end());
     for (Behaviour* behaviour : going)
