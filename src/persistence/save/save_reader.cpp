@@ -55,6 +55,8 @@ namespace theGame {
 namespace {
 
 constexpr int EARLIEST_START_YEAR = 2020;
+/// Far beyond any real game, and far from wrapping round.
+constexpr int LATEST_GAME_DAY = 1'000'000;
 constexpr int PHASE_NEW_GAME = 101;
 constexpr int PHASE_FINISHED = 999;
 
@@ -139,7 +141,7 @@ void LoadLevel()
 {
     lvlup_nextDayHour = StoredInt(svp_lvlup_nextDayHour);
     lvlup_startup = StoredInt(svp_lvlup_startup);
-    gameDay = std::max(StoredInt(svp_gameDay), 1);
+    gameDay = std::clamp(StoredInt(svp_gameDay), 1, LATEST_GAME_DAY);
     playerLvl = std::max(StoredInt(svp_playerLvl), 1);
     if (playerLvl >= MAX_LEVEL) {
         varlist::upPanel_up_lvlup_helpOutline.Hide();

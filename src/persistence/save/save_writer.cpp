@@ -197,13 +197,6 @@ void FlushPreferences()
         prefs::Flush();
 }
 
-void EndSave()
-{
-    timeSinceLastSaveAll = clocks::RealTime();
-    lastSaveAllExecutedProperly = true;
-    PrefsCache::DeleteKey(GetSaveSpecialKeySuccess());
-}
-
 /// The progress marker holds a step's place in this list, counted from 1.
 constexpr std::array SAVE_STEPS{
     BeginSave,
@@ -223,7 +216,6 @@ constexpr std::array SAVE_STEPS{
     ShowDiskIcon,
     notifyScript::SaveData,
     FlushPreferences,
-    EndSave,
 };
 
 void WarnOfClockSetBack()
@@ -243,6 +235,8 @@ void RunSaveSteps()
         PrefsCache::SetInt(GetSaveSpecialKeySuccess(), ++marker);
         step();
     }
+    timeSinceLastSaveAll = clocks::RealTime();
+    lastSaveAllExecutedProperly = true;
 }
 
 void Attempt(void (*work)())
