@@ -4,7 +4,7 @@
 
 #include "base/date.h"
 #include "base/utf8.h"
-#include "ui/lang/tables.h"
+#include "help/page/help_topics.h"
 
 namespace pages {
 
@@ -20,8 +20,7 @@ std::string Shout(Phrase phrase)
 
 const std::string& ControllerName()
 {
-    constexpr int CONTROLLER_TOPIC = 1;
-    return varlist::G_LANG_HELP_title[CONTROLLER_TOPIC];
+    return varlist::G_LANG_HELP_title[buttonScript::HELP_TOPIC_CONTROLLER];
 }
 
 std::string Amperes(std::int64_t amperes)

@@ -7,6 +7,7 @@
 
 #include "base/numeric.h"
 #include "ui/format.h"
+#include "ui/lang/tables.h"
 
 /// The pieces that the information pages make their texts of.
 namespace pages {
@@ -47,12 +48,12 @@ enum Phrase : int {
     TEXT_CUTS_CO2_BY = 38,
     TEXT_MAX_CURRENT = 39,
     TEXT_LEVEL_UP = 40,
-    TEXT_LEVEL = 41,
-    TEXT_DAY = 42,
+    TEXT_LEVEL = varlist::G_LANG_LEVEL,
+    TEXT_DAY = varlist::G_LANG_DAY,
     TEXT_PEOPLE = 43,
     TEXT_GRID_NOT_SELLING_SHORT = 44,
     TEXT_OVERLOAD_AT = 56,
-    TEXT_TOO_FEW_POINTS = 68,
+    TEXT_TOO_FEW_POINTS = varlist::G_LANG_NOT_ENOUGH_POINTS,
     TEXT_WAIT = 69,
     TEXT_PRICE_RAISED = 70,
     TEXT_ALREADY_USED = 71,

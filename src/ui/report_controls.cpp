@@ -16,6 +16,7 @@ namespace buttonScript {
 namespace {
 
 constexpr int G_LANG_FIRST_REPORT_FIELD = 130;
+constexpr int DESCRIPTION_SECONDS = 4;
 
 } // namespace
 
@@ -47,7 +48,7 @@ void ShowReportDesc(int idx)
     if (idx == REPORT_DESC_HELP)
         TogglePopUpText(G_LANG[G_LANG_REPORT_HELP]);
     else
-        SendPlayerMessage(G_LANG[G_LANG_FIRST_REPORT_FIELD + idx], 4, false);
+        SendPlayerMessage(G_LANG[G_LANG_FIRST_REPORT_FIELD + idx], DESCRIPTION_SECONDS, false);
 }
 
 } // namespace buttonScript

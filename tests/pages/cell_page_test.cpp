@@ -172,6 +172,7 @@ TEST(CellPage, StationForecastsTheDayInLocalTime)
         EXPECT_EQ(outlookAtDemand(770'000, 990'000),
                   "05:30 - 5 425A  (77%)\n09:22 - 7 004A (100%)\n15:00 - 8 119A (115%)");
         EXPECT_EQ(outlookAtDemand(1'100'000, 990'000), "<color=red>OVERLOADED STATION!</color>\n(>10%)");
+        EXPECT_EQ(Sheet(STATION).bars[0]->tone, CellSheet::Tone::Trouble);
         EXPECT_EQ(HoverLine(STATION), "7750A (110%)");
     });
 }

@@ -35,6 +35,11 @@ TEST(Drawers, OpeningOneClosesTheOther)
         player.Do("back");
         player.Wait(1);
         player.Do("hidden upPanel/partREW");
+
+        // A second tap on the spot that opened the store closes it, and reaches no building behind it.
+        TapAndSettle(player, "upPanel/button_manager");
+        TapAndSettle(player, "@-274,473");
+        player.Do("hidden upPanel/partManager");
     });
 }
 

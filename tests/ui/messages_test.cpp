@@ -74,10 +74,10 @@ TEST(PlayerText, CollectsLinesUntilTheyGrowLongOrOld)
     test::PlayOpenGame([](test::Player& player) {
         ShowPlayerText("one", 2, false, true);
         ShowPlayerText("two", 2, false, false);
-        EXPECT_EQ(mainText.GetText(), "one\ntwo\n");
+        EXPECT_EQ(mainText.GetText(), "one\ntwo");
         ShowPlayerText(std::string(130, 'x'), 2, false, false);
         ShowPlayerText("fresh", 2, true, false);
-        EXPECT_EQ(mainText.GetText(), "fresh\n");
+        EXPECT_EQ(mainText.GetText(), "fresh");
         player.Wait(2.1);
         EXPECT_FALSE(mainText.Active());
     });

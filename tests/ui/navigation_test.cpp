@@ -176,6 +176,22 @@ TEST(BackKey, ClosesEverythingThenArmsTheExitThenQuits)
     });
 }
 
+TEST(TopPanel, CaughtOnItsWayUpItStaysUnderThePointer)
+{
+    test::PlayOpenGame([](test::Player& player) {
+        player.Do("tap upPanel/partDown");
+        player.Wait(0.5);
+        player.Back();
+        player.Wait(0.1);
+        player.Do("press upPanel/partDown");
+        const float caughtAt = upPanel.AnchoredPosition().y;
+        player.Wait(0.5);
+        EXPECT_EQ(upPanel.AnchoredPosition().y, caughtAt);
+        EXPECT_LT(caughtAt, PAGEMAININFO_POSY_ANCHOREDPOSITION_MAX);
+        player.Do("expect upPanel/partUp");
+    });
+}
+
 TEST(TopPanel, ATapOrAFarEnoughDragOpensAndClosesIt)
 {
     test::PlayOpenGame([](test::Player& player) {

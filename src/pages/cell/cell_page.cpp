@@ -1,6 +1,7 @@
 #include "pages/cell/cell_page.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/core.h>
 
@@ -25,6 +26,8 @@ namespace {
 // Lengths of the panel's layout.
 constexpr float SECTION_GAP = 12;
 constexpr float PANEL_MARGIN = 24;
+/// The squares of that diagram reach beyond its text.
+constexpr float DIRECTIONS_MARGIN = 32;
 
 // A diagram is made of plus and minus signs, which are too faint at the size of a text.
 constexpr float TEXT_FONT_SIZE = 28;
@@ -35,9 +38,9 @@ constexpr float DIAGRAM_LINE_SPACING = 0.9f;
 
 Color FillColor(CellSheet::Tone tone)
 {
-    if (tone == CellSheet::Tone::Energy)
-        return scene::ThemeColor("energyDeep");
-    return scene::ThemeColor(tone == CellSheet::Tone::Green ? "cashDeep" : "gauge");
+    // In the order of the tones.
+    constexpr std::array THEME_COLORS{"energyDeep", "gauge", "cashDeep", "troubleDeep"};
+    return scene::ThemeColor(THEME_COLORS.at(static_cast<std::size_t>(tone)));
 }
 
 void AppendRawFields(Place place, CellSheet& sheet)
@@ -77,7 +80,10 @@ void ShowBars(const CellSheet& sheet)
 float ShowText(const CellSheet& sheet)
 {
     const bool prose = sheet.textKind == CellSheet::TextKind::Prose;
-    const bool diagram = sheet.textKind == CellSheet::TextKind::Diagram;
+    pageCell_directions.SetActive(sheet.textKind == CellSheet::TextKind::Directions);
+    pageCell_regions.SetActive(sheet.textKind == CellSheet::TextKind::RegionMap);
+    const bool diagram = pageCell_directions.Active() || pageCell_regions.Active();
+
     scene::Text& text = pageCell_text.Text();
     text.markup = std::string(prose ? base::Trim(sheet.text) : sheet.text);
     text.font = prose ? scene::Text::Font::Sans : scene::Text::Font::Mono;
@@ -85,7 +91,8 @@ float ShowText(const CellSheet& sheet)
     text.lineSpacing = diagram ? DIAGRAM_LINE_SPACING : 1;
     text.weight = diagram ? DIAGRAM_WEIGHT : TEXT_WEIGHT;
     pageCell_text_card.SetActive(!sheet.text.empty());
-    return sheet.text.empty() ? 0 : text.PreferredHeight() * pageCell_text.Scale().y + 2 * SECTION_GAP;
+    const float margin = sheet.textKind == CellSheet::TextKind::Directions ? DIRECTIONS_MARGIN : SECTION_GAP;
+    return sheet.text.empty() ? 0 : text.PreferredHeight() * pageCell_text.Scale().y + 2 * margin;
 }
 
 /// The tiles and the text share one section, which is made as high as what it holds.
@@ -110,6 +117,7 @@ void ShowAction(const CellSheet& sheet)
 {
     pageCell_action.SetActive(sheet.action.has_value());
     pageCell_action.SetInteractable(sheet.actionEnabled);
+    pageCell_action_wire.SetActive(sheet.needsWire);
     pageCell_action_text.SetText(sheet.action.value_or(""));
 }
 

@@ -26,7 +26,10 @@ void varlist::BindCellPage()
     at.Each(pageCell_field_text, "fieldlist/field#/Text", 1);
     pageCell_text = at("fieldlist/Text");
     pageCell_text_card = at("fieldlist/Card");
+    pageCell_directions = at("fieldlist/Directions");
+    pageCell_regions = at("fieldlist/Regions");
     pageCell_action = at("action");
+    pageCell_action_wire = at("action/Wire");
     pageCell_action_text = at("action/Text");
     pageCell_button_back = at("button_back");
     pageCell_button_move = at("button_move");

@@ -24,7 +24,11 @@ inline std::array<scene::Object, PAGE_CELL_FIELDS> pageCell_field_image;
 inline std::array<scene::Object, PAGE_CELL_FIELDS> pageCell_field_text;
 inline scene::Object pageCell_text;
 inline scene::Object pageCell_text_card;
+// The squares behind the signs of the two diagrams.
+inline scene::Object pageCell_directions;
+inline scene::Object pageCell_regions;
 inline scene::Object pageCell_action;
+inline scene::Object pageCell_action_wire; ///< tells where the action of an unwired building leads
 inline scene::Object pageCell_action_text;
 inline scene::Object pageCell_button_back;
 inline scene::Object pageCell_button_move;

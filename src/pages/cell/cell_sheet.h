@@ -12,9 +12,9 @@ namespace pages {
 
 /// Everything that the cell page says about one building, apart from how it is drawn.
 struct CellSheet {
-    enum class Tone { Energy, Neutral, Green };
+    enum class Tone { Energy, Neutral, Green, Trouble };
 
-    enum class TextKind { Prose, Table, Diagram };
+    enum class TextKind { Prose, Table, Directions, RegionMap };
 
     struct Bar {
         std::string label;

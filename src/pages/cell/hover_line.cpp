@@ -20,8 +20,7 @@ namespace {
 /// The hovered place. Without one it is (0, 0), whose inert cell has no line.
 Place HoveredPlace()
 {
-    const auto [x, y] = updateShortCellInfoPos.value_or(std::array{0, 0});
-    return IsOnBoard(x, y) ? Place{x, y} : Place{};
+    return updateShortCellInfoPos.value_or(Place{});
 }
 
 void ShowLine(std::string text)

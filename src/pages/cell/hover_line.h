@@ -1,13 +1,14 @@
 #pragma once
 
-#include <array>
+#include "grid/place.h"
+
 #include <optional>
 
 /// The one-line reading of the place under the crosshair.
 namespace theGame {
 
-/// The place (x, y) whose line is kept up to date. Each line below does nothing for a place of another type.
-inline std::optional<std::array<int, 2>> updateShortCellInfoPos;
+/// The place whose line is kept up to date. Each line below does nothing for a place of another type.
+inline std::optional<Place> updateShortCellInfoPos;
 
 /// A wire's power and voltage.
 void UpdateInfoGetVoltage();

@@ -156,7 +156,7 @@ void DescribeRegionLock(Place place, CellSheet& sheet)
     sheet.action = fmt::format("{} ({})", utf8::Upper(CellTypeName[CELL_TYPE_LOCK]),
                                managerStore_7 > 0 ? fmt::format("x{}", managerStore_7) : FormatPrice(price));
     sheet.text = RegionMap(GetRegion(place.x, place.y));
-    sheet.textKind = CellSheet::TextKind::Diagram;
+    sheet.textKind = CellSheet::TextKind::RegionMap;
 }
 
 } // namespace pages

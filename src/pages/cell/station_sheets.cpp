@@ -28,6 +28,7 @@ namespace pages {
 namespace {
 
 using Bar = CellSheet::Bar;
+using Tone = CellSheet::Tone;
 
 /// What passes through a working station. Currents are in amperes.
 struct Load {
@@ -51,7 +52,9 @@ struct Load {
     }
 
     std::int64_t PeakCurrent() const { return CurrentAtShare(globalMultiplierRealMax()); }
+    bool IsOverloaded() const { return current > limit; }
     bool OverloadsAtPeak() const { return FeedsGrid() && PeakCurrent() > limit; }
+    Tone BarTone() const { return IsOverloaded() ? Tone::Trouble : Tone::Energy; }
 
     /// "7 100A (101%)"
     std::string Reading(std::int64_t amperes) const { return WithPercent(Amperes(amperes), Percent(amperes, limit)); }
@@ -116,9 +119,10 @@ std::string Headroom(const Load& load)
     if (load.current >= atFullSale)
         return "";
     if (atFullSale > load.limit) {
+        // The sentence wraps, and must not do so inside the figure.
         return BlinkingRed("warning: 100% controller power (eg receiving station-connected batteries ON or decrease of "
                            "total power below ongoing consumption level): " +
-                           load.Reading(atFullSale));
+                           base::ReplaceAll(load.Reading(atFullSale), " ", "\u00A0"));
     }
 
     const std::string fullLabel = ControllerName() + " 100%:  ";
@@ -136,7 +140,7 @@ std::string Headroom(const Load& load)
 
 std::string Outlook(const Load& load)
 {
-    if (load.current > load.limit) {
+    if (load.IsOverloaded()) {
         return fmt::format("<color=red>{}!</color>\n(>{}%)", utf8::Upper(CellTypeName[CELL_TYPE_STATION_OVER]),
                            Percent(load.current, load.limit) - 100);
     }
@@ -160,16 +164,16 @@ Bar PowerBar(const Load& load)
     const std::int64_t flowing = load.path.Flowing(load.kilowatts);
     const std::int64_t most = load.limit * load.kilovolts;
     return {Say(TEXT_POWER), Watts(flowing) + " / " + Watts(most),
-            base::Divide(static_cast<double>(flowing) * 100, most)};
+            base::Divide(static_cast<double>(flowing) * 100, most), load.BarTone()};
 }
 
 /// Blinks when a higher voltage is on offer and would save the station.
 Bar VoltageBar(const Load& load, bool canBeRaised)
 {
     std::string text = fmt::format("{}kV AC", load.kilovolts);
-    if (canBeRaised && GlobalTimer_evenframe && (load.current > load.limit || load.OverloadsAtPeak()))
+    if (canBeRaised && GlobalTimer_evenframe && (load.IsOverloaded() || load.OverloadsAtPeak()))
         text = "   " + text + Colored("#FF7070", " **");
-    return {Say(TEXT_LINE_VOLTAGE), text, 100, CellSheet::Tone::Neutral};
+    return {Say(TEXT_LINE_VOLTAGE), text, 100, Tone::Neutral};
 }
 
 } // namespace
@@ -182,7 +186,7 @@ void DescribeStation(Place place, CellSheet& sheet)
     sheet.textKind = CellSheet::TextKind::Table;
 
     sheet.bars[0] = {Say(TEXT_CURRENT), Amperes(load.current) + " / " + Amperes(load.limit),
-                     static_cast<double>(Percent(load.current, load.limit))};
+                     static_cast<double>(Percent(load.current, load.limit)), load.BarTone()};
     if (load.kilovolts < 1)
         return;
     sheet.bars[1] = PowerBar(load);

@@ -145,7 +145,7 @@ void DescribeDistributionStation(Place place, CellSheet& sheet)
                       static_cast<double>(Percent(used, outputs)), Tone::Neutral},
                   Bar{Say(TEXT_CHARGING), Watts(each), static_cast<double>(Percent(each, cell.c_watt))}};
     sheet.text = DirectionDiagram(diagonals);
-    sheet.textKind = CellSheet::TextKind::Diagram;
+    sheet.textKind = CellSheet::TextKind::Directions;
     sheet.action = fmt::format("{}: {}/{} {}", Shout(TEXT_CHARGING), directions, DISTRIBUTION_DIRECTIONS_MAX,
                                Say(TEXT_DIRECTIONS));
 }

@@ -1,12 +1,11 @@
 #include "pages/store/manager_store.h"
 
-#include <cmath>
-
 #include <fmt/core.h>
 
 #include "base/text.h"
 #include "grid/cell_types.h"
 #include "grid/constants.h"
+#include "grid/economy/curves.h"
 #include "grid/economy/money.h"
 #include "grid/economy/supply.h"
 #include "grid/timer/second_timer.h"
@@ -28,8 +27,7 @@ static_assert(MANAGER_STORE_LIST_COUNT == STORE_ITEM_COUNT);
 
 int Grown(float factor, int level, int start, int unit)
 {
-    const auto growth = static_cast<float>(std::pow(factor, level));
-    return base::Trunc<int>(growth * static_cast<float>(start) / static_cast<float>(unit));
+    return base::Trunc<int>(GrowthFactor(factor, level) * static_cast<float>(start) / static_cast<float>(unit));
 }
 
 // What an upgrade has reached at a level, in the unit of its title.

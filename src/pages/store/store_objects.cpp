@@ -14,6 +14,7 @@ void varlist::BindManagerStore()
     const ui::Binder at("/Canvas/upPanel/partManager");
     upPanel_manager = at.Off();
     upPanel_manager_panel = at("Panel");
+    upPanel_manager_tab = at("Tab");
     upPanel_manager_bar_capacitor = at("barCapacitor");
     upPanel_manager_bar_capacitor_text = at("barCapacitor/Text");
     upPanel_manager_bar_battery = at("barBattery");
@@ -46,6 +47,7 @@ void buttonScript::WireManagerStore()
 {
     using namespace varlist;
     ui::OnClick(upPanel_manager_panel, ExpandManager);
+    ui::OnClick(upPanel_manager_tab, ExpandManager);
     ui::OnClickEach(upPanel_manager_field_button, SelectManagerStore);
     ui::OnClick(upPanel_manager_managertimer, LinkToManagerManager);
     ui::OnClick(upPanel_manager_panel_addbutton1, rewardedScript::UserChoseToWatchAd);
@@ -55,7 +57,7 @@ void buttonScript::WireManagerStore()
     ui::OnHold(upPanel_manager_bar_battery, triggerManager::SetManagerBatteryHold);
 
     for (const scene::Object control :
-         {upPanel_manager_panel, upPanel_manager_Node.Parent(), upPanel_manager_managertimer,
+         {upPanel_manager_panel, upPanel_manager_tab, upPanel_manager_Node.Parent(), upPanel_manager_managertimer,
           upPanel_manager_panel_addbutton1, upPanel_manager_panel_iapbutton1, upPanel_manager_panel_iapbutton2,
           upPanel_manager_panel_purchaseenabled, upPanel_manager_bar_capacitor, upPanel_manager_bar_battery})
         AddPointerDownListener(control);

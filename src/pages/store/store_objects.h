@@ -10,6 +10,7 @@ inline constexpr int MANAGER_STORE_LIST_COUNT = 17;
 
 inline scene::Object upPanel_manager;
 inline scene::Object upPanel_manager_panel;
+inline scene::Object upPanel_manager_tab; ///< takes the place of the button that opened the store
 inline scene::Object upPanel_manager_bar_capacitor;
 inline scene::Object upPanel_manager_bar_capacitor_text;
 inline scene::Object upPanel_manager_bar_battery;

@@ -25,6 +25,7 @@
 #include "persistence/clock/game_clock.h"
 #include "platform/device.h"
 #include "platform/scene/widgets.h"
+#include "ui/sprites.h"
 
 using namespace pages;
 using namespace varlist;
@@ -240,6 +241,7 @@ void StepWorldReadout(int tick)
     if (!due || !IsMainInfoInView())
         return;
     const float fraction = static_cast<float>(tick) / TICKS_PER_SECOND;
+    upPanel_up_desc_world_icon.SetSprite(GetSprite(charslash_state ? "icons/city" : "icons/people"));
     upPanel_up_desc_world_text.SetText(charslash_state
                                            ? MyBigValueFormatter(demand.At(fraction)) + "kW"
                                            : MyBigValueFormatter(peopleSupplied.At(fraction)) + " " + Say(TEXT_PEOPLE));

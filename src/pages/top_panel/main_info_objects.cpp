@@ -80,6 +80,7 @@ void BindLevelUpField(const ui::Binder& at)
 
 void BindWorldField(const ui::Binder& at)
 {
+    upPanel_up_desc_world_icon = at("world/Icon");
     upPanel_up_desc_world_text = at("world/Text");
     upPanel_up_desc_world_bar = at("world/bar");
     upPanel_up_desc_world_bar_text = at("world/bar/Text");

@@ -74,6 +74,7 @@ inline scene::Object upPanel_up_lvlup_lvlup_button;
 inline scene::Object upPanel_up_lvlup_lvlup_button_text;
 
 // The world: people supplied, CO2 and the clock.
+inline scene::Object upPanel_up_desc_world_icon;
 inline scene::Object upPanel_up_desc_world_text;
 inline scene::Object upPanel_up_desc_world_bar;
 inline scene::Object upPanel_up_desc_world_bar_text;

@@ -4,7 +4,6 @@
 
 #include "base/numeric.h"
 #include "game/input/board_press.h"
-#include "notify/tutorial/tutorial.h"
 #include "pages/top_panel/main_info.h"
 #include "pages/top_panel/main_info_objects.h"
 #include "ui/input/top_panel_drag.h"
@@ -113,12 +112,9 @@ void buttonScript::ExpandMainInfo()
 
     triggerignoreframe = true;
     if (moveMainInfoPageState == 0) {
-        moveMainInfoPageState = 1;
-        triggermoveMainInfoPage = SLIDE_IN;
-        upPanel_up.Show();
         Sound(soundSelect1);
         BuildUpPanel();
-        CheckTutorial(TUTORIAL_OPEN_TOP_PANEL);
+        OpenTopPanel();
     }
     DeClick();
 }

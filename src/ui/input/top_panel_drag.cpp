@@ -12,6 +12,7 @@
 #include "ui/objects/top_panel_frame_objects.h"
 #include "ui/sound.h"
 
+#include <cmath>
 #include <utility>
 
 using namespace theGame;
@@ -36,20 +37,13 @@ void BeginDrag()
     if (upPanelIsDragging || waitsToDeClick)
         return;
     upPanelIsDragging = true;
+    triggermoveMainInfoPage = SLIDE_IDLE; // a slide would pull against the pointer, and hide the dashboard at its end
     upPanelMinimalMove = 0;
     upPanelMinimalMoveMoved = false;
     upPanelMinimalMoveMovedAtLeast600 = false;
     lastPointerY = input::Canvas().y;
     upPanel_up.Show();
     BuildUpPanel();
-}
-
-void OpenTopPanel()
-{
-    moveMainInfoPageState = 1;
-    triggermoveMainInfoPage = SLIDE_IN;
-    upPanel_up.Show();
-    CheckTutorial(TUTORIAL_OPEN_TOP_PANEL);
 }
 
 void EndDrag()
@@ -94,6 +88,14 @@ void StepTopPanelDrag()
     upPanelMinimalMove += from - to;
     upPanelMinimalMoveMoved |= std::abs(upPanelMinimalMove) > TAP_TOLERANCE;
     upPanelMinimalMoveMovedAtLeast600 |= std::abs(upPanelMinimalMove) > PEEK_MOVE;
+}
+
+void OpenTopPanel()
+{
+    moveMainInfoPageState = 1;
+    triggermoveMainInfoPage = SLIDE_IN;
+    upPanel_up.Show();
+    CheckTutorial(TUTORIAL_OPEN_TOP_PANEL);
 }
 
 void CloseTopPanel(bool withSound)

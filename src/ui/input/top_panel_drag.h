@@ -15,6 +15,8 @@ void AddPointerDownListenerDrag(scene::Object handle);
 /// Each frame: while the panel is dragged, moves it with the pointer.
 void StepTopPanelDrag();
 
+/// Slides the top panel down.
+void OpenTopPanel();
 /// Slides the open top panel up.
 void CloseTopPanel(bool withSound);
 /// The same for a press that must not also reach the board.

@@ -19,7 +19,6 @@ constexpr std::array<std::string_view, LANGS_MAX> LANGS_FULL_NAME{"POLSKI",     
 inline int LANGUAGE = 0;
 /// Characters in the nine texts of the last load.
 inline int loadedLanguageSize = 0;
-inline bool anyLanguageLoaded = false;
 /// The language was changed and the next save has to store it.
 inline bool languageUpdate = false;
 

@@ -64,7 +64,6 @@ void LoadLanguageFrom(int lang, const std::function<std::string(int part)>& read
             G_LANG.At(lang, entry) = utf8::Upper(G_LANG.At(lang, entry));
         if (placeholders != G_LANG_REPLACES)
             ToLog(fmt::format("[error] at (0xD0:A0:{})", placeholders));
-        anyLanguageLoaded = true;
     } catch (const std::exception& error) {
         ToLog(fmt::format("[error] at (0xD0:B0:{})", error.what()));
     }

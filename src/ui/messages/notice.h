@@ -22,7 +22,7 @@ inline void SendPlayerError(std::string_view text)
 /// Hides the box at once, without a sound and without moving the tutorial on.
 void DiscardNotice();
 
-/// Each tick: slides and types. `tick` is the tick counter, 1 to 50.
+/// Each tick: slides and types. `tick` is the tick counter, 0 to 49.
 void StepNotice(int tick);
 /// Once a second: hides the box when its time is up, and moves the tutorial on.
 void CountDownNotice();

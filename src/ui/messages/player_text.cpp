@@ -1,5 +1,6 @@
 #include "ui/messages/player_text.h"
 
+#include "base/text.h"
 #include "base/utf8.h"
 #include "help/page/language_choice.h"
 #include "ui/objects/screen_objects.h"
@@ -10,14 +11,21 @@
 using namespace varlist;
 
 namespace theGame {
+namespace {
+
+constexpr int MAX_KEPT_LENGTH = 130;
+
+/// Each ends in a line break.
+std::string lines;
+
+} // namespace
 
 void ShowPlayerText(std::string_view text, int seconds, bool error, bool erase)
 {
-    constexpr int MAX_KEPT_LENGTH = 130;
-    std::string lines = mainText.GetText();
     if (erase || utf8::Length(lines) > MAX_KEPT_LENGTH)
         lines.clear();
-    mainText.SetText(lines.append(text).append("\n"));
+    lines.append(text).append("\n");
+    mainText.SetText(std::string(base::Trim(lines))); // an empty line at either end would make the plate lopsided
     mainText.SetColor(error ? colors::RED : colors::WHITE);
     mainText.Show();
     playerTextTimer = seconds;
@@ -29,6 +37,7 @@ void CountDownPlayerText()
 {
     if (playerTextTimer <= 0 || --playerTextTimer > 0)
         return;
+    lines.clear();
     mainText.SetText("");
     mainText.Hide();
     // The language list was the text: the player has stopped stepping through it.

@@ -29,6 +29,8 @@ using namespace varlist;
 namespace buttonScript {
 namespace {
 
+constexpr int REFUSAL_SECONDS = 3;
+
 /// Whether the open page may be left for `page`. Tells the player why not, where that helps.
 bool Admit(int page)
 {
@@ -43,7 +45,7 @@ bool Admit(int page)
     if (IsPoppedPageLocked())
         return false;
     if (page == PAGE_BUGTRACKER && bugTrackerDisabled) {
-        SendPlayerMessage("BugTracker disabled or unable to connect to the database.", 3, true);
+        SendPlayerMessage("BugTracker disabled or unable to connect to the database.", REFUSAL_SECONDS, true);
         return false;
     }
     return true;

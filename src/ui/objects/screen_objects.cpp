@@ -52,8 +52,7 @@ void BindMarks(const ui::Binder& at)
 void BindFailureScreen()
 {
     const ui::Binder at("/Canvas");
-    Canv = at();
-    CANVAS_DELTA = {Canv.Size().x, Canv.Size().y};
+    CANVAS_DELTA = {at().Size().x, at().Size().y};
 
     mainText = at.Off("mainText");
     ui::AttachBackdrop(mainText);

@@ -8,7 +8,6 @@
 /// What lies loose on the canvas, over the board and around the pages.
 namespace varlist {
 
-inline scene::Object Canv;
 /// Width and height of the canvas.
 inline std::array<float, 2> CANVAS_DELTA{};
 
