@@ -1,11 +1,11 @@
 #include "pages/daylight.h"
 
-#include <algorithm>
-
 #include "base/date.h"
 #include "grid/economy/curves.h"
 #include "grid/regions.h"
 #include "persistence/clock/game_clock.h"
+
+#include <algorithm>
 
 namespace theGame {
 namespace {

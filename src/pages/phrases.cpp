@@ -1,10 +1,10 @@
 #include "pages/phrases.h"
 
-#include <fmt/core.h>
-
 #include "base/date.h"
 #include "base/utf8.h"
 #include "help/page/help_topics.h"
+
+#include <fmt/core.h>
 
 namespace pages {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/numeric.h"
+#include "ui/format.h"
+#include "ui/lang/tables.h"
+
 #include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "base/numeric.h"
-#include "ui/format.h"
-#include "ui/lang/tables.h"
 
 /// The pieces that the information pages make their texts of.
 namespace pages {

@@ -19,7 +19,8 @@ std::uint64_t DemandAt(int minuteOfDay)
 {
     const int hour = minuteOfDay / base::MINUTES_PER_HOUR;
     const float elapsed = static_cast<float>(minuteOfDay % base::MINUTES_PER_HOUR) / base::MINUTES_PER_HOUR;
-    return base::Trunc<std::uint64_t>(GetDemandMultiplier(hour, elapsed) * static_cast<double>(powerLineRequiredPowerkW));
+    return base::Trunc<std::uint64_t>(GetDemandMultiplier(hour, elapsed) *
+                                      static_cast<double>(powerLineRequiredPowerkW));
 }
 
 /// The candidates for the jump button, gathered in one pass over the board.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "grid/place.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "grid/place.h"
 
 /// What the pages tell about capacitors and batteries. A charge is in the units of its type's `c_var`.
 namespace pages {

@@ -1,5 +1,3 @@
-#include "pages/fixture.h"
-
 #include "base/text.h"
 #include "game/edit/carbon_capture.h"
 #include "grid/economy/supply.h"
@@ -11,6 +9,7 @@
 #include "pages/cell/cell_page_objects.h"
 #include "pages/cell/cell_sheet.h"
 #include "pages/cell/hover_line.h"
+#include "pages/fixture.h"
 #include "pages/phrases.h"
 #include "pages/storage_figures.h"
 #include "persistence/clock/game_clock.h"

@@ -1,5 +1,3 @@
-#include "pages/fixture.h"
-
 #include "base/date.h"
 #include "game/input/camera.h"
 #include "grid/power/storage.h"
@@ -8,6 +6,7 @@
 #include "pages/drawers/drawers.h"
 #include "pages/drawers/rewards.h"
 #include "pages/drawers/rewards_objects.h"
+#include "pages/fixture.h"
 #include "pages/storage_figures.h"
 #include "pages/store/store_objects.h"
 #include "persistence/prefs_cache.h"

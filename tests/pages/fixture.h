@@ -1,10 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "driver/device.h"
 #include "game/edit/board_tap.h"
 #include "game/edit/build_selection.h"
@@ -18,6 +13,11 @@
 #include "pages/top_panel/controller_switch.h"
 #include "support/boards.h"
 #include "ui/navigation/pages.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace test {
 

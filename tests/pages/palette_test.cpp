@@ -1,6 +1,5 @@
-#include "pages/fixture.h"
-
 #include "base/text.h"
+#include "pages/fixture.h"
 #include "pages/palette/fast_switch.h"
 #include "pages/palette/fast_switch_objects.h"
 #include "pages/palette/palette_entries.h"

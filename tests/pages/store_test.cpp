@@ -1,11 +1,10 @@
-#include "pages/fixture.h"
-
 #include "grid/economy/supply.h"
 #include "grid/power/power_flow.h"
 #include "grid/power/stations.h"
 #include "notify/saved_ints.h"
 #include "pages/drawers/drawers.h"
 #include "pages/drawers/rewards.h"
+#include "pages/fixture.h"
 #include "pages/store/manager_store.h"
 #include "pages/store/store_focus.h"
 #include "pages/store/store_objects.h"

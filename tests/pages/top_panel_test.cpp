@@ -1,9 +1,8 @@
-#include "pages/fixture.h"
-
 #include "grid/regions.h"
 #include "grid/timer/second_timer.h"
 #include "notify/tutorial/tutorial.h"
 #include "pages/daylight.h"
+#include "pages/fixture.h"
 #include "pages/top_panel/controller_objects.h"
 #include "pages/top_panel/level_progress.h"
 #include "pages/top_panel/main_info.h"

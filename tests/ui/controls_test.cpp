@@ -1,5 +1,3 @@
-#include "shell_test.h"
-
 #include "grid/economy/controller.h"
 #include "help/page/help_page_objects.h"
 #include "persistence/failure.h"
@@ -7,6 +5,7 @@
 #include "platform/audio.h"
 #include "platform/host.h"
 #include "platform/scene/node.h"
+#include "shell_test.h"
 #include "ui/input/controller_hold.h"
 #include "ui/objects/screen_objects.h"
 
@@ -42,7 +41,7 @@ TEST(Wiring, EveryPathIsBoundAndEveryButtonHasAHandler)
 {
     test::Play([](test::Player&) {
         ASSERT_FALSE(globalFailure) << mainText.GetText();
-        ExpectEveryButtonWired(Canv);
+        ExpectEveryButtonWired(test::Lookup("/Canvas"));
     });
 }
 

@@ -1,8 +1,7 @@
-#include "shell_test.h"
-
 #include "help/console/console.h"
 #include "help/page/settings.h"
 #include "platform/scene/widgets.h"
+#include "shell_test.h"
 #include "ui/effects/board_effects.h"
 #include "ui/effects/indicators.h"
 #include "ui/effects/marquee.h"
@@ -80,7 +79,7 @@ TEST(Indicators, TheSaveIconStartsOverWhenShownAgainAndThenHides)
 TEST(Marquee, ScrollsOnlyALabelThatIsTooLong)
 {
     test::PlayOpenGame([](test::Player& player) {
-        const scene::Object label = scene::Create("label", Canv);
+        const scene::Object label = scene::Create("label", test::Lookup("/Canvas"));
         label.SetWidth(160);
         animatedText::StartScript(label, 100);
         EXPECT_EQ(label.Position().x, 30);

@@ -1,7 +1,8 @@
 #include "ui/format.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <limits>
 
 using namespace theGame;

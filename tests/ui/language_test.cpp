@@ -1,20 +1,20 @@
-#include "shell_test.h"
-
 #include "base/text.h"
 #include "base/utf8.h"
 #include "persistence/log/error_log.h"
 #include "persistence/prefs_cache.h"
 #include "platform/files.h"
 #include "platform/resources.h"
+#include "shell_test.h"
 #include "ui/effects/failure_ticker.h"
 #include "ui/lang/language_text.h"
 #include "ui/lang/loader.h"
 #include "ui/lang/tables.h"
 
-#include <algorithm>
 #include <fmt/core.h>
 #include <regex>
 #include <set>
+
+#include <algorithm>
 
 using namespace theGame;
 using namespace varlist;

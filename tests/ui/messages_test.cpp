@@ -1,5 +1,3 @@
-#include "shell_test.h"
-
 #include "base/utf8.h"
 #include "game/loop/pause_quit.h"
 #include "grid/board.h"
@@ -7,6 +5,7 @@
 #include "grid/report/report_page.h"
 #include "help/page/settings.h"
 #include "platform/scene/widgets.h"
+#include "shell_test.h"
 #include "support/boards.h"
 #include "ui/lang/tables.h"
 #include "ui/messages/critical_window.h"

@@ -1,5 +1,3 @@
-#include "shell_test.h"
-
 #include "game/edit/build_selection.h"
 #include "game/edit/tap_move.h"
 #include "game/loop/pause_quit.h"
@@ -10,6 +8,7 @@
 #include "pages/top_panel/panel_slide.h"
 #include "persistence/online/startup_request.h"
 #include "platform/scene/widgets.h"
+#include "shell_test.h"
 #include "ui/navigation/page_lock.h"
 #include "ui/navigation/pages.h"
 #include "ui/navigation/slides.h"
@@ -31,7 +30,7 @@ TEST(Navigation, EveryPageOpensAndCloses)
                                    "pageWorldMap",    "pageMine",  "pageHelpLvlup", "pageBugTracker"};
         bugTrackerDisabled = false;
         for (int page = PAGE_ADD; page < PAGE_COUNT; ++page) {
-            const scene::Object root = Canv.Find(ROOTS.at(page - 1));
+            const scene::Object root = test::Lookup("/Canvas").Find(ROOTS.at(page - 1));
             SCOPED_TRACE(root.Name());
             if (page == PAGE_CELL)
                 player.Do("tap 27,27");

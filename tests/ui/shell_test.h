@@ -6,8 +6,9 @@
 #include "ui/main_screen.h"
 #include "ui/messages/notice.h"
 
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace test {
 

@@ -1,12 +1,12 @@
 #include "pages/cell/bar_animation.h"
 
-#include <algorithm>
-
 #include "game/input/board_press.h"
 #include "pages/cell/cell_page.h"
 #include "pages/cell/cell_page_objects.h"
 #include "ui/navigation/pages.h"
 #include "ui/navigation/slides.h"
+
+#include <algorithm>
 
 using namespace varlist;
 

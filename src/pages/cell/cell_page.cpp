@@ -1,10 +1,5 @@
 #include "pages/cell/cell_page.h"
 
-#include <algorithm>
-#include <array>
-
-#include <fmt/core.h>
-
 #include "base/text.h"
 #include "grid/board.h"
 #include "grid/cell_sprites.h"
@@ -16,6 +11,11 @@
 #include "platform/scene/widgets.h"
 #include "ui/navigation/pages.h"
 #include "ui/sprites.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
 
 using namespace varlist;
 using pages::CellSheet;

@@ -1,9 +1,5 @@
 #include "pages/cell/cell_sheet.h"
 
-#include <algorithm>
-
-#include <fmt/core.h>
-
 #include "grid/board.h"
 #include "grid/cell_types.h"
 #include "grid/constants.h"
@@ -13,6 +9,10 @@
 #include "pages/cell/power_path.h"
 #include "pages/phrases.h"
 #include "ui/lang/tables.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
 
 using namespace theGame;
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "grid/place.h"
+
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "grid/place.h"
 
 namespace pages {
 

@@ -1,7 +1,5 @@
 #include "pages/cell/hover_line.h"
 
-#include <fmt/core.h>
-
 #include "grid/board.h"
 #include "grid/cell_types.h"
 #include "grid/constants.h"
@@ -11,6 +9,8 @@
 #include "pages/storage_figures.h"
 #include "ui/lang/tables.h"
 #include "ui/objects/top_panel_frame_objects.h"
+
+#include <fmt/core.h>
 
 using namespace pages;
 

@@ -1,10 +1,5 @@
 // The cell page of everything that produces power.
 
-#include <algorithm>
-#include <cstdlib>
-
-#include <fmt/core.h>
-
 #include "base/text.h"
 #include "game/edit/carbon_capture.h"
 #include "game/input/hold_gestures.h"
@@ -21,6 +16,11 @@
 #include "pages/phrases.h"
 #include "persistence/clock/game_clock.h"
 #include "ui/lang/tables.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace theGame;
 

@@ -1,12 +1,12 @@
 #include "pages/cell/power_path.h"
 
-#include <cstdlib>
-
 #include "base/numeric.h"
 #include "grid/board.h"
 #include "grid/economy/supply.h"
 #include "grid/power/power_flow.h"
 #include "grid/power/wires.h"
+
+#include <cstdlib>
 
 using namespace theGame;
 

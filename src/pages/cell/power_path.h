@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "grid/place.h"
+
+#include <cstdint>
 
 namespace pages {
 

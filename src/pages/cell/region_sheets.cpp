@@ -1,7 +1,5 @@
 // The cell page of what stands in the middle of a region: its tower, or its lock.
 
-#include <fmt/core.h>
-
 #include "base/date.h"
 #include "base/text.h"
 #include "base/utf8.h"
@@ -19,6 +17,8 @@
 #include "pages/phrases.h"
 #include "pages/store/store_state.h"
 #include "ui/lang/tables.h"
+
+#include <fmt/core.h>
 
 using namespace theGame;
 

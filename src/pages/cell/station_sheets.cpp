@@ -1,9 +1,5 @@
 // The cell page of transformer stations: their current against their limit, now and over the day.
 
-#include <algorithm>
-
-#include <fmt/core.h>
-
 #include "base/date.h"
 #include "base/text.h"
 #include "base/utf8.h"
@@ -21,6 +17,10 @@
 #include "pages/phrases.h"
 #include "persistence/clock/game_clock.h"
 #include "ui/lang/tables.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
 
 using namespace theGame;
 

@@ -1,10 +1,5 @@
 // The cell page of capacitors, batteries and distribution stations.
 
-#include <algorithm>
-#include <cstdlib>
-
-#include <fmt/core.h>
-
 #include "base/date.h"
 #include "grid/board.h"
 #include "grid/cell_types.h"
@@ -18,6 +13,11 @@
 #include "pages/storage_figures.h"
 #include "pages/store/store_state.h"
 #include "persistence/clock/game_clock.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace theGame;
 

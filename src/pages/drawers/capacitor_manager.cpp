@@ -1,9 +1,5 @@
 #include "pages/drawers/capacitor_manager.h"
 
-#include <algorithm>
-
-#include <fmt/core.h>
-
 #include "game/input/board_press.h"
 #include "grid/cell_types.h"
 #include "pages/drawers/capacitor_manager_objects.h"
@@ -15,6 +11,10 @@
 #include "pages/store/store_rules.h"
 #include "ui/main_screen.h"
 #include "ui/sound.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
 
 using namespace pages;
 using namespace theGame;

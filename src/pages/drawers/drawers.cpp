@@ -1,9 +1,5 @@
 #include "pages/drawers/drawers.h"
 
-#include <algorithm>
-#include <array>
-#include <optional>
-
 #include "game/effects/board_overlays.h"
 #include "game/input/board_press.h"
 #include "game/loop/frame_loop.h"
@@ -25,6 +21,10 @@
 #include "ui/navigation/slides.h"
 #include "ui/objects/top_panel_frame_objects.h"
 #include "ui/sound.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
 
 using namespace buttonScript;
 using namespace theGame;

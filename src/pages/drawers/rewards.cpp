@@ -1,7 +1,5 @@
 #include "pages/drawers/rewards.h"
 
-#include <fmt/core.h>
-
 #include "base/date.h"
 #include "grid/constants.h"
 #include "grid/economy/money.h"
@@ -15,6 +13,8 @@
 #include "pages/store/store_state.h"
 #include "persistence/clock/game_clock.h"
 #include "ui/sound.h"
+
+#include <fmt/core.h>
 
 using namespace notifyScript;
 using namespace pages;

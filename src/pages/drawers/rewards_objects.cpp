@@ -1,12 +1,12 @@
 #include "pages/drawers/rewards_objects.h"
 
-#include <span>
-
 #include "minigames/slots/slot_machine.h"
 #include "pages/drawers/drawers.h"
 #include "pages/drawers/rewards.h"
 #include "ui/input/wiring.h"
 #include "ui/objects/binder.h"
+
+#include <span>
 
 void varlist::BindRewardsDrawer()
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "platform/scene/object.h"
+
+#include <array>
 
 namespace varlist {
 

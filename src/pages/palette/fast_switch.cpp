@@ -1,8 +1,5 @@
 #include "pages/palette/fast_switch.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "game/edit/build_purchase.h"
 #include "game/edit/build_selection.h"
 #include "game/edit/edit_page_objects.h"
@@ -15,6 +12,9 @@
 #include "ui/messages/roll_text.h"
 #include "ui/navigation/pages.h"
 #include "ui/sprites.h"
+
+#include <algorithm>
+#include <vector>
 
 using namespace buttonScript;
 using namespace varlist;

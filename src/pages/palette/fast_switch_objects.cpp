@@ -1,12 +1,12 @@
 #include "pages/palette/fast_switch_objects.h"
 
-#include <span>
-
 #include "help/page/settings.h"
 #include "pages/drawers/drawers.h"
 #include "pages/palette/fast_switch.h"
 #include "ui/input/wiring.h"
 #include "ui/objects/binder.h"
+
+#include <span>
 
 void varlist::BindFastSwitch()
 {

@@ -1,10 +1,5 @@
 #include "pages/palette/palette.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include <fmt/core.h>
-
 #include "game/edit/palette_sorting.h"
 #include "grid/cell_sprites.h"
 #include "grid/cell_types.h"
@@ -20,6 +15,11 @@
 #include "ui/lang/tables.h"
 #include "ui/navigation/pages.h"
 #include "ui/sprites.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace pages;
 using namespace varlist;

@@ -1,15 +1,15 @@
 #include "pages/palette/palette_entries.h"
 
-#include <algorithm>
-
-#include <fmt/core.h>
-
 #include "grid/cell_types.h"
 #include "grid/constants.h"
 #include "grid/power/stations.h"
 #include "grid/power/storage.h"
 #include "pages/phrases.h"
 #include "pages/storage_figures.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
 
 using namespace theGame;
 

@@ -1,13 +1,13 @@
 #include "pages/palette/palette_objects.h"
 
-#include <span>
-
 #include "game/edit/build_selection.h"
 #include "game/edit/palette_sorting.h"
 #include "pages/palette/palette_order.h"
 #include "ui/input/wiring.h"
 #include "ui/navigation/pages.h"
 #include "ui/objects/binder.h"
+
+#include <span>
 
 void varlist::BindPalette()
 {

@@ -1,9 +1,9 @@
 #include "pages/palette/palette_order.h"
 
-#include <algorithm>
-
 #include "base/text.h"
 #include "grid/cell_types.h"
+
+#include <algorithm>
 
 namespace theGame {
 

@@ -1,7 +1,5 @@
 #include "pages/store/manager_store.h"
 
-#include <fmt/core.h>
-
 #include "base/text.h"
 #include "grid/cell_types.h"
 #include "grid/constants.h"
@@ -16,6 +14,8 @@
 #include "pages/store/store_rules.h"
 #include "persistence/rewards/rewarded_adverts.h"
 #include "ui/lang/tables.h"
+
+#include <fmt/core.h>
 
 using namespace pages;
 using namespace varlist;

@@ -1,7 +1,5 @@
 #include "pages/store/store_focus.h"
 
-#include <cmath>
-
 #include "base/numeric.h"
 #include "game/input/board_press.h"
 #include "pages/drawers/drawers.h"
@@ -9,6 +7,8 @@
 #include "pages/store/store_state.h"
 #include "platform/scene/widgets.h"
 #include "ui/navigation/slides.h"
+
+#include <cmath>
 
 using namespace theGame;
 using namespace varlist;

@@ -1,7 +1,5 @@
 // What a tap on one of the store's buttons does.
 
-#include <fmt/core.h>
-
 #include "base/date.h"
 #include "game/effects/blinks.h"
 #include "game/input/board_press.h"
@@ -33,6 +31,8 @@
 #include "ui/messages/notice.h"
 #include "ui/navigation/pages.h"
 #include "ui/sound.h"
+
+#include <fmt/core.h>
 
 using namespace pages;
 using namespace theGame;

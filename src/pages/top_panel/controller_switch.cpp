@@ -1,7 +1,5 @@
 #include "pages/top_panel/controller_switch.h"
 
-#include <utility>
-
 #include "base/date.h"
 #include "game/loop/frame_loop.h"
 #include "grid/economy/controller.h"
@@ -11,6 +9,8 @@
 #include "persistence/clock/game_clock.h"
 #include "ui/messages/notice.h"
 #include "ui/sound.h"
+
+#include <utility>
 
 using namespace theGame;
 using namespace varlist;

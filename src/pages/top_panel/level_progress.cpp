@@ -1,11 +1,5 @@
 #include "pages/top_panel/level_progress.h"
 
-#include <algorithm>
-#include <optional>
-#include <utility>
-
-#include <fmt/core.h>
-
 #include "base/date.h"
 #include "grid/constants.h"
 #include "grid/economy/curves.h"
@@ -22,6 +16,12 @@
 #include "platform/scene/widgets.h"
 #include "ui/navigation/pages.h"
 #include "ui/navigation/slides.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 using namespace pages;
 using namespace varlist;

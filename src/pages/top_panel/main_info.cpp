@@ -1,10 +1,5 @@
 #include "pages/top_panel/main_info.h"
 
-#include <algorithm>
-#include <utility>
-
-#include <fmt/core.h>
-
 #include "base/date.h"
 #include "base/text.h"
 #include "game/loop/frame_loop.h"
@@ -26,6 +21,11 @@
 #include "platform/device.h"
 #include "platform/scene/widgets.h"
 #include "ui/sprites.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
 
 using namespace pages;
 using namespace varlist;

@@ -1,7 +1,5 @@
 #include "pages/top_panel/panel_slide.h"
 
-#include <algorithm>
-
 #include "base/numeric.h"
 #include "game/input/board_press.h"
 #include "pages/top_panel/main_info.h"
@@ -10,6 +8,8 @@
 #include "ui/navigation/slides.h"
 #include "ui/objects/top_panel_frame_objects.h"
 #include "ui/sound.h"
+
+#include <algorithm>
 
 using namespace varlist;
 using namespace buttonScript;

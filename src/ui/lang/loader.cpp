@@ -6,8 +6,9 @@
 #include "ui/lang/language_text.h"
 #include "ui/lang/tables.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 #include <stdexcept>
 
 using namespace theGame;
