@@ -6,6 +6,9 @@
 #include "platform/scene/node.h"
 #include "platform/scene/rich_text.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace test {
 namespace {
 
@@ -97,21 +100,27 @@ std::vector<std::string> ScreenLines()
     return lines;
 }
 
+std::vector<std::string> LegibilityFaults(Object object)
+{
+    std::vector<std::string> faults;
+    const scene::Text& text = object.Text();
+    const auto layout = text.Layout();
+    const float pixels = layout->SmallestFontSize() * object.GetNode().ToCanvas().yAxis.Length() * SHOT_SIZE.height /
+                         scene::CANVAS_SIZE.y;
+    if (pixels < SMALLEST_LEGIBLE_PIXELS)
+        faults.push_back(base::Fixed(pixels, 1) + " px\t" + ScreenLine(object));
+    if (text.shrink && !text.fitWidth && !text.fitHeight && !layout->Fits())
+        faults.push_back("spills\t" + ScreenLine(object));
+    if (layout->MissesGlyphs())
+        faults.push_back("no glyph\t" + ScreenLine(object));
+    return faults;
+}
+
 std::vector<std::string> LegibilityFaults()
 {
     std::vector<std::string> faults;
-    for (const Object object : VisibleTexts()) {
-        const scene::Text& text = object.Text();
-        const auto layout = text.Layout();
-        const float pixels = layout->SmallestFontSize() * object.GetNode().ToCanvas().yAxis.Length() *
-                             SHOT_SIZE.height / scene::CANVAS_SIZE.y;
-        if (pixels < SMALLEST_LEGIBLE_PIXELS)
-            faults.push_back(base::Fixed(pixels, 1) + " px\t" + ScreenLine(object));
-        if (text.shrink && !text.fitWidth && !text.fitHeight && !layout->Fits())
-            faults.push_back("spills\t" + ScreenLine(object));
-        if (layout->MissesGlyphs())
-            faults.push_back("no glyph\t" + ScreenLine(object));
-    }
+    for (const Object object : VisibleTexts())
+        std::ranges::move(LegibilityFaults(object), std::back_inserter(faults));
     return faults;
 }
 

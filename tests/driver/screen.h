@@ -26,4 +26,7 @@ std::vector<std::string> ScreenLines();
 /// A line for every visible text that is too small to read, spills out of its rectangle or lacks a glyph.
 std::vector<std::string> LegibilityFaults();
 
+/// The same for one text, whether it is showing or not.
+std::vector<std::string> LegibilityFaults(scene::Object object);
+
 } // namespace test

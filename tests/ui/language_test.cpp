@@ -1,5 +1,11 @@
 #include "base/text.h"
 #include "base/utf8.h"
+#include "driver/screen.h"
+#include "game/edit/edit_page_objects.h"
+#include "grid/report/report_page.h"
+#include "minigames/mine/mine_objects.h"
+#include "notify/maintenance/maintenance_objects.h"
+#include "pages/top_panel/main_info_objects.h"
 #include "persistence/log/error_log.h"
 #include "persistence/prefs_cache.h"
 #include "platform/files.h"
@@ -9,6 +15,7 @@
 #include "ui/lang/language_text.h"
 #include "ui/lang/loader.h"
 #include "ui/lang/tables.h"
+#include "ui/objects/screen_objects.h"
 
 #include <fmt/core.h>
 #include <regex>
@@ -99,6 +106,35 @@ TEST_P(EveryLanguage, IsTakenFromTheLocaleAndLoadsWithACleanLog)
         EXPECT_EQ(LANGUAGE, lang);
         EXPECT_EQ(G_LANG_TUTORIAL[0], ui::ParseLanguageText(PartText(lang, 2)).front());
         EXPECT_FALSE(Logged("[error]"));
+    });
+}
+
+TEST_P(EveryLanguage, EntriesThatShareABoxAllFitIt)
+{
+    test::Play([lang = GetParam()](test::Player& player) {
+        player.Wait(6);
+        SET_LANGUAGE(lang);
+        const struct {
+            scene::Object box;
+            const ui::LanguageTable& table;
+            int first;
+            int last;
+        } uses[] = {
+            {upPanel_up_lvlup_Text, G_LANG, G_LANG_TEXTROLL_UPPANEL, G_LANG_TEXTROLL_UPPANEL},
+            {leftRollTextMask, G_LANG, G_LANG_TEXTROLL_ADD_CCS, G_LANG_TEXTROLL_BUILD},
+            {upPanel_up_lvlup_lvlup_button_text, G_LANG, 84, 84},
+            {pageMine_statistic_TextGems, G_LANG, 103, 103},
+            {pageReport_Text, G_LANG_TIPS, 0, G_LANG_TIPS.Size() - 1},
+            {pageBuild_panel_name, CellTypeName, 0, CellTypeName.Size() - 1},
+            {pageBuild_panel_info, CellTypeDesc, 0, CellTypeDesc.Size() - 1},
+            {upPanel_maintenance_moduleinfo_Text, G_LANG_NOTIFY, 66, 80},
+        };
+        for (const auto& [box, table, first, last] : uses) {
+            for (int entry = first; entry <= last; ++entry) {
+                box.SetText(table[entry]);
+                EXPECT_EQ(test::LegibilityFaults(box), Entries{});
+            }
+        }
     });
 }
 

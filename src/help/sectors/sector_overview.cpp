@@ -29,6 +29,7 @@ using namespace varlist;
 namespace buttonScript {
 namespace {
 
+constexpr int TEXT_REGIONS = 26;
 constexpr int TEXT_DISCONNECTED = 46;
 constexpr int TEXT_BATTERIES_OFF = 49;
 constexpr int TEXT_TOWER_BATTERIES = 67;
@@ -58,8 +59,9 @@ bool IsTableReady()
     return triggerAdvancedPage == 0 && activePage == PAGE_ADVANCED;
 }
 
-void ShowRowCount(std::size_t count)
+void ShowHeading(std::size_t count)
 {
+    pageAdvanced_title.SetText(G_LANG[TEXT_REGIONS]);
     pageAdvanced_text.SetText(fmt::format("{}/{}", count, REGION_COUNT));
 }
 
@@ -162,7 +164,7 @@ void triggerGenerateAdvancedPage()
         const bool locked = playerLvl < GetCellTypeRequiredLevel(SECTOR_COLUMNS[column]);
         pageAdvanced_images.at(column).SetColor(locked ? color_black_alpha : colors::WHITE);
     }
-    ShowRowCount(0);
+    ShowHeading(0);
 }
 
 void StepAdvancedPageCountdown()
@@ -181,7 +183,7 @@ void GenerateAdvancedPage()
         AddSectorRow(sector);
     if (sectors.size() > 1)
         AddTotalRow();
-    ShowRowCount(sectors.size());
+    ShowHeading(sectors.size());
     ArrangeRows();
 }
 

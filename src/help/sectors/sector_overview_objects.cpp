@@ -30,6 +30,7 @@ void BindSectorOverview()
     pageAdvanced_button_refresh = at("button_refresh");
     pageAdvanced_button_battery = at("button_battery");
     pageAdvanced_button_info = at("button_info");
+    pageAdvanced_title = at("Title");
     pageAdvanced_text = at("Text");
     at.Each(pageAdvanced_sortbuttons, "Background/button_sort#", 1);
     at.Each(pageAdvanced_sortbuttons_text, "Background/button_sort#/Text", 1);

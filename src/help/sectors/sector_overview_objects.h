@@ -12,6 +12,7 @@ inline scene::Object pageAdvanced_button_back;
 inline scene::Object pageAdvanced_button_refresh;
 inline scene::Object pageAdvanced_button_battery;
 inline scene::Object pageAdvanced_button_info;
+inline scene::Object pageAdvanced_title;
 inline scene::Object pageAdvanced_text;
 inline std::array<scene::Object, 4> pageAdvanced_sortbuttons;
 inline std::array<scene::Object, 4> pageAdvanced_sortbuttons_text;

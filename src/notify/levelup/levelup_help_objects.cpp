@@ -65,6 +65,7 @@ void BindHelpLvlupPage()
 {
     pageHelpLvlup = ui::Binder("/Canvas/pageHelpLvlup").Off();
     const ui::Binder at("/Canvas/pageHelpLvlup/Panel");
+    pageHelpLvlup_Title = at("Title");
     pageHelpLvlup_button_back = at("button_back");
     pageHelpLvlup_Node_TextDummy2 = at("Node/TextDummy2");
     BindDemonstration(at);

@@ -7,6 +7,7 @@
 namespace varlist {
 
 inline scene::Object pageHelpLvlup;
+inline scene::Object pageHelpLvlup_Title;
 inline scene::Object pageHelpLvlup_button_back;
 inline scene::Object pageHelpLvlup_Node_TextDummy2;
 

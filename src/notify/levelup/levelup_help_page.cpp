@@ -31,6 +31,7 @@ using namespace theGame;
 namespace helplvlupScript {
 namespace {
 
+constexpr int G_LANG_LEVEL_UP = 40;
 constexpr int G_LANG_CARRIED_OVER_ENERGY = 104;
 
 base::Stepper ticks;
@@ -101,6 +102,7 @@ void WireHelpLvlupPage()
 
 void GeneratePanel()
 {
+    pageHelpLvlup_Title.SetText(G_LANG[G_LANG_LEVEL_UP]);
     pageHelpLvlup_Node_TextDummy2.SetText(Explanation());
     LabelDemonstration();
     CloseSetHourWindow();
