@@ -16,7 +16,7 @@ template <std::integral To, std::floating_point From>
 constexpr To Trunc(From value)
 {
     using Limits = std::numeric_limits<To>;
-    if (value != value)
+    if (std::isnan(value))
         return 0;
     if (value <= static_cast<From>(Limits::min()))
         return Limits::min();

@@ -28,15 +28,15 @@ constexpr bool IsDirection(int dir)
 
 constexpr auto ListPlaces()
 {
-    std::array<Place, MAX_CELLS * MAX_CELLS> places;
-    for (int id = 0; id < MAX_CELLS * MAX_CELLS; ++id)
+    std::array<Place, PLACE_COUNT> places;
+    for (int id = 0; id < PLACE_COUNT; ++id)
         places[id] = ConvertIDToCell(id);
     return places;
 }
 
 } // namespace
 
-constinit const std::array<Place, MAX_CELLS* MAX_CELLS> ALL_PLACES = ListPlaces();
+constinit const std::array<Place, PLACE_COUNT> ALL_PLACES = ListPlaces();
 
 void ThrowOffBoard(int x, int y)
 {

@@ -7,6 +7,7 @@ namespace theGame {
 
 /// Side of the square board, in cells.
 inline constexpr int MAX_CELLS = 55;
+inline constexpr int PLACE_COUNT = MAX_CELLS * MAX_CELLS;
 /// The board's edges in world units; cell (x, y) is centred at (x, y).
 inline constexpr float MAX_CELLS_F0 = -0.5f;
 inline constexpr float MAX_CELLS_F = 54.5f;
@@ -50,7 +51,7 @@ constexpr Place ConvertIDToCell(int id)
 }
 
 /// Every place, column by column: `for (const auto [x, y] : ALL_PLACES)`. Outcomes depend on this order.
-extern const std::array<Place, MAX_CELLS * MAX_CELLS> ALL_PLACES;
+extern const std::array<Place, PLACE_COUNT> ALL_PLACES;
 
 [[noreturn]] void ThrowOffBoard(int x, int y);
 
@@ -79,7 +80,7 @@ private:
         return static_cast<std::size_t>(ConvertCellToID(x, y));
     }
 
-    std::array<T, MAX_CELLS * MAX_CELLS> values_{};
+    std::array<T, PLACE_COUNT> values_{};
 };
 
 /// The region 0..24 of a place. A result outside that range is logged and gives 0.

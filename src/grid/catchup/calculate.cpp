@@ -153,7 +153,7 @@ std::optional<AwayReport> CALCULATE(int extraSeconds)
         Simulate(run);
 
         report = run.report;
-        report->localStart = lastSave.PlusSeconds(utc_offset_hour * base::SECONDS_PER_HOUR);
+        report->localStart = lastSave.PlusSeconds(std::int64_t{utc_offset_hour} * base::SECONDS_PER_HOUR);
         report->secondsAway = run.span;
         report->controllerSeconds = run.productionSpan;
         report->showsController = tutorial_status >= tutorial_completed;

@@ -27,8 +27,8 @@ int SecondsUntilLevelCheck(const Run& run)
 
 void CountExhaust(Run& run, int x, int y, int burnSeconds)
 {
-    const double perSecond =
-        static_cast<double>(GetCellCO2(x, y) * (Cell(x, y).c_watt / KILO)) / base::SECONDS_PER_HOUR;
+    const int wholeMW = Cell(x, y).c_watt / KILO;
+    const double perSecond = static_cast<double>(GetCellCO2(x, y) * wholeMW) / base::SECONDS_PER_HOUR;
     const auto exhaust = [perSecond](int seconds) { return base::Trunc<std::uint64_t>(perSecond * seconds); };
     const int beforeCheck = std::min(burnSeconds, SecondsUntilLevelCheck(run));
     CountEmittedCO2(exhaust(beforeCheck));
@@ -51,9 +51,8 @@ std::vector<Place> CapacitorsFedBy(const CellRecord& generator)
 void Stop(Run& run, int x, int y, int burnSeconds)
 {
     const std::vector<Place> capacitors = CapacitorsFedBy(Cell(x, y));
-    std::vector<int> inputBefore;
-    for (const Place capacitor : capacitors)
-        inputBefore.push_back(Cell(capacitor).c_watt);
+    std::vector<int> inputBefore(capacitors.size());
+    std::ranges::transform(capacitors, inputBefore.begin(), [](Place capacitor) { return Cell(capacitor).c_watt; });
 
     RestartCellPower(x, y);
 

@@ -8,7 +8,6 @@
 #include "persistence/clock/time_checks.h"
 #include "persistence/failure.h"
 #include "persistence/log/error_log.h"
-#include "platform/clocks.h"
 #include "ui/objects/screen_objects.h"
 
 #include <fmt/core.h>

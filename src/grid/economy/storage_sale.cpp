@@ -38,7 +38,7 @@ std::uint64_t StoredEnergy::WattHours() const
 
 std::uint64_t StoredEnergy::Price() const
 {
-    const auto unitsPerMWh = static_cast<float>(KILO * KILO / WhPerUnit(type));
+    const float unitsPerMWh = KILO * KILO / static_cast<float>(WhPerUnit(type));
     return base::Trunc<std::uint64_t>(static_cast<float>(units) / unitsPerMWh * static_cast<float>(MWh_price));
 }
 

@@ -28,6 +28,7 @@ constexpr int TEXT_FULL_SUPPLY = 2;
 
 /// A day's count of seconds may be off by this much before that is worth a line in the log.
 constexpr int DAY_LENGTH_TOLERANCE = 60;
+constexpr std::uint64_t SUPPLY_OF_ONE_PERCENT = PREMIUM_SUPPLY_MAX / 100;
 
 /// Today's supply sum as it would be had exactly one day's seconds been counted.
 std::uint64_t SupplyOfWholeDay()
@@ -49,7 +50,7 @@ void RecordDay(std::uint64_t supply)
     Prefs_SetUlong(DayHistoryKey(svp_d, gameDay), supply);
     PrefsCache::SetInt(DayHistoryKey(svp_d_lvl, gameDay), playerLvl);
 
-    const double percent = static_cast<double>(supply) / (PREMIUM_SUPPLY_MAX / 100);
+    const double percent = static_cast<double>(supply) / SUPPLY_OF_ONE_PERCENT;
     PostDayNotice(TEXT_DAY_SUMMARY, {std::to_string(gameDay + 1), base::Fixed(percent, 2)});
     if (supply >= PREMIUM_SUPPLY_REQ) {
         playerCoins += PREMIUM_SUPPLY_POINTS;

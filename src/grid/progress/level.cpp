@@ -130,7 +130,8 @@ bool IsLevelCO2Met()
 
 bool AreLevelTargetsMet()
 {
-    return static_cast<float>(lvlup_soldEnergyWh / KILO) >= GetLevelEnergyTarget() && IsLevelCO2Met();
+    const std::uint64_t wholeKWh = lvlup_soldEnergyWh / KILO;
+    return static_cast<float>(wholeKWh) >= GetLevelEnergyTarget() && IsLevelCO2Met();
 }
 
 bool LvlUpNextDay(bool execute)

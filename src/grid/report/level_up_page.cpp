@@ -82,8 +82,9 @@ std::string DescribeEnergy(bool met)
 
 std::string DescribeCO2(bool met)
 {
-    const auto wholeMWh = static_cast<float>(lvlup_soldEnergyWh / KILO / KILO);
-    const std::string intensity = base::Fixed(base::Divide(static_cast<float>(lvlup_co2), wholeMWh), 2);
+    const std::uint64_t wholeMWh = lvlup_soldEnergyWh / KILO / KILO;
+    const std::string intensity =
+        base::Fixed(base::Divide(static_cast<float>(lvlup_co2), static_cast<float>(wholeMWh)), 2);
     return fmt::format("{}{} / {} kg CO2/MWh", Mark(met), met ? intensity : Colored("red", intensity),
                        Colored("yellow", base::Fixed(static_cast<float>(GetRequiredCO2ByLevel(playerLvl)), 2)));
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace theGame {
 namespace {
@@ -43,7 +44,7 @@ std::string Power(std::uint64_t kiloWatts, std::uint64_t demand)
 std::string DescribeRange(PowerRange range, PowerRange demand)
 {
     constexpr const char* GAP = "     ";
-    const std::string text = Power(range.low, demand.low) + " - " + Power(range.high, demand.high);
+    std::string text = Power(range.low, demand.low) + " - " + Power(range.high, demand.high);
     if (range.low >= demand.low && range.high >= demand.high)
         return text;
     const auto shortfall = [](std::uint64_t kiloWatts, std::uint64_t wanted) {
@@ -116,14 +117,15 @@ void FillEmissions(scene::Object field, const AwayReport& report)
 {
     const bool anyUsed = report.UsedKWh() > 0;
     const float intensity = report.CO2Intensity();
+    const auto limit = static_cast<float>(report.co2Limit);
     const auto onScale = [](float kgPerMWh) { return kgPerMWh * 100 / MAX_CO2; };
 
     field.Find("Text").SetText("+" + MyBigValueFormatter(report.co2Kg) + "kg CO2");
     field.Find("co2prodreq/co2prod").SetText((anyUsed ? base::Fixed(intensity, 2) : "-- ") + "kg CO2/MWh");
     field.Find("co2prodreq/co2req").SetText(MyBigValueFormatter(report.co2Limit) + "kg");
     field.Find("co2prodplayervar").SetValue(onScale(intensity));
-    field.Find("co2prodplayervar2").SetValue(onScale(std::min(intensity, static_cast<float>(report.co2Limit))));
-    field.Find("co2prodreq").SetValue(anyUsed ? static_cast<float>(report.co2Limit * 100 / MAX_CO2) : 0);
+    field.Find("co2prodplayervar2").SetValue(onScale(std::min(intensity, limit)));
+    field.Find("co2prodreq").SetValue(anyUsed ? std::floor(onScale(limit)) : 0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "grid/timer/countdowns.h"
 
 #include "grid/progress/level.h"
-#include "minigames/mine/market.h"
+#include "minigames/mine/market_offers.h"
 #include "notify/notification_text.h"
 #include "notify/notifications.h"
 #include "notify/saved_ints.h"

@@ -7,7 +7,6 @@
 #include "game/input/board_press.h"
 #include "game/loop/curtain.h"
 #include "grid/catchup/catch_up.h"
-#include "grid/colors.h"
 #include "grid/economy/money.h"
 #include "grid/economy/supply.h"
 #include "grid/progress/day.h"
