@@ -86,7 +86,7 @@ def boundary_stone():
 def frame():
     """White, for tinting; its corners lie within a quarter of the side, so that it can be nine-sliced."""
     outline = rect(3.5, 3.5, 57, 57, 8)
-    return flat(outline, WHITE, 0.22) + line(outline, WHITE, 4)
+    return flat(outline, WHITE, 0.5) + line(outline, WHITE, 4)
 
 
 def badge(icon, material, color):

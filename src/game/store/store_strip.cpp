@@ -120,7 +120,7 @@ bool CheckRoom()
     return true;
 }
 
-/// The element that a building becomes. Until the last level its charge is sold, so that it cannot be hoarded.
+/// The element that a building becomes. Below MAX_LEVEL its charge is sold, so that it cannot be hoarded.
 Element Dismantle(theGame::Place place)
 {
     using namespace theGame;
