@@ -157,7 +157,8 @@ Bar FuelBar(Place place)
     const bool trembles = cell.c_var > GENERATOR_TANK_FACTOR && cell.c_volt != 0;
     const float tremble = trembles ? static_cast<float>(SECOND % 8) * 0.01f - 0.04f : 0;
     const auto litres = [](int seconds, float extra) {
-        return base::Fixed(extra + static_cast<float>(seconds / GENERATOR_TANK_FACTOR), 2) + "L";
+        const int wholeLitres = seconds / GENERATOR_TANK_FACTOR;
+        return base::Fixed(extra + static_cast<float>(wholeLitres), 2) + "L";
     };
     const std::int64_t percent = Percent(cell.c_var, GENERATOR_MAX_TANK);
     return {Say(TEXT_FUEL), WithPercent(litres(cell.c_var, tremble) + " / " + litres(GENERATOR_MAX_TANK, 0), percent),

@@ -41,7 +41,9 @@ std::vector<Placeholder> MakePlaceholders()
 {
     using std::to_string;
     const auto power = [](int type) { return FormatValue(CellTypeKiloWatts.at(type)); };
-    const auto topPower = [](int type) { return FormatValue(CellTypeKiloWatts.at(type) * CELL_TYPE_SUPPLY_MAXLVL); };
+    const auto topPower = [](int type) {
+        return FormatValue(std::int64_t{CellTypeKiloWatts.at(type)} * CELL_TYPE_SUPPLY_MAXLVL);
+    };
     const auto co2 = [](int type) { return to_string(CellTypeCO2.at(type)); };
     return {
         {1, to_string(WIRE_MAX_COUNT)},
@@ -75,7 +77,7 @@ std::vector<Placeholder> MakePlaceholders()
         {29, fmt::format("{}", CCS_POWER_REDUCE * 100)},
         {30, power(CELL_TYPE_SOLAR)},
         {31, topPower(CELL_TYPE_COAL1)},
-        {32, FormatValue(BATTERY_STARTUP_kiloVOLTAGE * BATTERY_START_AMPERE)},
+        {32, FormatValue(std::int64_t{BATTERY_STARTUP_kiloVOLTAGE} * BATTERY_START_AMPERE)},
         {33, topPower(CELL_TYPE_COAL2)},
         {34, topPower(CELL_TYPE_COAL3)},
         {35, topPower(CELL_TYPE_WATER)},
