@@ -21,7 +21,7 @@ constexpr int ALL_MADE = -1;
 int Load_lastid = MAX_ELEMENTS - 1;
 bool evenFrame = false;
 
-void Place(scene::Object image, const MapFigure& figure)
+void ShowFigure(scene::Object image, const MapFigure& figure)
 {
     image.SetSprite(figure.picture);
     image.SetPosition(figure.position);
@@ -33,7 +33,7 @@ void MakeCountry(int row)
     const MapFigure figure = CountryFigure(row);
     const scene::Object image = pageWorldMap_panel_map_template.Clone(pageWorldMap_panel_map);
     image.SetName(RowName(row));
-    Place(image, figure);
+    ShowFigure(image, figure);
     image.OnClick([row] { OnClickElement(row); });
     // A tiny country's disc has to lie over its neighbours, and the graticule under them all.
     if (!figure.marked) {
@@ -67,7 +67,7 @@ void PrintLegend(int layer)
 
 void Load()
 {
-    Place(pageWorldMap_panel_map_graticule, GraticuleFigure());
+    ShowFigure(pageWorldMap_panel_map_graticule, GraticuleFigure());
     for (int i = 0; i < MADE_AT_OPENING; ++i)
         LoadSingle();
     CAMERA_CONTENT_DELTA = pageWorldMap_panel_map.Size() / 2;

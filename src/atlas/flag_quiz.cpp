@@ -4,6 +4,7 @@
 #include "atlas/atlas_page.h"
 #include "atlas/country_board.h"
 #include "atlas/flags.h"
+#include "base/date.h"
 #include "base/text.h"
 #include "grid/economy/money.h"
 #include "grid/economy/supply.h"
@@ -73,7 +74,7 @@ std::uint64_t PayReward()
     const std::uint64_t cash = QuizReward(theGame::GetDailyRewardEarnings(), rightAnswers);
     theGame::AddPlayerCash(cash, false, false);
     Sound(soundCollect);
-    quiz_lastReward = MINUTES_BETWEEN_REWARDS * 60;
+    quiz_lastReward = MINUTES_BETWEEN_REWARDS * base::SECONDS_PER_MINUTE;
     return cash;
 }
 

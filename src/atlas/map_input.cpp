@@ -7,6 +7,7 @@
 #include "platform/scene/camera.h"
 #include "ui/input/holds.h"
 
+#include <cmath>
 #include <utility>
 
 namespace mapScript {

@@ -20,7 +20,7 @@ std::array<Question, MAX_QUIZ> DrawQuestions();
 /// The rows whose flags the buttons show. No two of them look alike.
 std::array<int, MAX_QUIZBUTTONSANSWERS> DrawFlags(const Question& question);
 
-/// Each right answer pays half a second's share of an hour's earnings.
+/// Each right answer pays what the grid earns in half a second.
 std::uint64_t QuizReward(std::uint64_t hourlyEarnings, int rightAnswers);
 
 } // namespace mapScript

@@ -282,6 +282,25 @@ TEST(BulkPanel, WiringConnectsEveryIdlePlantAndCountsAnew)
     });
 }
 
+TEST(BulkCommands, StoredBuildingsLeaveNoWiresAndAllTheirChargeIsSoldOnce)
+{
+    PlayAtLevel(1, [](Player&) {
+        Draw({23, 23}, {"W>cc"});
+        Draw({25, 27}, {"1>", "k"});
+        for (const int x : {25, 26})
+            SetCellVar(x, 23, 100'000, -1);
+        const std::uint64_t cash = playerCash;
+
+        Execute({MoveStorage, {Kind(CELL_TYPE_CAPACITOR), Kind(CELL_TYPE_COAL1)}});
+        EXPECT_EQ(eqScript::Elements().size(), 3u);
+        EXPECT_EQ(playerCash - cash, 200u);
+        for (const Place gone : {Place{24, 23}, {25, 23}, {26, 23}, {25, 27}, {26, 27}, {25, 26}})
+            EXPECT_EQ(Cell(gone).c_type, CELL_TYPE_VOID) << gone.x << ',' << gone.y;
+        EXPECT_EQ(Cell(23, 23).c_type, CELL_TYPE_WIND);
+        EXPECT_EQ(powerLinePowerKiloWatt, 0u);
+    });
+}
+
 TEST(BulkPanel, NothingIsPaidWhenTheStorageCannotTakeTheBuildings)
 {
     PlayAtLevel(1, [](Player& player) {

@@ -241,4 +241,16 @@ TEST(Settings, TheLanguageLoadsOnceThePlayerStopsStepping)
     });
 }
 
+TEST(Settings, ATopicBehindTheStatisticsDoesNotKeepTheOldLanguage)
+{
+    test::Play([](Player& player) {
+        OpenHelp(player);
+        for (const char* button : {"NodeHelp/Node/Content_buttons/button_0", "button_stats", "button_settings",
+                                   "Settings/Node/button_language", "Settings/button_return"})
+            Tap(player, button);
+        EXPECT_NE(LANGUAGE, LANGUAGE_DEFAULT);
+        EXPECT_TRUE(pageHelp_NodeHelp_content_buttons.ActiveInHierarchy());
+    });
+}
+
 } // namespace

@@ -83,13 +83,32 @@ TEST(SectorOverview, OneRegionHasNoTotalAndLeavingEarlyBuildsNothing)
         player.Wait(5);
         test::StartEmptyGrid();
         OpenOverview(player);
-        EXPECT_TRUE(pageAdvanced_Node.TryFind("sektor1"));
+        player.Expect(ROWS + "sektor1/Title", "Genhill");
         EXPECT_FALSE(pageAdvanced_Node.TryFind("sektor_last"));
 
         buttonScript::AdvancedPageUpdate();
         buttonScript::SetPage(PAGE_MAIN);
         player.Wait(1);
-        EXPECT_FALSE(pageAdvanced_Node.TryFind("sektor1"));
+        EXPECT_FALSE(pageAdvanced_Node.Find("sektor1").Active());
+    });
+}
+
+TEST(SectorOverview, ARowFollowsItsNewRegionAtTheNextVisit)
+{
+    test::Play([](Player& player) {
+        player.Wait(5);
+        test::StartEmptyGrid();
+        test::Draw({25, 27}, {"1>"});
+        OpenOverview(player);
+        player.Expect(ROWS + "sektor1/Count/c4", "1");
+        player.Tap("pageAdvanced/Panel/button_back");
+
+        PlayerBuyGras(11);
+        OpenOverview(player);
+        player.Expect(ROWS + "sektor2/Title", "Genhill");
+        EXPECT_EQ(test::Lookup(ROWS + "sektor1/Count/c4/Text").GetText(), "");
+        player.Tap(ROWS + "sektor1");
+        EXPECT_EQ(*scene::camera.position, (Vec2{27, 16}));
     });
 }
 

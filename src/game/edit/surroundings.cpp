@@ -71,9 +71,11 @@ Place WireDestination(int wire)
 
 std::vector<int> WiresAt(Place place)
 {
+    const int id = ConvertCellToID(place.x, place.y);
     std::vector<int> wires;
     for (int wire = WIRE_MIN_COUNT; wire < wirecell_lastid; ++wire) {
-        if (Wire.at(wire).wire_countof > 0 && (WireSource(wire) == place || WireDestination(wire) == place))
+        const auto& record = Wire.at(wire);
+        if (record.wire_countof > 0 && (record.wire_sourceposid == id || record.wire_destposid == id))
             wires.push_back(wire);
     }
     return wires;

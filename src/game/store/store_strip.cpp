@@ -1,6 +1,7 @@
 #include "game/store/store_strip.h"
 
 #include "game/edit/edit_page_objects.h"
+#include "game/edit/marks.h"
 #include "game/edit/remove_cells.h"
 #include "game/edit/tap_move.h"
 #include "game/input/board_press.h"
@@ -105,31 +106,13 @@ void ShowCapacity()
                                       IsStorageFull(1) ? "<color=red>" + count + "</color>" : count, Capacity()));
 }
 
-/// False, with the reason shown, when the store can take nothing.
-bool CheckRoom()
-{
-    if (not_loaded_properly) {
-        ShowSaveFileErrorMenu();
-        return false;
-    }
-    if (IsStorageFull(1)) {
-        theGame::SendPlayerMessage(G_LANG[G_LANG_STORE_FULL], FULL_MESSAGE_SECONDS, true);
-        buttonScript::FocusOnManagerElementImproved(theGame::STORE_STORAGE);
-        return false;
-    }
-    return true;
-}
-
 /// The element that a building becomes. Below MAX_LEVEL its charge is sold, so that it cannot be hoarded.
 Element Dismantle(theGame::Place place)
 {
     using namespace theGame;
     const CellRecord& cell = Cell(place);
-    if (IsCellTypeGroup(cell.c_type, CELL_TYPE_CAPABATTGROUP) && cell.c_var > 0 && playerLvl < MAX_LEVEL) {
-        buttonScript::BeginEnergyRetrieval();
+    if (IsCellTypeGroup(cell.c_type, CELL_TYPE_CAPABATTGROUP) && cell.c_var > 0 && playerLvl < MAX_LEVEL)
         CollectAllEnergyFromCapacitor(place.x, place.y, cell.c_type, false);
-        buttonScript::ReportEnergyRetrieval();
-    }
     // A turbine's value is only the position of its blades, and would keep equal ones from stacking.
     return {cell.c_type, cell.c_type == CELL_TYPE_WIND ? 0 : cell.c_var};
 }
@@ -170,21 +153,46 @@ Element TakeSelected()
     return element;
 }
 
-void AddToEQ()
+bool CheckRoom(int count)
 {
-    if (!theGame::movecell || !CheckRoom())
-        return;
-    InsertElement(Dismantle(*theGame::movecell));
+    if (not_loaded_properly) {
+        ShowSaveFileErrorMenu();
+        return false;
+    }
+    if (IsStorageFull(count)) {
+        theGame::SendPlayerMessage(G_LANG[G_LANG_STORE_FULL], FULL_MESSAGE_SECONDS, true);
+        buttonScript::FocusOnManagerElementImproved(theGame::STORE_STORAGE);
+        return false;
+    }
+    return true;
+}
 
-    theGame::Cell(*theGame::movecell).c_mark = 1;
+void StoreBuildings(std::span<const theGame::Place> places)
+{
+    buttonScript::BeginEnergyRetrieval();
+    for (const theGame::Place place : places) {
+        if (not_loaded_properly || IsStorageFull(1))
+            break;
+        InsertElement(Dismantle(place));
+        theGame::Cell(place).c_mark = 1;
+        theGame::MarkConnectedCCSAndWiresAsWell(place.x, place.y);
+    }
+    buttonScript::ReportEnergyRetrieval();
+
     forcedByAddToEQ = true;
     buttonScript::FinishDeleteCell(false);
     forcedByAddToEQ = false;
-
-    theGame::ForgetPickedCell();
-    buttonScript::DetachMoveFromCellPage();
     Sound(soundSelect1);
     GeneratePanel();
+}
+
+void AddToEQ()
+{
+    if (!theGame::movecell || !CheckRoom(1))
+        return;
+    StoreBuildings({&*theGame::movecell, 1});
+    theGame::ForgetPickedCell();
+    buttonScript::DetachMoveFromCellPage();
 }
 
 void DelFromEQ()
@@ -198,7 +206,7 @@ void DelFromEQ()
 
 void UndoDeletedItem()
 {
-    if (discarded.empty() || !CheckRoom())
+    if (discarded.empty() || !CheckRoom(1))
         return;
     InsertElement(discarded.front());
     discarded.pop_front();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/store/element_store.h"
+#include "grid/place.h"
+
+#include <span>
 
 // The move page's view of the element store.
 namespace eqScript {
@@ -17,6 +20,10 @@ bool HasSelection();
 /// Takes the selected element out of the store. The next one like it, if any, is selected in its place.
 Element TakeSelected();
 
+/// False, with the reason shown, when the store cannot take that many more.
+bool CheckRoom(int count);
+/// Moves buildings into the store for as long as it has room; their wires and carbon-capture units are removed.
+void StoreBuildings(std::span<const theGame::Place> places);
 /// Puts the building picked on the board (`movecell`, with its attachments marked) into the store.
 void AddToEQ();
 /// Discards the selected element.

@@ -1,13 +1,14 @@
 #include "help/bulk/bulk_chooser.h"
 
+#include "base/utf8.h"
 #include "grid/cell_sprites.h"
 #include "grid/cell_types.h"
 #include "grid/regions.h"
-#include "help/row_list.h"
 #include "help/sectors/sector_overview_objects.h"
 #include "platform/scene/scene.h"
 #include "ui/input/wiring.h"
 #include "ui/lang/tables.h"
+#include "ui/row_list.h"
 #include "ui/sound.h"
 
 #include <fmt/core.h>
@@ -58,7 +59,7 @@ void OnClickBuildScrollElement(BulkSelection& selection, ChoiceList list, int un
         return;
     }
     MarkChosenEntries(selection, list);
-    const std::string name = selection.ListsRegions(list) ? "" : DescribeChoice(selection, list, uniqId) + "\n";
+    const std::string name = selection.ListsRegions(list) ? "" : DescribeChoice(selection, list, uniqId) + " · ";
     pageAdvanced_COMMAND_BuildingScroll_Text.SetText(name + DescribeCount(selection, list));
 }
 
@@ -82,13 +83,16 @@ void InsertElementToBuildScroll(BulkSelection& selection, ChoiceList list, int u
 
 } // namespace
 
-void ShowBuildingScroll(BulkSelection& selection, ChoiceList list)
+void ShowBuildingScroll(BulkSelection& selection, ChoiceList list, const std::string& prompt)
 {
     DeleteBuildScrollElements();
     for (const int uniqId : selection.Offer(list))
         InsertElementToBuildScroll(selection, list, uniqId);
     MarkChosenEntries(selection, list);
     pageAdvanced_COMMAND_BuildingScroll_Text.SetText(DescribeCount(selection, list));
+    pageAdvanced_COMMAND_BuildingScroll.Find("Prompt").SetText(prompt);
+    pageAdvanced_COMMAND_BuildingScroll.Find("TextEmpty")
+        .SetText(entries.empty() ? utf8::Upper(G_LANG[G_LANG_EMPTY]) : "");
     pageAdvanced_COMMAND_BuildingScroll.Show();
 
     const std::pair shown{selection.command, list};

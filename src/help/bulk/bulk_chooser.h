@@ -7,8 +7,8 @@
 
 namespace buttonScript::classAdvancedPage {
 
-/// Opens the list over the panel. Taps on its entries change `selection`, which must outlive the list.
-void ShowBuildingScroll(BulkSelection& selection, ChoiceList list);
+/// Opens the list over the panel, headed by `prompt`. Taps on its entries change `selection`, which must outlive it.
+void ShowBuildingScroll(BulkSelection& selection, ChoiceList list, const std::string& prompt);
 
 /// Closes the list and removes its entries.
 void DeleteBuildScrollElements();

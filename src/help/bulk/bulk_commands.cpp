@@ -2,8 +2,6 @@
 
 #include "game/edit/carbon_capture.h"
 #include "game/edit/cell_actions.h"
-#include "game/edit/marks.h"
-#include "game/edit/tap_move.h"
 #include "game/store/store_strip.h"
 #include "grid/board.h"
 #include "grid/cell_types.h"
@@ -128,17 +126,6 @@ void AddLevels(std::span<const Place> places)
     }
 }
 
-void MoveToStorage(std::span<const Place> places)
-{
-    const std::optional<Place> picked = movecell;
-    for (const Place place : places) {
-        movecell = place;
-        MarkConnectedCCSAndWiresAsWell(place.x, place.y);
-        eqScript::AddToEQ();
-    }
-    movecell = picked;
-}
-
 void Repair(std::span<const Place> places)
 {
     for (const auto [x, y] : places) {
@@ -187,7 +174,7 @@ void ExecuteCommand(const BulkSelection& selection, const BulkPlan& plan)
         AddLevels(plan.places);
         break;
     case BulkCommand::MoveStorage:
-        MoveToStorage(plan.places);
+        eqScript::StoreBuildings(plan.places);
         break;
     case BulkCommand::Repair:
         Repair(plan.places);

@@ -1,21 +1,18 @@
 #include "help/bulk/bulk_panel.h"
 
 #include "base/text.h"
-#include "game/store/element_store.h"
+#include "game/edit/build_purchase.h"
 #include "game/store/store_strip.h"
 #include "grid/economy/money.h"
 #include "help/bulk/bulk_chooser.h"
 #include "help/bulk/bulk_commands.h"
 #include "help/sectors/sector_overview.h"
 #include "help/sectors/sector_overview_objects.h"
-#include "pages/store/store_focus.h"
-#include "pages/store/store_state.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
 #include "ui/format.h"
 #include "ui/input/wiring.h"
 #include "ui/lang/tables.h"
-#include "ui/messages/notice.h"
 #include "ui/navigation/pages.h"
 #include "ui/objects/binder.h"
 #include "ui/sound.h"
@@ -23,6 +20,7 @@
 #include <fmt/core.h>
 
 #include <optional>
+#include <stdexcept>
 
 namespace buttonScript::classAdvancedPage {
 namespace {
@@ -30,12 +28,10 @@ namespace {
 using namespace theGame;
 using namespace varlist;
 
-constexpr int TEXT_STORAGE_FULL = 47;
 constexpr int TEXT_ALL = 115;
 constexpr int TEXT_CHOOSE = 116;
 constexpr int TEXT_COUNT = 119;
 
-constexpr int ERROR_SECONDS = 2;
 constexpr std::size_t MAX_IDS_ON_BUTTON = 4;
 constexpr const char* WIRING_NOTE = "note: this command connects the power plant to the FIRST RANDOM building found "
                                     "next to it, make sure only one path is possible for the wire";
@@ -75,9 +71,17 @@ std::array<scene::Object, 5> gO_Text;
 /// Absent while the drop-down shows "<select>".
 std::optional<BulkSelection> selection;
 
+/// The controls that lead here are hidden until a command has been chosen.
+BulkSelection& Chosen()
+{
+    if (!selection)
+        throw std::logic_error("no bulk command is chosen");
+    return *selection;
+}
+
 bool Asks(int phase)
 {
-    return selection->Info().prompts.at(phase) != NO_PROMPT;
+    return Chosen().Info().prompts.at(phase) != NO_PROMPT;
 }
 
 /// The chosen button of a group is the one that cannot be pressed.
@@ -90,11 +94,11 @@ void ShowAnswer(int button, bool offered, bool chosen, int label)
 
 std::string DescribeList(ChoiceList list)
 {
-    const std::vector<int>& ids = selection->List(list);
+    const std::vector<int>& ids = Chosen().List(list);
     if (ids.empty())
         return G_LANG[TEXT_CHOOSE];
     if (ids.size() == 1)
-        return DescribeChoice(*selection, list, ids.front());
+        return DescribeChoice(Chosen(), list, ids.front());
 
     std::vector<std::string> shown;
     for (std::size_t i = 0; i < std::min(ids.size(), MAX_IDS_ON_BUTTON); ++i)
@@ -104,25 +108,25 @@ std::string DescribeList(ChoiceList list)
 
 void ShowListQuestion(const ListQuestion& question)
 {
-    const bool picked = !selection->List(question.list).empty();
+    const bool picked = !Chosen().List(question.list).empty();
     const scene::Object choose = gO_button.at(question.chooseButton);
     choose.SetActive(Asks(question.phase));
     choose.SetColor(scene::ThemeColor(picked ? "accent" : "raised"));
     choose.Child(0).SetText(DescribeList(question.list));
     if (question.allButton)
-        ShowAnswer(*question.allButton, selection->OffersAll(question.list), !picked, TEXT_ALL);
+        ShowAnswer(*question.allButton, Chosen().OffersAll(question.list), !picked, TEXT_ALL);
 }
 
 void ShowQuestions()
 {
     for (int phase = 0; phase < COUNT_LINE; ++phase)
-        gO_Text.at(phase).SetText(Asks(phase) ? G_LANG[selection->Info().prompts.at(phase)] : "");
+        gO_Text.at(phase).SetText(Asks(phase) ? G_LANG[Chosen().Info().prompts.at(phase)] : "");
     for (const ListQuestion& question : LIST_QUESTIONS)
         ShowListQuestion(question);
     for (const ConnectionAnswer& answer : CONNECTION_ANSWERS) {
         // What has burnt out is connected to nothing.
-        const bool applies = selection->command != BulkCommand::Repair || answer.connection == Connection::Any;
-        ShowAnswer(answer.button, Asks(CONNECTION_PHASE) && applies, answer.connection == selection->connection,
+        const bool applies = Chosen().command != BulkCommand::Repair || answer.connection == Connection::Any;
+        ShowAnswer(answer.button, Asks(CONNECTION_PHASE) && applies, answer.connection == Chosen().connection,
                    answer.label);
     }
 }
@@ -188,38 +192,14 @@ void HidePanel()
     Sound(soundSelect2);
 }
 
-/// False, after telling the player why, when the store of removed buildings cannot take the plan.
-bool CheckStorage(const BulkPlan& plan)
-{
-    if (eqScript::not_loaded_properly) {
-        eqScript::ShowSaveFileErrorMenu();
-        return false;
-    }
-    if (eqScript::IsStorageFull(static_cast<int>(plan.places.size()))) {
-        SendPlayerMessage(G_LANG[TEXT_STORAGE_FULL], ERROR_SECONDS, true);
-        FocusOnManagerElementImproved(STORE_STORAGE);
-        return false;
-    }
-    return true;
-}
-
-bool CheckCash(std::uint64_t price)
-{
-    if (playerCash >= price)
-        return true;
-    HighlightCash();
-    Sound(soundError);
-    return false;
-}
-
 void FinishCommandButton()
 {
-    const BulkSelection chosen = selection.value();
+    const BulkSelection chosen = Chosen();
     const BulkPlan plan = PlanCommand(chosen);
     ShowPrice(plan);
     if (plan.places.empty() || !CheckPremiumPoints(plan.points) || !CheckCash(plan.cash))
         return;
-    if (chosen.command == BulkCommand::MoveStorage && !CheckStorage(plan))
+    if (chosen.command == BulkCommand::MoveStorage && !eqScript::CheckRoom(static_cast<int>(plan.places.size())))
         return;
 
     SubtractPlayerCash(plan.cash, false);
@@ -233,20 +213,20 @@ void FinishCommandButton()
 void WireQuestions()
 {
     for (const ListQuestion& question : LIST_QUESTIONS) {
-        ui::OnClick(gO_button.at(question.chooseButton), [list = question.list] {
-            ShowBuildingScroll(selection.value(), list);
+        ui::OnClick(gO_button.at(question.chooseButton), [question] {
+            ShowBuildingScroll(Chosen(), question.list, gO_Text.at(question.phase).GetText());
             Sound(soundClick);
         });
         if (question.allButton) {
             ui::OnClick(gO_button.at(*question.allButton), [list = question.list] {
-                selection.value().List(list).clear();
+                Chosen().List(list).clear();
                 ChoiceMade();
             });
         }
     }
     for (const ConnectionAnswer& answer : CONNECTION_ANSWERS) {
         ui::OnClick(gO_button.at(answer.button), [connection = answer.connection] {
-            selection.value().connection = connection;
+            Chosen().connection = connection;
             ChoiceMade();
         });
     }

@@ -41,10 +41,13 @@ struct BuildingKind {
     int type = 0;
     int level = 1;
 
-    static constexpr BuildingKind FromId(int uniqId) { return {uniqId / 10, uniqId % 10}; }
+    /// An id is the type followed by one digit for the level.
+    static constexpr int IDS_PER_TYPE = 10;
+
+    static constexpr BuildingKind FromId(int uniqId) { return {uniqId / IDS_PER_TYPE, uniqId % IDS_PER_TYPE}; }
     static BuildingKind At(theGame::Place place);
 
-    constexpr int Id() const { return type * 10 + level; }
+    constexpr int Id() const { return type * IDS_PER_TYPE + level; }
 };
 
 enum class Connection { Connected, Unconnected, Any };

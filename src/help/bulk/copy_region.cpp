@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "game/edit/carbon_capture.h"
+#include "game/edit/surroundings.h"
 #include "game/edit/wire_draft.h"
 #include "grid/board.h"
 #include "grid/cell_sprites.h"
@@ -114,7 +115,7 @@ bool IsLooseEnd(Place place)
 {
     const CellRecord& cell = Cell(place);
     if (IsCellTypeGroup(cell.c_type, CELL_TYPE_CCS))
-        return GetCellTypeCCSType(Cell(GetPosByDirection(place.x, place.y, cell.c_var)).c_type) != cell.c_type;
+        return GetCellTypeCCSType(Cell(PlantOf(place)).c_type) != cell.c_type;
     return cell.c_type == CELL_TYPE_WIRE && cell.c_wire < 1;
 }
 

@@ -40,9 +40,8 @@ bool RunFrom(std::span<const console::Command> commands, std::string_view word, 
     return true;
 }
 
-int RunLine(std::string_view line)
+int RunWords(const std::vector<std::string>& words)
 {
-    const std::vector<std::string> words = base::Split(line, ' ');
     if (utf8::Length(words.front()) < SHORTEST_COMMAND)
         return 0;
 
@@ -59,14 +58,14 @@ int RunLine(std::string_view line)
 
 int OnCommand()
 {
-    const std::string line = varlist::CommandLine_InputField.GetText();
+    const std::vector<std::string> words = base::Split(varlist::CommandLine_InputField.GetText(), ' ');
     varlist::CommandLine_InputField.SetText("");
-    return RunLine(line);
+    return RunWords(words);
 }
 
 int Command(std::string_view command)
 {
-    RunLine(command);
+    RunWords(base::Split(command, ' '));
     return 1;
 }
 

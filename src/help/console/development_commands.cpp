@@ -35,7 +35,6 @@ namespace {
 using namespace theGame;
 
 constexpr int ID_SECONDS = 20;
-constexpr std::uint64_t WH_PER_KWH = 1000;
 
 void OfferAdvertCash(const Arguments&)
 {
@@ -148,14 +147,14 @@ void SetNoSave(const Arguments& arguments)
 
 void MeetEnergyTarget(const Arguments&)
 {
-    lvlup_soldEnergyWh = base::SaturatingMultiply(powerLineRequiredDailyPowerkWh, WH_PER_KWH);
+    lvlup_soldEnergyWh = base::SaturatingMultiply(powerLineRequiredDailyPowerkWh, std::uint64_t{KILO});
 }
 
 /// A negative amount, like one that does not fit, starts the count again.
 void AddSoldEnergy(const Arguments& arguments)
 {
     const int kWh = arguments.Number().value_or(0);
-    const std::uint64_t wattHours = std::max(kWh, 0) * WH_PER_KWH;
+    const std::uint64_t wattHours = std::max(kWh, 0) * std::uint64_t{KILO};
     const auto sold = base::CheckedAdd(lvlup_soldEnergyWh, wattHours);
     const auto allSold = base::CheckedAdd(lvlup_ALLsoldEnergyWh, wattHours);
     const bool valid = kWh >= 0 && sold && allSold;

@@ -36,11 +36,7 @@ namespace {
 using namespace theGame;
 using namespace casinoScript;
 
-#define VARIABLE(name)                                                                                                 \
-    Variable                                                                                                           \
-    {                                                                                                                  \
-#name, &name                                                                                                   \
-    }
+#define VARIABLE(name) (Variable{#name, &(name)})
 
 constexpr Variable GAME_VARIABLES[]{
     VARIABLE(VERSION_STABLE),

@@ -18,11 +18,17 @@ constexpr int TEXT_LEVEL_UP = 40;
 /// The gaps above and below a topic's text, together.
 constexpr float TOPIC_MARGINS = 40;
 
+constexpr const char* ATLAS_CREDITS = "\n\n<b><color=#FFC247>The world atlas</color></b>\n"
+                                      "Outlines by Natural Earth. Figures from the World Bank, the United Nations, the "
+                                      "IMF, Ember, the CIA World Factbook "
+                                      "and Mohammed Le Doze's country list (ODbL); a few are estimates.";
+
 void FillTopic(int idx)
 {
     const bool credits = idx == buttonScript::HELP_TOPIC_CREDITS;
     pageHelp_NodeHelp_content_panel_title.SetText(G_LANG_HELP_title[idx]);
-    pageHelp_NodeHelp_content_text.SetText(credits ? G_LANG_HELP_desc_AUTHOR : G_LANG_HELP_desc[idx]);
+    pageHelp_NodeHelp_content_text.SetText(credits ? std::string(G_LANG_HELP_desc_AUTHOR) + ATLAS_CREDITS
+                                                   : G_LANG_HELP_desc[idx]);
     if (credits)
         networkScript::UpdateRateButton();
 }

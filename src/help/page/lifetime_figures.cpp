@@ -31,7 +31,6 @@ constexpr int TEXT_PLAY_TIME = 86;
 constexpr int TEXT_AVERAGE_SUPPLY = 87;
 
 constexpr int RECENT_DAYS = 3;
-constexpr std::uint64_t WH_PER_KWH = 1000;
 constexpr std::uint64_t WH_PER_MWH = 1000000;
 
 std::string PerDay()
@@ -72,7 +71,7 @@ std::string RecentSupplyLine()
 
 std::string EnergyLines()
 {
-    return fmt::format("{}: {}Wh\n\t({} Wh)\n", G_LANG[TEXT_ENERGY_SOLD], FormatValue(soldEnergyWh / WH_PER_KWH),
+    return fmt::format("{}: {}Wh\n\t({} Wh)\n", G_LANG[TEXT_ENERGY_SOLD], FormatValue(soldEnergyWh / KILO),
                        MyBigValueFormatter(soldEnergyWh));
 }
 
@@ -96,7 +95,8 @@ std::string UsageLines()
 
 std::string EmissionLines()
 {
-    const auto soldMWh = static_cast<float>(soldEnergyWh / WH_PER_MWH);
+    const std::uint64_t wholeMWh = soldEnergyWh / WH_PER_MWH;
+    const auto soldMWh = static_cast<float>(wholeMWh);
     const std::string intensity =
         soldEnergyWh > WH_PER_MWH ? base::Fixed(static_cast<float>(totalProdCO2) / soldMWh, 2) : "n/a ";
     return fmt::format("{}: {}\n\t({} kg)\n\t({}kg CO2/MWh)\n", G_LANG[TEXT_CO2], FormatTonnes(totalProdCO2),

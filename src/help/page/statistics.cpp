@@ -8,13 +8,13 @@
 #include "help/page/help_page_objects.h"
 #include "help/page/lifetime_figures.h"
 #include "help/page/settings.h"
-#include "help/row_list.h"
 #include "persistence/prefs_cache.h"
 #include "persistence/save/save_keys.h"
 #include "platform/input.h"
 #include "platform/scene/widgets.h"
 #include "ui/lang/tables.h"
 #include "ui/navigation/pages.h"
+#include "ui/row_list.h"
 #include "ui/sound.h"
 
 #include <optional>
@@ -57,9 +57,10 @@ void AddDayRow(int day, std::uint64_t supply)
     listedSupply.percentSum += percent;
 }
 
-bool AddNextDayRow()
+/// Adds the next older day with data to the list; false when the batch or the history is used up.
+bool LoadSingleStatsDay()
 {
-    while (pageHelp_stats_loaded >= 0 && loadSingleStatsDayLimit > 0) {
+    while (pageHelp_stats_loaded && *pageHelp_stats_loaded >= 0 && loadSingleStatsDayLimit > 0) {
         const int day = (*pageHelp_stats_loaded)--;
         if (const std::uint64_t supply = GetDaySupply(day); supply != 0) {
             AddDayRow(day, supply);
@@ -77,6 +78,7 @@ bool ContinueBatch()
     triggerLoadSingleStatsDay = running ? TRIGGER_LOAD_SINGLE_STATS_DAY_DEFAULT : 0;
     pageHelp_NodeStats.Image().takesTaps = !running;
     pageHelp_NodeStats.ScrollView().inertia = !running;
+    pageHelp_NodeStats_TextEmpty.SetActive(listedRows == 0);
     return running;
 }
 
@@ -86,6 +88,7 @@ void FillStatistics()
         pageHelp_stats_loaded = gameDay - 1;
     ContinueBatch();
     UpdateStatsText();
+    pageHelp_NodeStats_TextEmpty.SetText(utf8::Upper(G_LANG[G_LANG_EMPTY]));
     pageHelp_NodeStats_content_text1.SetText(utf8::Upper(G_LANG[G_LANG_LEVEL]));
     pageHelp_NodeStats_content_text2.SetText(G_LANG[TEXT_DEMAND]);
     pageHelp_NodeStats_content_text3.SetText(G_LANG[G_LANG_DAY]);
@@ -121,14 +124,6 @@ void UpdateStatsText()
     const bool loading = triggerLoadSingleStatsDay > 0;
     pageHelp_NodeStats_content_textstats.SetText(
         DescribeLifetime(loading ? std::nullopt : std::optional(listedSupply)));
-}
-
-bool LoadSingleStatsDay()
-{
-    const bool added = AddNextDayRow();
-    pageHelp_NodeStats_TextEmpty.SetText(utf8::Upper(G_LANG[G_LANG_EMPTY]));
-    pageHelp_NodeStats_TextEmpty.SetActive(listedRows == 0);
-    return added;
 }
 
 void StepStatsBatch()

@@ -15,9 +15,6 @@ void ShowTopicsOrStatistics(bool statistics);
 /// Rewrites the lifetime figures.
 void UpdateStatsText();
 
-/// Adds the next older day with data to the list; false when the batch or the history is used up.
-bool LoadSingleStatsDay();
-
 /// Every tick: adds the rows of a running batch one after another while the help page is open.
 void StepStatsBatch();
 

@@ -7,7 +7,6 @@
 #include "grid/progress/level.h"
 #include "grid/regions.h"
 #include "help/bulk/bulk_panel.h"
-#include "help/row_list.h"
 #include "help/sectors/sector_overview_objects.h"
 #include "help/sectors/sector_summary.h"
 #include "pages/cell/cell_page.h"
@@ -19,9 +18,14 @@
 #include "ui/messages/notice.h"
 #include "ui/messages/pop_up.h"
 #include "ui/navigation/pages.h"
+#include "ui/row_list.h"
 #include "ui/sound.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace theGame;
 using namespace varlist;
@@ -37,15 +41,19 @@ constexpr int TEXT_LEVELS = 85;
 
 /// About as long as the page takes to slide in.
 constexpr int BUILD_DELAY_TICKS = 20;
+/// Enough to have a row for every region by the end of that delay.
+constexpr int ROWS_MADE_PER_TICK = 2;
 constexpr int NOTICE_SECONDS = 3;
 constexpr float ROW_GAP = 12;
 
 /// Ticks until the table is built; 0 when no build is pending.
 int triggerAdvancedPage = 0;
 SectorOrder pageAdvancedSortType;
-/// The table's figures, and the row that shows each of them.
+/// The table's figures, and the row that shows each of them. A row is some forty objects, so rows are kept for the
+/// next table and only hidden in between.
 std::vector<SectorSummary> sectors;
 std::vector<scene::Object> pageAdvanced_sektors;
+scene::Object pageAdvanced_sektor_last;
 /// The highlighted column, or -1.
 int border_idx = -1;
 
@@ -65,8 +73,27 @@ void ShowHeading(std::size_t count)
     pageAdvanced_text.SetText(fmt::format("{}/{}", count, REGION_COUNT));
 }
 
-void FillRow(scene::Object row, const SectorSummary& sector)
+scene::Object MakeHiddenRow(std::string name)
 {
+    const scene::Object row = pageAdvanced_sektor0.Clone(pageAdvanced_Node);
+    row.SetName(std::move(name));
+    row.Hide();
+    return row;
+}
+
+/// Makes sector rows until there are `count`.
+void MakeSectorRows(int count)
+{
+    for (auto index = std::ssize(pageAdvanced_sektors); index < count; ++index) {
+        const scene::Object row = MakeHiddenRow(fmt::format("sektor{}", index + 1));
+        ui::OnClick(row, [index] { CenterAtRegion(sectors.at(index).region); });
+        pageAdvanced_sektors.push_back(row);
+    }
+}
+
+void ShowRow(scene::Object row, const SectorSummary& sector)
+{
+    row.Show();
     row.Find("Volts").SetText(fmt::format("{}kV", sector.kiloVolts));
     row.Find("Desc").SetText(DescribeSector(sector));
     row.Find("bar_power").SetValue(static_cast<float>(sector.powerPercent));
@@ -81,22 +108,28 @@ void FillRow(scene::Object row, const SectorSummary& sector)
     }
 }
 
-void AddSectorRow(const SectorSummary& sector)
+void ShowSectorRows()
 {
-    const int index = static_cast<int>(pageAdvanced_sektors.size());
-    const scene::Object row = Rows().Add(fmt::format("sektor{}", index + 1), index);
-    row.Find("Title").SetText(std::string(Regions.at(sector.region)));
-    FillRow(row, sector);
-    ui::OnClick(row, [region = sector.region] { CenterAtRegion(region); });
-    pageAdvanced_sektors.push_back(row);
+    const int count = static_cast<int>(sectors.size());
+    MakeSectorRows(count);
+    for (int index = 0; index < count; ++index) {
+        pageAdvanced_sektors[index].Find("Title").SetText(std::string(Regions.at(sectors[index].region)));
+        ShowRow(pageAdvanced_sektors[index], sectors[index]);
+    }
+    Rows().EndAfter(count);
 }
 
-void AddTotalRow()
+void ShowTotalRow()
 {
-    const scene::Object row = Rows().Add("sektor_last", static_cast<int>(sectors.size()));
-    row.Find("Total").Show();
-    FillRow(row, TotalOfSectors(sectors));
-    row.SetInteractable(false);
+    if (!pageAdvanced_sektor_last) {
+        pageAdvanced_sektor_last = MakeHiddenRow("sektor_last");
+        pageAdvanced_sektor_last.Find("Total").Show();
+        pageAdvanced_sektor_last.SetInteractable(false);
+    }
+    const int place = static_cast<int>(sectors.size());
+    ShowRow(pageAdvanced_sektor_last, TotalOfSectors(sectors));
+    Rows().MoveTo(pageAdvanced_sektor_last, place);
+    Rows().EndAfter(place + 1);
 }
 
 void ArrangeRows()
@@ -113,10 +146,11 @@ void ArrangeRows()
     mark.SetRotation(pageAdvancedSortType.descending ? QUARTER_TURN : -QUARTER_TURN);
 }
 
-void RemoveRows()
+void HideRows()
 {
-    Rows().Clear();
-    pageAdvanced_sektors.clear();
+    for (const scene::Object row : pageAdvanced_Node.Children())
+        row.Hide();
+    Rows().EndAfter(0);
     sectors.clear();
 }
 
@@ -169,7 +203,10 @@ void triggerGenerateAdvancedPage()
 
 void StepAdvancedPageCountdown()
 {
-    if (triggerAdvancedPage > 0 && --triggerAdvancedPage == 0)
+    if (triggerAdvancedPage == 0)
+        return;
+    MakeSectorRows(std::min(CountBoughtRegions(), static_cast<int>(pageAdvanced_sektors.size()) + ROWS_MADE_PER_TICK));
+    if (--triggerAdvancedPage == 0)
         GenerateAdvancedPage();
 }
 
@@ -177,19 +214,18 @@ void GenerateAdvancedPage()
 {
     if (!IsTableReady())
         return;
-    RemoveRows();
+    HideRows();
     sectors = SummarizeSectors();
-    for (const SectorSummary& sector : sectors)
-        AddSectorRow(sector);
+    ShowSectorRows();
     if (sectors.size() > 1)
-        AddTotalRow();
+        ShowTotalRow();
     ShowHeading(sectors.size());
     ArrangeRows();
 }
 
 void EraseAdvancedPage()
 {
-    RemoveRows();
+    HideRows();
     triggerAdvancedPage = 0;
 }
 

@@ -25,7 +25,7 @@ void StepAdvancedPageCountdown();
 /// Builds the table now.
 void GenerateAdvancedPage();
 
-/// Removes the rows and forgets a pending request.
+/// Empties the table and forgets a pending request.
 void EraseAdvancedPage();
 
 /// Builds the table anew after the board has changed.

@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "base/text.h"
+#include "game/edit/surroundings.h"
 #include "grid/board.h"
 #include "grid/constants.h"
 #include "grid/economy/emissions.h"
@@ -19,8 +20,6 @@
 namespace theGame {
 namespace {
 
-constexpr float KW_PER_MW = 1000;
-
 /// What the plants whose paths end at one tower put into their wires.
 struct Feed {
     std::int64_t kiloWatts = 0;
@@ -31,13 +30,13 @@ void AddFeed(Feed& feed, Place plant, double soldShare)
 {
     const int kiloWatts = Cell(plant).c_watt;
     feed.kiloWatts += kiloWatts;
-    feed.co2PerHour += base::Trunc<std::int64_t>(soldShare * (static_cast<float>(kiloWatts) / KW_PER_MW) *
-                                                 GetCellCO2(plant.x, plant.y));
+    feed.co2PerHour +=
+        base::Trunc<std::int64_t>(soldShare * (static_cast<float>(kiloWatts) / KILO) * GetCellCO2(plant.x, plant.y));
 }
 
 void CountCaptureUnit(SectorSummary& sector, Place unit)
 {
-    const CellRecord& plant = Cell(GetPosByDirection(unit.x, unit.y, Cell(unit).c_var));
+    const CellRecord& plant = Cell(PlantOf(unit));
     const std::int64_t plantKiloWatts = std::int64_t{CellTypeKiloWatts.at(plant.c_type)} * plant.c_var;
     ++sector.captureUnits;
     sector.captureKiloWatts += base::Trunc<int>(static_cast<float>(plantKiloWatts) * CCS_POWER_REDUCE);
@@ -60,7 +59,7 @@ void CountBuilding(SectorSummary& sector, Place place)
 
 double CO2Intensity(const SectorSummary& sector, double soldShare)
 {
-    const double soldMegaWatts = soldShare * (static_cast<float>(sector.towerKiloWatts) / KW_PER_MW);
+    const double soldMegaWatts = soldShare * (static_cast<float>(sector.towerKiloWatts) / KILO);
     return base::Divide(static_cast<float>(sector.co2PerHour), soldMegaWatts);
 }
 

@@ -16,8 +16,7 @@ void ReturnToHelpTopics()
 {
     if (buttonScript::pageHelp_state)
         buttonScript::SetHelpStatsButton();
-    else
-        buttonScript::SelectHelpContentButton(buttonScript::HELP_TOPIC_NONE);
+    buttonScript::SelectHelpContentButton(buttonScript::HELP_TOPIC_NONE);
 }
 
 } // namespace

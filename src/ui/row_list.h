@@ -17,6 +17,9 @@ struct RowList {
 
     void MoveTo(scene::Object row, int index) const;
 
+    /// Makes the list as long as `count` rows need.
+    void EndAfter(int count) const;
+
     /// Destroys every row. The pattern must have no other siblings.
     void Clear() const;
 

@@ -1,7 +1,8 @@
-#include "help/row_list.h"
+#include "ui/row_list.h"
 
 #include "platform/scene/widgets.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -11,7 +12,7 @@ scene::Object RowList::Add(std::string name, int index) const
     const scene::Object row = pattern.Clone(pattern.Parent());
     row.SetName(std::move(name));
     MoveTo(row, index);
-    pattern.Parent().SetHeight(row.Size().y - row.AnchoredPosition().y);
+    EndAfter(index + 1);
     return row;
 }
 
@@ -20,13 +21,19 @@ void RowList::MoveTo(scene::Object row, int index) const
     row.SetAnchoredY(pattern.AnchoredPosition().y - (pattern.Size().y + gap) * static_cast<float>(index));
 }
 
+void RowList::EndAfter(int count) const
+{
+    const float rows = (pattern.Size().y + gap) * static_cast<float>(count) - gap;
+    pattern.Parent().SetHeight(std::max(rows - pattern.AnchoredPosition().y, 1.f));
+}
+
 void RowList::Clear() const
 {
     for (const scene::Object row : pattern.Parent().Children()) {
         if (row != pattern)
             row.Destroy();
     }
-    pattern.Parent().SetHeight(1);
+    EndAfter(0);
 }
 
 void RowList::ScrollToTop() const
