@@ -53,5 +53,9 @@ fi
 kill -TERM "$game"
 expect_clean_end "SIGTERM"
 
+start
+kill -HUP "$game"
+expect_clean_end "SIGHUP"
+
 [[ ! -s $GRIDWRIGHT_DATA_DIR/error_log.txt ]] || fail "the error log says: $(cat "$GRIDWRIGHT_DATA_DIR/error_log.txt")"
 echo "window test passed"

@@ -97,6 +97,7 @@ void RunFrame(double secondsSinceLastFrame)
 void Pause()
 {
     Notify("pause", [] { theGame::HandleAppPause(true); });
+    input::CancelPointer();
     audio::StopAll();
 }
 

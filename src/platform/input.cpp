@@ -12,6 +12,7 @@ namespace {
 struct ButtonChange {
     bool down;
     Vec2 viewport;
+    bool cancelled = false;
 };
 
 struct Finger {
@@ -34,11 +35,17 @@ struct Frame {
     Vec2 viewport{0.5f, 0.5f};
     bool held = false;
     bool changed = false;
+    bool cancelled = false;
     bool back = false;
     float wheel = 0;
     std::vector<Keystroke> keystrokes;
     std::vector<Touch> touches;
 } frame;
+
+bool IsOnCanvas(Vec2 viewport)
+{
+    return viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+}
 
 } // namespace
 
@@ -55,6 +62,11 @@ bool Held()
 bool Up()
 {
     return frame.changed && !frame.held;
+}
+
+bool Cancelled()
+{
+    return frame.cancelled;
 }
 
 Vec2 Viewport()
@@ -95,6 +107,8 @@ void PostMove(Vec2 viewport)
 void PostButton(bool down, Vec2 viewport)
 {
     posted.viewport = viewport;
+    if (down && !IsOnCanvas(viewport))
+        return;
     if (std::exchange(posted.down, down) != down)
         posted.changes.push_back({down, viewport});
 }
@@ -123,10 +137,20 @@ void PostTouchEnd(long finger)
     std::erase_if(posted.fingers, [finger](const Finger& known) { return known.id == finger; });
 }
 
+void CancelPointer()
+{
+    posted.fingers.clear();
+    posted.changes.clear();
+    posted.down = false;
+    if (frame.held)
+        posted.changes.push_back({.down = false, .viewport = frame.viewport, .cancelled = true});
+}
+
 void BeginFrame()
 {
     frame.changed = !posted.changes.empty();
     frame.viewport = frame.changed ? posted.changes.front().viewport : posted.viewport;
+    frame.cancelled = frame.changed && posted.changes.front().cancelled;
     if (frame.changed) {
         frame.held = posted.changes.front().down;
         posted.changes.pop_front();

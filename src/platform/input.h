@@ -15,6 +15,8 @@ inline constexpr Vec2 REFERENCE_SCREEN{720, 1280};
 bool Down();
 bool Held(); ///< from the frame of `Down` up to the frame before `Up`
 bool Up();
+/// This frame's `Up` is not the player's doing, and must not count as a click.
+bool Cancelled();
 
 Vec2 Viewport(); ///< the pointer, from (0, 0) bottom left to (1, 1) top right
 Vec2 Pixels();   ///< the pointer in reference pixels
@@ -45,11 +47,14 @@ struct Keystroke {
 };
 
 void PostMove(Vec2 viewport);
+/// A press beside the canvas, on the bars of a window that is too wide or too high, is dropped.
 void PostButton(bool down, Vec2 viewport);
 void PostWheel(float notches);
 void PostKeystroke(Keystroke keystroke);
 void PostTouch(long finger, Vec2 viewport);
 void PostTouchEnd(long finger);
+/// Lets go of the button and all fingers: a window that is put away never hears of their release.
+void CancelPointer();
 
 /// Turns what was posted into this frame's state. A second button change waits for the next frame.
 void BeginFrame();

@@ -1,3 +1,4 @@
+#include "platform/debug_log.h"
 #include "platform/render/renderer.h"
 #include "platform/scene_fixture.h"
 
@@ -82,4 +83,35 @@ TEST_F(Rendering, TheRastersOfAZoomStayBounded)
     }
     EXPECT_GT(renderer.CachedBytes(), 0u);
     EXPECT_LE(renderer.CachedBytes(), 12u << 20);
+}
+
+TEST_F(Rendering, AnObjectWithAbsurdFiguresSpoilsNothingElse)
+{
+    Load(R"(<image name="shape" w="90" h="60" radius="9" shade="0.2" shadow="8" border="2" fill="radial" amount="0.4"/>
+            <image name="picture" sprite="icons/back" w="60" h="60"/>
+            <image name="sliced" sprite="border" slice="12" w="60" h="60"/>
+            <text name="text" font="20" outline="2" outline-on="true" w="90" h="60">Text</text>
+            <image color="#0f0" y="300" w="100" h="100"/>)");
+    const int errors = debuglog::ErrorCount();
+    for (const char* name : {"shape", "picture", "sliced", "text"}) {
+        const scene::Object object = At(name);
+        for (const float figure : {NAN, INFINITY, 1e30f, 1e12f, 1e5f, 1e-5f, 0.f, -50.f}) {
+            for (const float rotation : {0.f, 30.f}) {
+                for (const auto set :
+                     {&scene::Object::SetSizeDelta, &scene::Object::SetAnchoredPosition,
+                      static_cast<void (scene::Object::*)(Vec2) const>(&scene::Object::SetScale)}) {
+                    const scene::Object copy = object.Clone(object.Parent());
+                    copy.SetAsFirstSibling();
+                    copy.SetRotation(rotation);
+                    (copy.*set)({figure, figure});
+                    Renderer fresh({SIZE.width / 4, SIZE.height / 4}, Renderer::Pace::Exact);
+                    fresh.Draw();
+                    EXPECT_EQ(debuglog::ErrorCount(), errors) << name << ' ' << figure << " turned " << rotation;
+                    copy.Destroy();
+                }
+            }
+        }
+    }
+    renderer.Draw();
+    EXPECT_EQ(PixelAt(renderer, {0, 300}), 0x00FF00u);
 }

@@ -50,6 +50,30 @@ TEST_F(SceneInput, TheReleaseReachesThePressedObjectEvenWhenHidden)
     EXPECT_EQ(log, "b:down b:up ");
 }
 
+TEST_F(SceneInput, ACancelledPressIsReleasedWithoutAClickAndTheNextOneCounts)
+{
+    Load(R"(<button name="b" w="50" h="50"/>)");
+    Listen("b", {PointerEvent::Down, PointerEvent::Up, PointerEvent::Click});
+    Button(true, {0, 0});
+    input::CancelPointer();
+    Frames();
+    Button(false, {0, 0});
+    EXPECT_EQ(std::exchange(log, ""), "b:down b:up ");
+    Tap({0, 0});
+    EXPECT_EQ(log, "b:down b:up b:click ");
+}
+
+TEST_F(SceneInput, APressBesideTheCanvasIsDroppedButAReleaseThereArrives)
+{
+    Load(R"(<button name="b" x="400" w="200" h="50"/>)");
+    Listen("b", {PointerEvent::Down, PointerEvent::Up});
+    Tap({450, 0});
+    EXPECT_EQ(log, "");
+    Button(true, {350, 0});
+    Button(false, {900, 0});
+    EXPECT_EQ(log, "b:down b:up ");
+}
+
 TEST_F(SceneInput, ScrollingReleasesThePressedRowAndCancelsItsClick)
 {
     LoadList();

@@ -6,6 +6,7 @@
 #include "platform/desktop/events.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -94,6 +95,14 @@ private:
     bool closed_ = false;
 };
 
+/// Losing the terminal that the game was started from must not cost the play since the last save.
+void OutliveTheTerminal()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN)
+        std::signal(SIGHUP, SIG_IGN); // started with nohup
+}
+
 } // namespace
 
 void Connect()
@@ -107,6 +116,7 @@ void Connect()
         throw std::runtime_error("there is no display to open a window on");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot reach the display: ") + SDL_GetError());
+    OutliveTheTerminal();
     // The picture is finished in memory; only Wayland needs a graphics driver loaded to show it.
     if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

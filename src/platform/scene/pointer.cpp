@@ -167,12 +167,12 @@ void Click(Object target)
 void EndPress(Vec2 point)
 {
     const Press ended = std::exchange(press, {});
-    const bool overClickable = ClickTarget(HitTest(point)) == ended.clickable;
+    const bool clicked = !input::Cancelled() && ClickTarget(HitTest(point)) == ended.clickable;
     pressedControl = Object();
     if (ended.widget && ended.widget.GetNode().scrollView)
         ended.widget.ScrollView().EndDrag();
     Send(ended.pressed, PointerEvent::Up);
-    if (overClickable)
+    if (clicked)
         Click(ended.clickable);
     if (ended.dragging)
         Send(ended.dragListener, PointerEvent::EndDrag);
