@@ -13,6 +13,8 @@ using scene::Transform;
 
 constexpr float INVISIBLE = 1.f / 255;
 constexpr float SMALLEST_AREA = 1e-12f; // below it a transform counts as flat
+/// Pixels. Cairo counts in fixed point, and hangs or gives up on a shape that is much larger.
+constexpr float LARGEST_EXTENT = 1e6f;
 constexpr float DISABLED_ALPHA = 0.42f;
 constexpr float HOVERED_ALPHA = 0.85f;
 constexpr float PRESSED_ALPHA = 0.65f;
@@ -121,7 +123,10 @@ private:
         color = Clamped(color, state.alpha);
         if (color.a < INVISIBLE || !(rect.Size().x > 0 && rect.Size().y > 0))
             return;
-        const PixelRect bounds = PixelRect::Nearest(state.toPixels.Bounds(rect.Grown(reach))).Grown(2);
+        const Rect ink = state.toPixels.Bounds(rect.Grown(reach));
+        if (!(ink.Size().x < LARGEST_EXTENT && ink.Size().y < LARGEST_EXTENT))
+            return;
+        const PixelRect bounds = PixelRect::Nearest(ink).Grown(2);
         if (const PixelRect shown = bounds.Within(state.clip); !shown.Empty())
             list_.push_back({shown, state.clip, state.toPixels, rect, color, fill, std::move(content)});
     }
