@@ -87,31 +87,29 @@ TEST_F(Rendering, TheRastersOfAZoomStayBounded)
 
 TEST_F(Rendering, AnObjectWithAbsurdFiguresSpoilsNothingElse)
 {
-    Load(R"(<image name="shape" w="90" h="60" radius="9" shade="0.2" shadow="8" border="2" fill="radial" amount="0.4"/>
-            <image name="picture" sprite="icons/back" w="60" h="60"/>
-            <image name="sliced" sprite="border" slice="12" w="60" h="60"/>
-            <text name="text" font="20" outline="2" outline-on="true" w="90" h="60">Text</text>
-            <image color="#0f0" y="300" w="100" h="100"/>)");
+    Load(R"(<node name="models" active="false">
+              <image name="shape" w="90" h="60" radius="9" shade="0.2" shadow="8" border="2" fill="radial" amount="0.4"/>
+              <image name="picture" sprite="icons/back" w="60" h="60"/>
+              <image name="sliced" sprite="border" slice="12" w="60" h="60"/>
+              <text name="text" font="20" outline="2" outline-on="true" w="90" h="60">Text</text>
+            </node><node name="stage"/><image color="#0f0" y="300" w="100" h="100"/>)");
+    using Setter = void (scene::Object::*)(Vec2) const;
+    const Setter setters[]{&scene::Object::SetSizeDelta, &scene::Object::SetPosition, &scene::Object::SetScale};
     const int errors = debuglog::ErrorCount();
-    for (const char* name : {"shape", "picture", "sliced", "text"}) {
-        const scene::Object object = At(name);
-        for (const float figure : {NAN, INFINITY, 1e30f, 1e12f, 1e5f, 1e-5f, 0.f, -50.f}) {
-            for (const float rotation : {0.f, 30.f}) {
-                for (const auto set :
-                     {&scene::Object::SetSizeDelta, &scene::Object::SetAnchoredPosition,
-                      static_cast<void (scene::Object::*)(Vec2) const>(&scene::Object::SetScale)}) {
-                    const scene::Object copy = object.Clone(object.Parent());
-                    copy.SetAsFirstSibling();
+    for (const scene::Object model : At("models").Children()) {
+        for (const float figure : {NAN, INFINITY, 1e30f, 1e12f, 1e5f, 1e4f, 1e-5f, 0.f, -50.f}) {
+            SCOPED_TRACE(testing::Message() << model.Name() << " with " << figure);
+            for (const Setter set : setters) {
+                for (const float rotation : {0.f, 30.f}) {
+                    const scene::Object copy = model.Clone(At("stage"));
                     copy.SetRotation(rotation);
                     (copy.*set)({figure, figure});
-                    Renderer fresh({SIZE.width / 4, SIZE.height / 4}, Renderer::Pace::Exact);
-                    fresh.Draw();
-                    EXPECT_EQ(debuglog::ErrorCount(), errors) << name << ' ' << figure << " turned " << rotation;
+                    renderer.Draw();
                     copy.Destroy();
+                    ASSERT_EQ(debuglog::ErrorCount(), errors);
+                    ASSERT_EQ(PixelAt(renderer, {0, 300}), 0x00FF00u);
                 }
             }
         }
     }
-    renderer.Draw();
-    EXPECT_EQ(PixelAt(renderer, {0, 300}), 0x00FF00u);
 }
