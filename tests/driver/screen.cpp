@@ -87,6 +87,7 @@ std::string PlainText(Object object)
     std::vector<Object> texts;
     CollectTexts(object, texts);
     std::vector<std::string> lines;
+    lines.reserve(texts.size());
     for (const Object text : texts)
         lines.push_back(PlainText(text));
     return base::Join(lines, "\n");

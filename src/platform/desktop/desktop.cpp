@@ -70,7 +70,7 @@ private:
     void HandleEvents()
     {
         for (SDL_Event event; SDL_PollEvent(&event);) {
-            if (event.type == SDL_QUIT) // also SIGINT and SIGTERM
+            if (event.type == SDL_QUIT) // also SIGINT, SIGTERM and SIGHUP
                 closed_ = true;
             else if (event.type == SDL_WINDOWEVENT)
                 HandleWindowEvent(event.window);

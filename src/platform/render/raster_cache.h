@@ -27,7 +27,7 @@ struct RasterKey {
     int tileTop = 0;
     int tileSize = TILE;
 
-    auto operator<=>(const RasterKey&) const = default;
+    auto operator<=>(const RasterKey&) const = default; // NOLINT(modernize-use-nullptr): sees the implied "< 0"
 };
 
 /// Rasterised pictures, of which the least recently used go when they pass the byte limit.

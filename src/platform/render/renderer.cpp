@@ -18,8 +18,9 @@ constexpr std::size_t MOST_PLACES = 24;
 /// Room for several screens of rasters.
 std::size_t CacheLimit(host::PixelSize size)
 {
-    constexpr std::size_t BYTES_PER_PIXEL = 6 * 4;
-    return std::clamp<std::size_t>(BYTES_PER_PIXEL * size.width * size.height, 12 << 20, 56 << 20);
+    constexpr std::size_t SCREENS = 6;
+    constexpr std::size_t BYTES_PER_PIXEL = 4;
+    return std::clamp<std::size_t>(SCREENS * BYTES_PER_PIXEL * size.width * size.height, 12 << 20, 56 << 20);
 }
 
 PixelRect Around(const PixelRect& a, const PixelRect& b)

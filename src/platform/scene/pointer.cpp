@@ -94,10 +94,9 @@ void Send(Object target, PointerEvent event)
 {
     if (!target)
         return;
-    const std::string name = target.Name();
     for (const Node::Listener& listener : std::vector(target.GetNode().listeners)) {
         if (listener.event == event)
-            debuglog::Guarded(name, listener.handler);
+            debuglog::Guarded(std::string(target.Name()), listener.handler);
     }
 }
 
