@@ -18,6 +18,8 @@
 #include "persistence/save/save_slots.h"
 #include "platform/scene/camera.h"
 #include "ui/lang/languages.h"
+#include "grid/progress/day.h"
+#include "grid/progress/level.h"
 
 namespace {
 
@@ -62,6 +64,8 @@ TEST(Load, ReplacesValuesThatCannotBeRight)
         prefs::SetString("0_2", std::string(12, '0') + "1" + std::string(12, '0') + "111");
         prefs::SetInt("0_27", 3100);
         prefs::SetInt("0_32", 17);
+        for (const char* key : {"0_9", "0_11", "0_12", "0_39"})
+            prefs::SetInt(key, INT_MAX);
         prefs::SetString("0_56", "18446744073709551615");
         prefs::SetFloat("0_69", 0.4f);
         prefs::SetString("0_75", "4|x|1|1|1");
@@ -72,6 +76,8 @@ TEST(Load, ReplacesValuesThatCannotBeRight)
         EXPECT_EQ(varlist::LANGUAGE, 2);
         EXPECT_EQ(*scene::camera.position, (Vec2{0, 20}));
         EXPECT_EQ(camZoom, 5);
+        EXPECT_EQ(playerCoins, 2'000'000'000);
+        EXPECT_EQ((std::array{lvlup_nextDayHour, gameDay, playerLvl}), (std::array{7, 1'000'000, 1'000}));
         EXPECT_EQ(soldEnergyWh, 18000000000000000000u);
         EXPECT_EQ(casinoScript::PRICE_FACTOR, 5);
         EXPECT_EQ((std::array{watchedAds, casinoSpins}), (std::array{4, 0}));

@@ -2,6 +2,9 @@
 
 #include "persistence/record/record.h"
 #include "platform/files.h"
+#include "persistence/save/stored_ranges.h"
+
+#include <algorithm>
 
 namespace helplvlupScript {
 namespace {
@@ -35,6 +38,10 @@ std::vector<DayReport> FromRecord(const record::Object& stored)
         for (std::size_t index = 0; index < values.size(); ++index)
             reports[index].*field = values[index];
     });
+    for (DayReport& report : reports) {
+        report.day = std::clamp(report.day, 0, theGame::MAX_STORED_DAY);
+        report.lvl = std::clamp(report.lvl, 0, theGame::MAX_STORED_LEVEL);
+    }
     return reports;
 }
 

@@ -46,6 +46,7 @@
 #include "ui/input/control_handlers.h"
 #include "ui/lang/languages.h"
 #include "ui/sprites.h"
+#include "persistence/save/stored_ranges.h"
 
 #include <fmt/core.h>
 
@@ -55,8 +56,6 @@ namespace theGame {
 namespace {
 
 constexpr int EARLIEST_START_YEAR = 2020;
-/// Far beyond any real game, and far from wrapping round.
-constexpr int LATEST_GAME_DAY = 1'000'000;
 constexpr int PHASE_NEW_GAME = 101;
 constexpr int PHASE_FINISHED = 999;
 
@@ -139,10 +138,10 @@ void ConfiscateImpossibleCash()
 
 void LoadLevel()
 {
-    lvlup_nextDayHour = StoredInt(svp_lvlup_nextDayHour);
+    lvlup_nextDayHour = base::FloorModulo(StoredInt(svp_lvlup_nextDayHour), base::HOURS_PER_DAY);
     lvlup_startup = StoredInt(svp_lvlup_startup);
-    gameDay = std::clamp(StoredInt(svp_gameDay), 1, LATEST_GAME_DAY);
-    playerLvl = std::max(StoredInt(svp_playerLvl), 1);
+    gameDay = std::clamp(StoredInt(svp_gameDay), 1, MAX_STORED_DAY);
+    playerLvl = std::clamp(StoredInt(svp_playerLvl), 1, MAX_STORED_LEVEL);
     if (playerLvl >= MAX_LEVEL) {
         varlist::upPanel_up_lvlup_helpOutline.Hide();
         varlist::upPanel_up_cash_hint.Hide();

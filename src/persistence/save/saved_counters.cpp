@@ -18,9 +18,11 @@
 #include "persistence/rewards/rewarded_adverts.h"
 #include "persistence/save/save_keys.h"
 #include "ui/report_controls.h"
+#include "persistence/save/stored_ranges.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace theGame {
@@ -77,6 +79,11 @@ constexpr PackedList PACKED_LISTS[]{{svp_managerStore, "0xE5", STORE_STATES}, {s
 /// Leaves room to go on adding without wrapping round.
 constexpr std::uint64_t MAX_SOLD_ENERGY_WH = 18000000000000000000u;
 
+int HeldInRange(int count)
+{
+    return std::clamp(count, -MAX_STORED_COUNT, MAX_STORED_COUNT);
+}
+
 void Save(const PackedList& list)
 {
     std::vector<int> values;
@@ -95,7 +102,7 @@ void Load(const PackedList& list)
         return ToLog(fmt::format("[error] at {}:02:{}", list.errorCode, fields.size()));
     try {
         for (std::size_t i = 0; i < fields.size(); ++i)
-            *list.values[i] = base::Parse<int>(fields[i]);
+            *list.values[i] = HeldInRange(base::Parse<int>(fields[i]));
     } catch (const std::invalid_argument& error) {
         ToLog(fmt::format("[error] at {}:01:'{}'", list.errorCode, error.what()));
     }
@@ -137,7 +144,7 @@ void SaveAll_exsavesystemdata()
 void LoadAll_exsavesystemdata()
 {
     for (const auto [position, value] : INTS)
-        *value = PrefsCache::GetInt(GetSavePath(position));
+        *value = HeldInRange(PrefsCache::GetInt(GetSavePath(position)));
     for (const auto [position, value] : TOTALS)
         *value = Prefs_GetUlong(GetSavePath(position));
     for (const auto [position, value] : FLAGS)
