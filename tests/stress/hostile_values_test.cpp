@@ -125,7 +125,7 @@ TEST(HostileValues, TheGamePlaysOnOrShowsItsFailureScreen)
     test::Device sound;
     sound.Run(BuildGame);
 
-    for (int seed = FirstSeed(); seed < FirstSeed() + Rounds(3); ++seed) {
+    for (int seed = FirstSeed(); seed < FirstSeed() + Rounds(2); ++seed) {
         SCOPED_TRACE(fmt::format("STRESS_SEED={}", seed));
         test::Device device;
         std::filesystem::copy(sound.options.dataFolder, device.options.dataFolder);

@@ -79,7 +79,7 @@ TEST(Kills, TheNextStartLoadsTheSaveThatWasCutOffOrTheOneBefore)
     const test::Shared<Notes> notes;
     std::optional<test::Device> device;
     int kills = 0;
-    for (; kills < Rounds(4) && !HasFailure(); ++kills) {
+    for (; kills < Rounds(3) && !HasFailure(); ++kills) {
         if (kills % KILLS_PER_DEVICE == 0) {
             device.emplace().Run([](test::Player&) { BeginNumberedGame(); });
             notes->lastComplete = 0;

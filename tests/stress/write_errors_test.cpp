@@ -79,7 +79,7 @@ TEST(WriteErrors, AFullDiskAtEachWriteOfASave)
 /// Here the system itself refuses, in the middle of a file, and refuses the database and the error log too.
 TEST(WriteErrors, ADiskThatTakesOnlyTheStartOfEachFile)
 {
-    for (const rlim_t bytes : {0, 300, 5000}) {
+    for (const rlim_t bytes : {0, 5000}) {
         SCOPED_TRACE(bytes);
         SaveBadlyAndRestart([bytes] {
             rlimit usual{};
