@@ -6,6 +6,8 @@
 #include "grid/cell_types.h"
 #include "grid/counters.h"
 #include "grid/economy/money.h"
+#include "grid/progress/day.h"
+#include "grid/progress/level.h"
 #include "minigames/slots/slot_machine.h"
 #include "pages/daylight.h"
 #include "pages/drawers/rewards.h"
@@ -18,8 +20,6 @@
 #include "persistence/save/save_slots.h"
 #include "platform/scene/camera.h"
 #include "ui/lang/languages.h"
-#include "grid/progress/day.h"
-#include "grid/progress/level.h"
 
 namespace {
 

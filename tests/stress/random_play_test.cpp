@@ -58,6 +58,11 @@ int BuildingAt(Place place)
     return built ? GetWorkingType(cell.c_type) : CELL_TYPE_VOID;
 }
 
+std::ptrdiff_t CountBurnt()
+{
+    return std::ranges::count_if(Cell, IsBurntType, &CellRecord::c_type);
+}
+
 /// What the runs tell the test, and one another.
 struct Notes {
     int actions = 0;
@@ -65,20 +70,27 @@ struct Notes {
     /// The slot and the board of the last run, if that ended with a save.
     std::optional<int> savedSlot;
     BoardArray<int> savedBoard;
+    std::ptrdiff_t savedBurnt = 0;
 };
 
 void ExpectBoardAsItWasLeft(const Notes& notes)
 {
     if (notes.savedSlot != SAVE_PATH_INDEX)
         return;
-    for (const Place place : ALL_PLACES)
+    // What burns out while the player is away takes its wires with it.
+    const bool wiresMayBeGone = CountBurnt() > notes.savedBurnt;
+    for (const Place place : ALL_PLACES) {
+        if (wiresMayBeGone && notes.savedBoard(place) == CELL_TYPE_WIRE)
+            continue;
         ASSERT_EQ(BuildingAt(place), notes.savedBoard(place)) << "at " << place.x << ',' << place.y;
+    }
 }
 
 void CloseAndNoteBoard(test::Player& player, Notes& notes)
 {
     player.Close();
     notes.savedSlot = SAVE_PATH_INDEX;
+    notes.savedBurnt = CountBurnt();
     for (const Place place : ALL_PLACES)
         notes.savedBoard(place) = BuildingAt(place);
 }

@@ -1,8 +1,8 @@
 #include "notify/levelup/day_report_file.h"
 
 #include "persistence/record/record.h"
-#include "platform/files.h"
 #include "persistence/save/stored_ranges.h"
+#include "platform/files.h"
 
 #include <algorithm>
 

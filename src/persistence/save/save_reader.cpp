@@ -42,11 +42,11 @@
 #include "persistence/save/save_keys.h"
 #include "persistence/save/save_migration.h"
 #include "persistence/save/saved_counters.h"
+#include "persistence/save/stored_ranges.h"
 #include "platform/scene/camera.h"
 #include "ui/input/control_handlers.h"
 #include "ui/lang/languages.h"
 #include "ui/sprites.h"
-#include "persistence/save/stored_ranges.h"
 
 #include <fmt/core.h>
 

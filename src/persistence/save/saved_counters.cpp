@@ -17,8 +17,8 @@
 #include "persistence/prefs_cache.h"
 #include "persistence/rewards/rewarded_adverts.h"
 #include "persistence/save/save_keys.h"
-#include "ui/report_controls.h"
 #include "persistence/save/stored_ranges.h"
+#include "ui/report_controls.h"
 
 #include <fmt/core.h>
 
