@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "ui/lang/languages.h"
+#include "ui/messages/critical_window.h"
 #include "ui/objects/screen_objects.h"
 #include "ui/objects/top_panel_frame_objects.h"
 
@@ -237,6 +238,18 @@ TEST(Exit, TakesTwoPressesWithinFourSecondsAndCountsAsClean)
         player.Kill();
     });
     device.Run([](Player&) { EXPECT_TRUE(IsElementByType(notifyScript::NOTIFY_HARDQUIT)); });
+}
+
+TEST(Exit, NoQuestionIsLeftToBeAnsweredAfterTheLastSave)
+{
+    test::Play([](Player& player) {
+        EnterSandbox(player);
+        player.Back();
+        ShowYesNoWindow(QUERY_PAGEDELETE, "Delete these?");
+        player.Tap("upPanel/partDown/button_off");
+        ASSERT_TRUE(gameQuittin);
+        player.Do("hidden critical");
+    });
 }
 
 TEST(Exit, AFailedSaveIsNeverShownAsOk)

@@ -22,6 +22,7 @@
 #include "persistence/save/save_keys.h"
 #include "persistence/save/save_writer.h"
 #include "platform/clocks.h"
+#include "ui/messages/critical_window.h"
 #include "ui/navigation/pages.h"
 #include "ui/objects/top_panel_frame_objects.h"
 #include "ui/sound.h"
@@ -192,6 +193,9 @@ void QuitGame()
     if (gameQuittin)
         return;
     if (trigger_offbutton != 0) {
+        // It would stand above the quit screen, and its answer would come after the last save.
+        if (IsEscapableQueryShown())
+            ErrorWindowEsc();
         SaveForExit();
         BeginQuitScreen();
         return;
