@@ -4,7 +4,9 @@
 #include "grid/cell_types.h"
 #include "grid/power/wires.h"
 #include "help/bulk/bulk_commands.h"
+#include "help/page/help_topics.h"
 #include "help/page/save_slot_panel.h"
+#include "help/page/statistics.h"
 #include "help/sectors/sector_overview.h"
 #include "pages/store/store_state.h"
 #include "ui/navigation/pages.h"
@@ -39,6 +41,22 @@ void RebuildSaveSlots(benchmark::State& state)
     MeasurePage(state, PAGE_HELP, buttonScript::UpdateSaveSlotRows);
 }
 FULL_BOARD_BENCHMARK(RebuildSaveSlots)->Unit(benchmark::kMicrosecond);
+
+/// Budget: 2 ms. A topic is laid out to size its page, so each is measured.
+void RebuildHelpTopic(benchmark::State& state)
+{
+    static int topic = 0;
+    topic = static_cast<int>(state.range(0));
+    MeasurePage(state, PAGE_HELP, [] { buttonScript::SelectHelpContentButton(topic); });
+}
+FULL_BOARD_BENCHMARK(RebuildHelpTopic)->DenseRange(0, buttonScript::HELP_TOPIC_CREDITS)->Unit(benchmark::kMicrosecond);
+
+/// Budget: 2 ms.
+void RebuildStatistics(benchmark::State& state)
+{
+    MeasurePage(state, PAGE_HELP, [] { buttonScript::ShowTopicsOrStatistics(true); });
+}
+FULL_BOARD_BENCHMARK(RebuildStatistics)->Unit(benchmark::kMicrosecond);
 
 /// The command for every kind of building that it offers, in every region.
 BulkSelection Everywhere(BulkCommand command)

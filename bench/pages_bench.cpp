@@ -33,5 +33,13 @@ PAGE_BENCHMARK(Rewards, BuildREWPage);
 PAGE_BENCHMARK(TowerPage, [] { BuildCellPage(27, 27); });
 PAGE_BENCHMARK(TowerBatteryPage, [] { BuildCellPage(26, 28); });
 PAGE_BENCHMARK(StationPage, [] { BuildCellPage(24, 27); });
+PAGE_BENCHMARK(SmallStationPage, [] { BuildCellPage(24, 26); });
+PAGE_BENCHMARK(CapacitorPage, [] { BuildCellPage(24, 23); });
+PAGE_BENCHMARK(DistributionPage, [] { BuildCellPage(24, 25); });
+PAGE_BENCHMARK(WindPage, [] { BuildCellPage(26, 23); });
+PAGE_BENCHMARK(CoalPage, [] { BuildCellPage(27, 24); });
+PAGE_BENCHMARK(CarbonCapturePage, [] { BuildCellPage(27, 23); });
+PAGE_BENCHMARK(NuclearPage, [] { BuildCellPage(27, 30); });
+PAGE_BENCHMARK(DieselPage, [] { BuildCellPage(28, 31); });
 
 } // namespace
