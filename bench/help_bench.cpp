@@ -1,7 +1,11 @@
 #include "full_board.h"
 
 #include "driver/player.h"
+#include "grid/board.h"
 #include "grid/cell_types.h"
+#include "grid/constants.h"
+#include "grid/power/stations.h"
+#include "grid/power/storage.h"
 #include "grid/power/wires.h"
 #include "help/bulk/bulk_commands.h"
 #include "help/page/help_topics.h"
@@ -71,9 +75,23 @@ BulkSelection Everywhere(BulkCommand command)
     return selection;
 }
 
-/// The full board has every wire and carbon-capture unit already, and no room in its storage.
+/// Burns every station and battery, as an overload would.
+void BurnAllStorageAndStations()
+{
+    for (const auto [x, y] : ALL_PLACES) {
+        if (IsCellTypeGroup(Cell(x, y).c_type, CELL_TYPE_STATIONGROUP))
+            Cell(x, y).c_systemmark = SYSTEM_MARK_STATION_OVER;
+        else if (Cell(x, y).c_type == CELL_TYPE_BATTERY)
+            BurnBattery(x, y);
+    }
+    SetAllStationOver();
+}
+
+/// The full board has every wire and carbon-capture unit already, no room in its storage and nothing burnt.
 void MakeWorkFor(BulkCommand command)
 {
+    if (command == Repair)
+        BurnAllStorageAndStations();
     managerStore_10 = STORAGE_UPGRADE_MAX_LVL;
     if (command == SetCCS)
         ExecuteCommand({DelCCS}, PlanCommand({DelCCS}));
