@@ -1,10 +1,16 @@
 #include "full_board.h"
 
 #include "driver/player.h"
+#include "grid/board.h"
 #include "grid/cell_types.h"
+#include "grid/constants.h"
+#include "grid/power/stations.h"
+#include "grid/power/storage.h"
 #include "grid/power/wires.h"
 #include "help/bulk/bulk_commands.h"
+#include "help/page/help_topics.h"
 #include "help/page/save_slot_panel.h"
+#include "help/page/statistics.h"
 #include "help/sectors/sector_overview.h"
 #include "pages/store/store_state.h"
 #include "ui/navigation/pages.h"
@@ -40,6 +46,22 @@ void RebuildSaveSlots(benchmark::State& state)
 }
 FULL_BOARD_BENCHMARK(RebuildSaveSlots)->Unit(benchmark::kMicrosecond);
 
+/// Budget: 2 ms. A topic is laid out to size its page, so each is measured.
+void RebuildHelpTopic(benchmark::State& state)
+{
+    static int topic = 0;
+    topic = static_cast<int>(state.range(0));
+    MeasurePage(state, PAGE_HELP, [] { buttonScript::SelectHelpContentButton(topic); });
+}
+FULL_BOARD_BENCHMARK(RebuildHelpTopic)->DenseRange(0, buttonScript::HELP_TOPIC_CREDITS)->Unit(benchmark::kMicrosecond);
+
+/// Budget: 2 ms.
+void RebuildStatistics(benchmark::State& state)
+{
+    MeasurePage(state, PAGE_HELP, [] { buttonScript::ShowTopicsOrStatistics(true); });
+}
+FULL_BOARD_BENCHMARK(RebuildStatistics)->Unit(benchmark::kMicrosecond);
+
 /// The command for every kind of building that it offers, in every region.
 BulkSelection Everywhere(BulkCommand command)
 {
@@ -53,9 +75,23 @@ BulkSelection Everywhere(BulkCommand command)
     return selection;
 }
 
-/// The full board has every wire and carbon-capture unit already, and no room in its storage.
+/// Burns every station and battery, as an overload would.
+void BurnAllStorageAndStations()
+{
+    for (const auto [x, y] : ALL_PLACES) {
+        if (IsCellTypeGroup(Cell(x, y).c_type, CELL_TYPE_STATIONGROUP))
+            Cell(x, y).c_systemmark = SYSTEM_MARK_STATION_OVER;
+        else if (Cell(x, y).c_type == CELL_TYPE_BATTERY)
+            BurnBattery(x, y);
+    }
+    SetAllStationOver();
+}
+
+/// The full board has every wire and carbon-capture unit already, no room in its storage and nothing burnt.
 void MakeWorkFor(BulkCommand command)
 {
+    if (command == Repair)
+        BurnAllStorageAndStations();
     managerStore_10 = STORAGE_UPGRADE_MAX_LVL;
     if (command == SetCCS)
         ExecuteCommand({DelCCS}, PlanCommand({DelCCS}));

@@ -162,6 +162,7 @@ TEST(BulkCommands, AStationThatWasAPlantCarriesTheRightPower)
     PlayAtLevel(1, [](Player&) {
         Draw({25, 27}, {"1>"});
         Execute(Replacing(Kind(CELL_TYPE_COAL1), Kind(CELL_TYPE_STATION)));
+        EXPECT_EQ(Cell(25, 27).c_volt, 0) << "the station is not yet on the plant's old path";
         Draw({23, 27}, {"1>.>"});
         EXPECT_EQ(Cell(25, 27).c_watt, 9950);
         EXPECT_EQ(Cell(TOWER).c_watt, 9900);
