@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
-#include <optional>
 #include <stdexcept>
 
 namespace audio {
@@ -22,7 +21,7 @@ double lastHeardAt = 0;
 struct Voice {
     std::string name;
     std::string path;
-    std::optional<float> duration; ///< read when it first plays
+    float duration = 0;
     float volume = 1;
     float pitch = 1;
     int playCount = 0;
@@ -42,8 +41,6 @@ struct Voice {
 
     void PlayFrom(float position)
     {
-        if (!duration)
-            duration = ClipDuration(path);
         started = true;
         Mark(position);
         stream = outputEnabled ? Stream::Open(path, position) : nullptr;
@@ -74,7 +71,11 @@ Source Source::Load(std::string_view name)
     const std::string path = resources::Path("sounds/" + std::string(name) + ".ogg");
     if (!std::filesystem::exists(path))
         throw std::runtime_error("cannot read " + path);
-    voices.push_back({.name = std::string(name), .path = path});
+    // Reading the length now makes a damaged clip stop the start, not a frame long after.
+    const float duration = ClipDuration(path);
+    if (duration <= 0)
+        throw std::runtime_error(path + " holds no sound");
+    voices.push_back({.name = std::string(name), .path = path, .duration = duration});
     return Source(static_cast<int>(voices.size()) - 1);
 }
 

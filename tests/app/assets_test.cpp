@@ -1,10 +1,11 @@
-// Scene files and sounds are checked when they load. These are the pictures that the code asks for as it goes.
+// Scene files are checked when they load. These are the pictures and sounds that the code asks for as it goes.
 #include "driver/device.h"
 #include "grid/cell_sprites.h"
 #include "grid/cell_types.h"
 #include "notify/maintenance/modules.h"
 #include "notify/notification_types.h"
 #include "pages/cell/cell_sheet.h"
+#include "platform/audio.h"
 #include "platform/debug_log.h"
 #include "platform/resources.h"
 #include "support/boards.h"
@@ -26,35 +27,58 @@ fs::path SourceFolder()
 }
 
 /// The texts that are handed straight to GetSprite, and every path into the icon and art folders.
-std::vector<std::string> SpriteNamesIn(const fs::path& source)
+const std::regex SPRITE_NAME(R"re(GetSprite\((?:[^")]*"(\w+)" : )?"(\w+)"\)|"((?:icons|art)/\w+)")re");
+/// The clips that the code binds by name.
+const std::regex SOUND_NAME(R"re(Source::Load\("(\w+)"\))re");
+
+/// Every text that a group of `pattern` catches in the file.
+std::vector<std::string> NamesIn(const fs::path& source, const std::regex& pattern)
 {
-    static const std::regex NAME(R"re(GetSprite\((?:[^")]*"(\w+)" : )?"(\w+)"\)|"((?:icons|art)/\w+)")re");
     std::vector<std::string> names;
     std::ifstream file(source);
     for (std::string line; std::getline(file, line);) {
         if (line.find('"') == std::string::npos)
             continue;
-        for (std::sregex_iterator match(line.begin(), line.end(), NAME), end; match != end; ++match)
+        for (std::sregex_iterator match(line.begin(), line.end(), pattern), end; match != end; ++match)
             std::copy_if(match->begin() + 1, match->end(), std::back_inserter(names),
                          [](auto& n) { return n.matched; });
     }
     return names;
 }
 
+/// Every name that the source gives in the way `pattern` catches.
+std::vector<std::pair<std::string, fs::path>> NamesInTheSource(const std::regex& pattern)
+{
+    std::vector<std::pair<std::string, fs::path>> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SourceFolder())) {
+        if (entry.is_regular_file()) {
+            for (std::string& name : NamesIn(entry.path(), pattern))
+                found.emplace_back(std::move(name), entry.path());
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 TEST(Assets, EverySpriteThatTheSourceNamesExists)
 {
-    int checked = 0;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SourceFolder())) {
-        if (!entry.is_regular_file())
-            continue;
-        for (const std::string& name : SpriteNamesIn(entry.path())) {
-            EXPECT_TRUE(Picture::Find(name)) << name << " in " << entry.path();
-            ++checked;
-        }
+    const auto names = NamesInTheSource(SPRITE_NAME);
+    for (const auto& [name, source] : names)
+        EXPECT_TRUE(Picture::Find(name)) << name << " in " << source;
+    EXPECT_GT(names.size(), 20u);
+}
+
+TEST(Assets, EverySoundThatTheSourceNamesPlays)
+{
+    const auto names = NamesInTheSource(SOUND_NAME);
+    for (const auto& [name, source] : names) {
+        const audio::Source sound = audio::Source::Load(name);
+        sound.Play();
+        EXPECT_TRUE(sound.IsPlaying()) << name << " in " << source;
+        sound.Stop();
     }
-    EXPECT_GT(checked, 20);
+    EXPECT_EQ(names.size(), 25u);
 }
 
 TEST(Assets, EveryBuildingTileNotificationAndModuleHasItsPicture)

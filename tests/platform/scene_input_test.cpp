@@ -108,6 +108,21 @@ TEST_F(SceneInput, AListSpringsBackAndKeepsTheWheelFromTheGame)
     EXPECT_EQ(input::Wheel(), 0);
 }
 
+TEST_F(SceneInput, ATapFindsTurnedScaledAndOutlinedShapes)
+{
+    Load(R"(<node name="outer"><button name="bar" w="100" h="20" rotation="90"/></node>
+            <button name="cross" x="300" w="150" h="150" sprite="icons/close" alpha-hit="0.5"/>)");
+    At("outer").SetScale(2);
+    EXPECT_TRUE(scene::HitTest({0, 90}));
+    EXPECT_FALSE(scene::HitTest({90, 0}));
+    At("outer").SetRotation(90);
+    EXPECT_TRUE(scene::HitTest({90, 0}));
+    EXPECT_FALSE(scene::HitTest({0, 25}));
+
+    EXPECT_TRUE(scene::HitTest({300, 0})) << "the middle of the cross";
+    EXPECT_FALSE(scene::HitTest({370, 70})) << "the clear corner of its picture";
+}
+
 TEST_F(SceneInput, ASliderClampsAndFiresOnRealChangesOnly)
 {
     Load(R"(<slider name="s" w="200" h="40" max="10" whole="true" draggable="true" bar="#fff"/>)");
@@ -144,6 +159,24 @@ TEST_F(SceneInput, AFieldEditsByCharacterAndSubmitsOnlyOnEnter)
     Key({.text = "-"});
     Key({.key = input::Key::Enter});
     EXPECT_EQ(log, "-żół");
+}
+
+TEST_F(SceneInput, AFieldOfSeveralLinesBreaksOnEnterAndPastesAtTheCaret)
+{
+    Load(R"(<input name="f" w="400" h="200" multiline="true"><text name="Text" align="top-left"/></input>)");
+    scene::InputField& field = At("f").InputField();
+    field.OnSubmit([&](const std::string& text) { log += text; });
+    host::readClipboard = [] { return "pasted"; };
+
+    Tap({0, 0});
+    Key({.text = "ab"});
+    Key({.key = input::Key::Enter});
+    Key({.text = "cd"});
+    Key({.key = input::Key::Up});
+    Key({.key = input::Key::Paste});
+    host::readClipboard = nullptr;
+    EXPECT_EQ(field.GetText(), "abpasted\ncd");
+    EXPECT_EQ(log, "") << "Enter breaks the line and submits nothing";
 }
 
 TEST_F(SceneInput, ADropdownOpensItsListAndReportsANewChoice)
