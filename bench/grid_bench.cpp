@@ -3,11 +3,13 @@
 #include "driver/player.h"
 #include "grid/board.h"
 #include "grid/constants.h"
+#include "grid/economy/supply.h"
 #include "grid/power/wires.h"
 #include "grid/timer/simulation.h"
 #include "support/boards.h"
 
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -31,10 +33,16 @@ void LayOneWire(benchmark::State& state)
         constexpr int REPEATS = 100;
         const std::vector<Place> route{{24, 27}, {25, 27}, {26, 27}, {27, 27}};
         test::Player player(options);
+        const std::uint64_t wired = powerLinePowerKiloWatt;
         double seconds = 0;
         for (int i = 0; i < REPEATS; ++i) {
             DeleteWire(Cell(route.front()).c_wire);
-            seconds += bench::SecondsPerCall(1, [&] { test::LayWire(route); });
+            const std::uint64_t cut = powerLinePowerKiloWatt;
+            WireResult result{};
+            seconds += bench::SecondsPerCall(1, [&] { result = test::LayWire(route); });
+            // A refused wire, or one that switches nothing on, is quicker and would pass for a fast one.
+            if (result != WIRE_CONNECTED || cut >= wired || powerLinePowerKiloWatt != wired)
+                throw std::logic_error("the wire was not laid");
         }
         return seconds / REPEATS;
     });
