@@ -2,6 +2,7 @@
 
 #include "driver/player.h"
 #include "grid/board.h"
+#include "grid/catchup/catch_up.h"
 #include "grid/constants.h"
 #include "grid/economy/supply.h"
 #include "grid/power/wires.h"
@@ -55,7 +56,10 @@ void CatchUpOnAYear(benchmark::State& state)
     bench::MeasureOnFullBoard(state, [](const test::Options& options) {
         test::Player player(options);
         player.Wait(2);
-        return bench::SecondsPerCall(1, [&] { player.Pause(ONE_YEAR_SECONDS); });
+        const double seconds = bench::SecondsPerCall(1, [&] { player.Pause(ONE_YEAR_SECONDS); });
+        if (improvedcalculate_sec_away < ONE_YEAR_SECONDS)
+            throw std::logic_error("the year was not caught up");
+        return seconds;
     });
 }
 FULL_BOARD_BENCHMARK(CatchUpOnAYear)->Unit(benchmark::kMillisecond);
