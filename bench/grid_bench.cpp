@@ -1,6 +1,7 @@
 #include "full_board.h"
 
 #include "driver/player.h"
+#include "game/loop/frame_loop.h"
 #include "grid/board.h"
 #include "grid/catchup/catch_up.h"
 #include "grid/constants.h"
@@ -69,7 +70,12 @@ void StartUp(benchmark::State& state)
 {
     bench::MeasureOnFullBoard(state, [](const test::Options& options) {
         std::optional<test::Player> player;
-        return bench::SecondsPerCall(1, [&] { player.emplace(options); });
+        const double seconds = bench::SecondsPerCall(1, [&] { player.emplace(options); });
+        // A start that ends on the failure screen, or on a new game, is quicker than loading the board.
+        constexpr int FULL_BOARD_WIRES = 1000;
+        if (!loaded || wirecell_lastid < FULL_BOARD_WIRES)
+            throw std::logic_error("the full board was not loaded");
+        return seconds;
     });
 }
 FULL_BOARD_BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
