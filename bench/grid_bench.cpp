@@ -23,6 +23,9 @@ void SimulatedSecond(benchmark::State& state)
     bench::MeasureOnFullBoard(state, [](const test::Options& options) {
         test::Player player(options);
         player.Wait(2);
+        // An empty or unloaded grid would be timed as a fast one.
+        if (powerLinePowerKiloWatt == 0)
+            throw std::logic_error("the grid sells nothing");
         return bench::SecondsPerCall(2000, GlobalCounters);
     });
 }
