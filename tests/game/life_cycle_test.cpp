@@ -9,6 +9,7 @@
 #include "notify/notifications.h"
 #include "pages/top_panel/controller_switch.h"
 #include "persistence/failure.h"
+#include "persistence/save/save_keys.h"
 #include "persistence/save/save_writer.h"
 #include "platform/audio.h"
 #include "platform/clocks.h"
@@ -78,11 +79,13 @@ TEST(StartUp, StoredSettingsOutOfRangeDoNoHarm)
         files::Delete(device.File("ba0.sv"));
         prefs::SetInt("lang", 11);
         prefs::SetInt("volume", 400);
+        prefs::SetInt("idx", 9);
         prefs::SetString("0_2", "1000000000001" + std::string(12, '0') + "11111");
     });
     device.Run([](Player&) {
         EXPECT_TRUE(loaded);
         EXPECT_EQ(varlist::LANGUAGE, varlist::LANGUAGE_DEFAULT);
+        EXPECT_EQ(SAVE_PATH_INDEX, 0);
         EXPECT_EQ(audio::MasterVolume(), 1);
         EXPECT_EQ(CountBoughtRegions(), 2);
     });

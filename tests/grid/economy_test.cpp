@@ -65,6 +65,7 @@ TEST(Sales, WornModulesCapThemOnceAndOnlyUntilTheRepair)
         Draw({25, 27}, {"1>T"});
         Simulate(1);
         EXPECT_EQ(lvlup_soldEnergyWh, 2210u);
+        EXPECT_EQ(varlist::textCashAdd.GetText(), "+¢1.08k/h");
         maintenanceScript::RepairAllModules();
         Simulate(1);
         EXPECT_EQ(lvlup_soldEnergyWh, 2210u + 2763);

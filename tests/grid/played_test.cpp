@@ -8,6 +8,9 @@
 #include "grid/regions.h"
 #include "pages/store/store_objects.h"
 #include "pages/store/store_state.h"
+#include "persistence/prefs_cache.h"
+#include "persistence/save/save_keys.h"
+#include "persistence/save/save_writer.h"
 #include "ui/navigation/pages.h"
 
 using namespace theGame;
@@ -75,6 +78,14 @@ TEST(Played, APlantMovedIntoABoughtRegionKeepsItsWire)
         EXPECT_EQ(playerCash, 0u);
         EXPECT_EQ(Cell(38, 27).c_type, CELL_TYPE_TOWER);
         player.Expect("subTextRight", "Svalbard");
+        TapEach(player, {"16,27"});
+        player.Expect("pageCell/Panel/action", "NEW REGION (¢3.78M)");
+        player.Back();
+        player.Wait(1);
+        SaveAll();
+        std::string bought(REGION_COUNT, '0');
+        bought[12] = bought[17] = '1'; // the start region and the one east of it
+        EXPECT_EQ(PrefsCache::GetString(GetSavePath(svp_gras)), bought);
 
         Draw({25, 27}, {"1>T"});
         for (int round = 0; round < 5; ++round) {

@@ -24,7 +24,8 @@ using namespace test;
 
 namespace {
 
-constexpr int EDITS = 6000;
+/// Most tries at a random place change nothing or are refused; this many make some five thousand real edits.
+constexpr int EDITS = 20000;
 
 constexpr std::array BUILDABLE{CELL_TYPE_COAL1,     CELL_TYPE_COAL2,     CELL_TYPE_GAS,          CELL_TYPE_NUCLEAR,
                                CELL_TYPE_WIND,      CELL_TYPE_SOLAR,     CELL_TYPE_GENERATOR,    CELL_TYPE_MANUAL,
