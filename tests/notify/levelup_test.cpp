@@ -69,7 +69,7 @@ TEST(ReportFigures, AFailedDayIsAlwaysBlamedOnSomething)
     EXPECT_EQ(MeasureReport({.soldEnergyWh = 10}).production, 0) << "a damaged report has no demand";
 }
 
-TEST(DayReports, TheNewestFourteenSurviveARestart)
+TEST(DayReports, TheNewestFourteenCanBeBrowsedAfterARestart)
 {
     Device device;
     device.Run([](Player&) {
@@ -91,6 +91,20 @@ TEST(DayReports, TheNewestFourteenSurviveARestart)
         EXPECT_EQ(reports.back().time, 20'520);
         EXPECT_EQ(reports.back().lvl, 12);
         EXPECT_TRUE(reports.back().success);
+    });
+    device.Run([](Player& player) {
+        SkipTutorial(player);
+        GoToPage(player, PAGE_HELPLVLUP);
+        std::vector<std::string> shown;
+        for (int older = 0; older < 14; ++older) {
+            Tap(player, pageHelpLvlup_button_left);
+            shown.push_back(SoldText());
+        }
+        std::vector<std::string> expected{"0Wh"};
+        for (int day = 14; day >= 2; --day)
+            expected.push_back(fmt::format("{}.00GWh", day));
+        EXPECT_EQ(shown, expected);
+        EXPECT_FALSE(pageHelpLvlup_button_left.Active());
     });
 }
 

@@ -46,6 +46,10 @@ const Progress LINE_POWER = [](NotifyType, int kW) {
     powerLinePowerKiloWatt = kW;
     ReportPowerChanged();
 };
+const Progress FULL_SUPPLY_DAYS = [](NotifyType type, int days) {
+    for (int day = GetElementVarByType(type); day < days; ++day)
+        UpdateStreakQuests(true);
+};
 
 /// Takes the starting layout out of the counts.
 void EmptyTheBoard()
@@ -113,7 +117,7 @@ void Walk(const Case& quest, NotifyType rewardType)
 
 } // namespace
 
-TEST(Quests, EveryQuestOfTheChainIsReachedMetAndPaid)
+TEST(Quests, EveryQuestOfTheChainTheDayAndTheStreakIsReachedMetAndPaid)
 {
     PlayFreely([](Player& player) {
         EmptyTheBoard();
@@ -170,6 +174,14 @@ TEST(Quests, EveryQuestOfTheChainIsReachedMetAndPaid)
         for (const Case& daily : {Case{61, COUNTER, 10, 83}, Case{63, EVENT, 1, 83}, Case{64, SOLD_KWH, 600'000, 83},
                                   Case{65, COUNTER, 150, 83}, Case{66, COUNTER, 3600, 83}})
             Walk(daily, NOTIFY_ENERGYBAR);
+        const int hour = static_cast<int>(GetDailyRewardEarnings());
+        ASSERT_GT(hour, 0);
+        for (const Case& streak :
+             {Case{69, FULL_SUPPLY_DAYS, 3, 3 * hour, {70}}, Case{70, FULL_SUPPLY_DAYS, 6, 7 * hour, {71}},
+              Case{71, FULL_SUPPLY_DAYS, 9, 10 * hour, {72}}, Case{72, FULL_SUPPLY_DAYS, 12, 13 * hour, {73}},
+              Case{73, FULL_SUPPLY_DAYS, 15, 16 * hour, {74}}, Case{74, FULL_SUPPLY_DAYS, 30, 31 * hour, {75}},
+              Case{75, FULL_SUPPLY_DAYS, 60, 62 * hour}})
+            Walk(streak, NOTIFY_QUEST_REWARD);
         player.Kill(); // the planted board is not fit to be saved
     });
 }

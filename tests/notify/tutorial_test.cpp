@@ -64,6 +64,16 @@ TEST(Tutorial, ResumesAtTheSavedStepWithItsInstruction)
     }
 }
 
+TEST(Tutorial, ASavedNumberThatIsNoStepResumesAtTheNearerEnd)
+{
+    Device device;
+    for (const auto& [saved, resumed] :
+         {std::pair(-5, int{TUTORIAL_OPEN_PALETTE}), std::pair(500, tutorial_completed)}) {
+        device.Run([saved = saved](Player&) { PrefsCache::SetInt("0_4", saved); });
+        device.Run([resumed = resumed](Player&) { EXPECT_EQ(tutorial_status, resumed); });
+    }
+}
+
 TEST(Tutorial, APurchaseLostToAKillIsAskedForAgain)
 {
     for (const auto& [savedBoard, resumed] :

@@ -214,6 +214,16 @@ bool IsEmptyPurchase(int step)
     return (step == TUTORIAL_BUY_GENERATOR || step == TUTORIAL_BUY_CAPACITOR) && buycelltype_count <= 0;
 }
 
+/// A damaged save may hold a number that is no step, from which nothing would ever move the tutorial on.
+int KnownStatus(int savedStatus)
+{
+    if (savedStatus == UNUSED_STATUS)
+        return TUTORIAL_FIRST_REMARK;
+    if (savedStatus == tutorial_completed || PlaceInOrder(savedStatus))
+        return savedStatus;
+    return savedStatus < 0 ? int{TUTORIAL_OPEN_PALETTE} : tutorial_completed;
+}
+
 } // namespace
 
 bool CheckTutorial(int idx, bool startup_invoke)
@@ -239,7 +249,7 @@ bool CheckTutorial(int idx, bool startup_invoke)
 
 void ResumeTutorial(int savedStatus)
 {
-    tutorial_status = savedStatus == UNUSED_STATUS ? TUTORIAL_FIRST_REMARK : savedStatus;
+    tutorial_status = KnownStatus(savedStatus);
     if (!IsBetween(TUTORIAL_CHOOSE_GENERATOR, TUTORIAL_THIRD_REMARK))
         return;
     // It is finishing the step before that gives this one's instruction.
