@@ -5,6 +5,7 @@
 #include "platform/debug_log.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
+#include "support/fork_guard.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,7 +44,7 @@ Device::Device()
 void Device::InChild(const std::function<void()>& body)
 {
     std::fflush(nullptr);
-    const pid_t child = fork();
+    const pid_t child = forkGuard::Fork();
     ASSERT_GE(child, 0);
     if (child == 0)
         RunAsChild(body);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "support/fork_guard.h"
+
 #include <httplib.h>
 
 #include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -10,11 +15,70 @@
 
 namespace test {
 
+/// The service's workers: httplib's own pool, but with work that the runs of the game are forked around.
+class WatchedPool final : public httplib::TaskQueue {
+public:
+    explicit WatchedPool(int threads)
+    {
+        for (int i = 0; i < threads; ++i) {
+            forkGuard::Begin();
+            threads_.emplace_back([this] { Work(); });
+        }
+    }
+
+    void enqueue(std::function<void()> task) override
+    {
+        {
+            const forkGuard::Work work;
+            const std::lock_guard lock(mutex_);
+            tasks_.push_back(std::move(task));
+        }
+        ready_.notify_one();
+    }
+
+    void shutdown() override
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        ready_.notify_all();
+        for (std::thread& thread : threads_)
+            thread.join();
+    }
+
+private:
+    void Work()
+    {
+        std::unique_lock lock(mutex_);
+        forkGuard::Rest();
+        while (true) {
+            ready_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+            if (tasks_.empty())
+                return;
+            const forkGuard::Work work;
+            std::function<void()> task = std::move(tasks_.front());
+            tasks_.pop_front();
+            lock.unlock();
+            task();
+            task = nullptr;
+            lock.lock();
+        }
+    }
+
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<std::function<void()>> tasks_;
+    bool stopping_ = false;
+};
+
 /// A real HTTP service on this machine that answers as the test tells it to and remembers what it was asked.
 class LoopbackService {
 public:
     /// As a status: the request is never answered.
     static constexpr int HANG = 0;
+    static constexpr int WORKERS = 4;
 
     struct Request {
         std::string target; ///< path and query, without the first slash
@@ -37,7 +101,12 @@ public:
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
             Serve(request, response);
         };
-        server_.new_task_queue = [] { return new httplib::ThreadPool(4); };
+        std::promise<void> workersStarted;
+        server_.new_task_queue = [&workersStarted] {
+            auto* pool = new WatchedPool(WORKERS);
+            workersStarted.set_value();
+            return pool;
+        };
         // An idle connection must not hold a worker, nor a client that the machine keeps waiting be dropped.
         constexpr int PATIENCE_SECONDS = 60;
         server_.set_keep_alive_max_count(1).set_keep_alive_timeout(PATIENCE_SECONDS);
@@ -45,6 +114,7 @@ public:
         server_.Get(".*", serve).Post(".*", serve);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        workersStarted.get_future().wait();
         while (!server_.is_running())
             std::this_thread::yield();
     }
@@ -93,8 +163,13 @@ private:
         for (const Order& order : answers_)
             if (request.target.find(order.part) != std::string::npos)
                 answer = order;
-        if (answer.status == HANG)
-            return closed_.wait(lock, [this] { return closing_; });
+        if (answer.status == HANG) {
+            // A worker that waits allocates nothing, and the test may start its next run meanwhile.
+            forkGuard::Rest();
+            closed_.wait(lock, [this] { return closing_; });
+            forkGuard::Begin();
+            return;
+        }
         response.status = answer.status;
         response.set_content(answer.text, "text/plain");
     }
