@@ -1,8 +1,9 @@
 #include "ui/format.h"
 
 #include "base/numeric.h"
-#include "base/text.h"
 #include "base/utf8.h"
+
+#include <fmt/core.h>
 
 #include <array>
 
@@ -26,12 +27,17 @@ constexpr std::array BANDS{
 };
 
 /// A value of a thousand or more. The band is chosen before rounding, so 999 999 reads "1000.00".
+/// Hundredths are rounded half up in whole numbers: a float would make 1 125 000 000 read "1.12".
 std::string Shortened(std::uint64_t value, const char* Band::*letter)
 {
+    constexpr unsigned HUNDRED = 100;
     const Band* band = BANDS.data();
     while (value < band->from)
         ++band;
-    return base::Fixed(static_cast<float>(value) / static_cast<float>(band->from), 2) + band->*letter;
+    const auto hundredths = (static_cast<unsigned __int128>(value) * HUNDRED + band->from / 2) / band->from;
+    const auto whole = static_cast<std::uint64_t>(hundredths / HUNDRED);
+    const auto fraction = static_cast<unsigned>(hundredths % HUNDRED);
+    return fmt::format("{}.{:02}{}", whole, fraction, band->*letter);
 }
 
 } // namespace
