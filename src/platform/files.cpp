@@ -241,7 +241,12 @@ void Move(const std::string& from, const std::string& to)
 
 void BeginBatch(int number)
 {
-    batchEnding = BatchEnding(number);
+    const std::string ending = BatchEnding(number);
+    if (!batchEnding.empty() && batchEnding != ending)
+        for (const std::string& held : HeldFiles())
+            if (held.ends_with(batchEnding))
+                Move(held, held.substr(0, held.size() - batchEnding.size()) + ending);
+    batchEnding = ending;
 }
 
 void FinishBatch(int number)
