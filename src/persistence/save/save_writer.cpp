@@ -232,6 +232,7 @@ void WarnOfClockSetBack()
 
 void RunSaveSteps()
 {
+    files::BeginBatch(PrefsCache::GetInt(SAVE_COUNT_KEY));
     WarnOfClockSetBack();
     int marker = 0;
     for (const auto step : SAVE_STEPS) {
@@ -271,7 +272,6 @@ void SaveAll()
         Attempt(FinishLastSave);
     const int number = base::SaturatingAdd(PrefsCache::GetInt(SAVE_COUNT_KEY), 1);
     PrefsCache::SetInt(SAVE_COUNT_KEY, number);
-    files::BeginBatch(number);
     Attempt(RunSaveSteps);
     filesHeldBack = !prefs::CommitChanges();
     if (!filesHeldBack)
