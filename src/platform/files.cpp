@@ -241,7 +241,12 @@ void Move(const std::string& from, const std::string& to)
 
 void BeginBatch(int number)
 {
-    batchEnding = BatchEnding(number);
+    const std::string carried = std::exchange(batchEnding, BatchEnding(number));
+    if (carried.empty() || carried == batchEnding)
+        return;
+    for (const std::string& held : HeldFiles())
+        if (held.ends_with(carried))
+            Move(held, held.substr(0, held.size() - carried.size()) + batchEnding);
 }
 
 void FinishBatch(int number)

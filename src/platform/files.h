@@ -44,7 +44,8 @@ void Delete(const std::string& path);
 void Move(const std::string& from, const std::string& to);
 
 /// From now on WriteAll holds each new content back beside its file, so that several files can change as one.
-/// Reading gives the new content, but after a crash the files are as they were.
+/// Reading gives the new content, but after a crash the files are as they were. What a batch that is still open
+/// holds back goes into the new one.
 void BeginBatch(int number);
 /// Puts the files that the batch with this number held back in their places, and deletes those of any other batch.
 /// It can also finish a batch that an earlier run left behind.

@@ -280,15 +280,16 @@ void Flush()
     store.unwrittenKeys.clear();
 }
 
-void CommitChanges() noexcept
+bool CommitChanges() noexcept
 {
     if (!store.changedSinceLastTry)
-        return;
+        return store.unwrittenKeys.empty();
     try {
         Flush();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The preferences could not be written: %s\n", error.what());
     }
+    return store.unwrittenKeys.empty();
 }
 
 } // namespace prefs

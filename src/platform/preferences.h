@@ -30,6 +30,7 @@ std::vector<std::string> KeysWithPrefix(const std::string& prefix);
 /// Writes every change to disk, all or none. Throws files::Error; the changes are then kept for the next try.
 void Flush();
 /// Flush for the end of a frame: free when nothing changed, and a failure waits for the next change.
-void CommitChanges() noexcept;
+/// Answers whether every change is on disk.
+bool CommitChanges() noexcept;
 
 } // namespace prefs

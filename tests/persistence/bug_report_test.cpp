@@ -61,6 +61,7 @@ TEST_F(BugReport, IsSentWithItsScreenshotAndListedInLaterRuns)
     const auto report = service.Requests(SCRIPT).at(0);
     EXPECT_THAT(report.Field("str"), StartsWith("It#s #b#odd [n] on the #second# line / "));
     EXPECT_THAT(report.Field("png").substr(0, 4), "\x89PNG");
+    EXPECT_EQ(report.parts.find("png")->second.filename, "something.png");
 
     device.Run([](Player& player) {
         OpenPage(player);

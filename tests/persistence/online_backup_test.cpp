@@ -109,6 +109,49 @@ TEST_F(OnlineBackup, AnExportThatFailsCostsNothingEvenAfterAKill)
     }
 }
 
+TEST_F(OnlineBackup, NoWayOfFailingCostsPointsOrTouchesASlot)
+{
+    constexpr int NOBODY_LISTENS = -1;
+    const std::string noConnection = "Unable to connect to the database";
+    const struct {
+        const char* failure;
+        int status;
+        std::string exportMessage;
+        std::string importMessage;
+    } cases[]{
+        {"refused", NOBODY_LISTENS, noConnection, noConnection},
+        {"error status", 500, noConnection, noConnection},
+        {"garbage", 200, "(0xA2).", "(0xA4)."},
+        {"hang", LoopbackService::HANG, noConnection, noConnection},
+    };
+    device.Run([](Player&) { playerCoins = 10; });
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.failure);
+        for (const char* mode : {"mode=add", "mode=load"})
+            service.Answer(mode, "<html>Service unavailable</html>", bad.status);
+        device.options.service = bad.status == NOBODY_LISTENS ? "http://127.0.0.1:1" : service.Address();
+        device.Run([&](Player& player) {
+            if (bad.status == LoopbackService::HANG)
+                http::RunInLockStep(0); // or the run would stand still while the service keeps silent
+            player.Wait(CURTAIN_SECONDS);
+            ExportBackupToServer();
+            AwaitReplies(player);
+            player.Wait(HOLD_OFF_SECONDS);
+            EXPECT_THAT(Notice(player), testing::EndsWith(bad.exportMessage));
+
+            Import(player, 5);
+            EXPECT_THAT(Notice(player), testing::EndsWith(bad.importMessage));
+            EXPECT_EQ(prefs::GetInt("idx"), 5);
+            EXPECT_THAT(prefs::KeysWithPrefix("5_"), IsEmpty());
+            EXPECT_FALSE(files::Exists(files::PathOf("ba5.sv")));
+            PrefsCache::SetInt("idx", 0);
+            player.Wait(0.1);
+            player.Kill();
+        });
+        device.Run([](Player&) { EXPECT_EQ(playerCoins, 10); });
+    }
+}
+
 TEST_F(OnlineBackup, WithoutAServiceTheButtonsSaySoAndCostNothing)
 {
     device.options.service.clear();

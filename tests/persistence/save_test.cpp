@@ -167,6 +167,29 @@ TEST(Save, AKillInMidSaveLeavesEveryFileAsItWas)
     }
 }
 
+TEST(Save, FilesWaitForThePreferencesThatCouldNotBeWritten)
+{
+    for (const bool savedAgain : {false, true}) {
+        SCOPED_TRACE(savedAgain);
+        Device device;
+        BeginOldGame(device);
+        device.Run([savedAgain](Player& player) {
+            quitErrors = 3; // no backup to set things right, and no flush before the commit at the end
+            PlayOn();
+            eqScript::InsertElement({CELL_TYPE_CAPACITOR, 0});
+            files::FailNthWrite(1, "prefs.db");
+            SaveAll();
+            if (savedAgain)
+                SaveAll();
+            player.Kill();
+        });
+        device.Run([savedAgain](Player&) {
+            EXPECT_EQ(playerCash, savedAgain ? 200u : 100u);
+            EXPECT_EQ(eqScript::Elements().size(), savedAgain ? 1u : 0u);
+        });
+    }
+}
+
 TEST(Save, AKillJustAfterTheFlushIsFinishedByTheNextStart)
 {
     Device device;

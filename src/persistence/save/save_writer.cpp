@@ -55,6 +55,9 @@ constexpr const char* SAVE_COUNT_KEY = "correctsavetotal";
 constexpr int QUIT_ERRORS_WITHOUT_BACKUP = 1;
 constexpr int QUIT_ERRORS_WITHOUT_FLUSH = 3;
 
+/// The files of the last save wait for its preferences, which could not be written.
+bool filesHeldBack = false;
+
 /// Keeps the start of the message for the next start-up, in case the log line does not get out.
 void ReportSaveError(const std::string& key, std::string_view code, const std::string& message)
 {
@@ -229,6 +232,7 @@ void WarnOfClockSetBack()
 
 void RunSaveSteps()
 {
+    files::BeginBatch(PrefsCache::GetInt(SAVE_COUNT_KEY));
     WarnOfClockSetBack();
     int marker = 0;
     for (const auto step : SAVE_STEPS) {
@@ -262,13 +266,16 @@ void SaveAll()
         return;
 
     // The files wait until the preferences are on disk: a kill must not pair the board of one save with the
-    // stored buildings or the quests of another.
+    // stored buildings or the quests of another. When the last save's preferences could not be written, its files
+    // are still held back, and go with this save unless the preferences have made it meanwhile.
+    if (filesHeldBack && prefs::CommitChanges())
+        Attempt(FinishLastSave);
     const int number = base::SaturatingAdd(PrefsCache::GetInt(SAVE_COUNT_KEY), 1);
     PrefsCache::SetInt(SAVE_COUNT_KEY, number);
-    files::BeginBatch(number);
     Attempt(RunSaveSteps);
-    prefs::CommitChanges();
-    Attempt(FinishLastSave);
+    filesHeldBack = !prefs::CommitChanges();
+    if (!filesHeldBack)
+        Attempt(FinishLastSave);
 }
 
 void FinishLastSave()
