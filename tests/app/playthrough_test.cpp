@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <utility>
 
 using namespace theGame;
@@ -84,12 +85,20 @@ void DoTheFirstQuests(Player& player)
     EXPECT_TRUE(IsElementByType(NOTIFY_QUEST_003_CRANK_FIVE_CLUSTERS));
 }
 
-/// Waits for the curtain and leaves whatever opened by itself.
+/// The close button of each page that can open by itself at a start.
+const std::map<int, std::string> CLOSE_BUTTONS{{PAGE_REPORT, "pageReport/button_back"},
+                                               {PAGE_REPORTLVLUP, "pageReportLvlUp/Panel/button_back"},
+                                               {PAGE_HELPLVLUP, "pageHelpLvlup/Panel/button_back"}};
+
+/// Waits for the curtain and closes whatever opened by itself.
 void Arrive(Player& player)
 {
     player.Wait(7);
-    for (int tries = 0; activePage != PAGE_MAIN && tries < 5; ++tries)
-        player.Do("back\n wait 2");
+    for (int tries = 0; activePage != PAGE_MAIN && tries < 5; ++tries) {
+        const auto button = CLOSE_BUTTONS.find(activePage);
+        ASSERT_NE(button, CLOSE_BUTTONS.end()) << "page " << activePage << " opened by itself";
+        Tap(player, button->second, 2);
+    }
 }
 
 void SendRepairTeams(Player& player)
@@ -102,7 +111,7 @@ void SendRepairTeams(Player& player)
             Tap(player, fmt::format("{}Modules/m{}", MODULE_LIST, worst), 0.2);
         Tap(player, fmt::format("{}ModuleInfo/button", MODULE_LIST), 0);
     }
-    player.Do("back\n wait 1");
+    Tap(player, "upPanel/partMaintenance/Panel/Close", 1);
 }
 
 /// Spends the cash on the next plant or the next level of one. False when there is nothing to buy.
@@ -135,7 +144,7 @@ void LookAfterTheGrid(Player& player)
     Arrive(player);
     player.Hold("upPanel/partController/load", 4);
     player.Do("tap upPanel/button_rew\n wait 0.5\n tap upPanel/partREW/Panel/button_0\n"
-              "tap upPanel/partREW/Panel/button_1\n back\n wait 0.5");
+              "tap upPanel/partREW/Panel/button_1\n tap upPanel/partREW/Panel/Close\n wait 0.5");
     SendRepairTeams(player);
     for (int purchases = 0; purchases < 4 && Invest(player); ++purchases) {
     }
