@@ -55,6 +55,9 @@ SavedCell Repaired(Place place, SavedCell cell, BoardLoadTally& tally)
         return replace({}, tally.invalidCells);
     if (IsCellTypeGroup(cell.type, CELL_TYPE_LEVELABLE) && cell.var > CELL_TYPE_SUPPLY_MAXLVL)
         return replace({cell.type, 1}, tally.valuesRestored);
+    // Their power is still that of one level times the value, so a garbled one could outrun the wires' sums.
+    if ((cell.type == CELL_TYPE_SOLAR || cell.type == CELL_TYPE_FUSION) && cell.var != 1)
+        return replace({cell.type, 1}, tally.valuesRestored);
     return cell;
 }
 
