@@ -140,6 +140,7 @@ TEST_P(EveryLanguage, EntriesThatShareABoxAllFitIt)
             {scene::Find("/Canvas/upPanel/partMaintenance/Panel/Title"), G_LANG_HELP_title, 5, 5},
             {scene::Find("/Canvas/pageWorldMap/Panel/Title"), G_LANG_HELP_title, 8, 8},
             {scene::Find("/Canvas/pageMine/Panel/Title"), CellTypeName, 30, 30},
+            {scene::Find("/Canvas/pageReport/Panel/field1/idle/Text"), G_LANG, 44, 44},
         };
         for (const auto& [box, table, first, last] : uses) {
             for (int entry = first; entry <= last; ++entry) {

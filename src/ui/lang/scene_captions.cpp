@@ -30,6 +30,7 @@ auto General(int entry)
 
 constexpr int TEXT_POWER = 23;
 constexpr int TEXT_REGIONS = 26;
+constexpr int TEXT_GRID_NOT_SELLING = 44;
 constexpr int TEXT_ALL = 115;
 constexpr int TEXT_LONG_PRESS_QUESTION = 127;
 constexpr int TITLE_MAINTENANCE = 5;
@@ -46,6 +47,8 @@ const std::array CAPTIONS{
     Caption{"/Canvas/pageAdvanced/Panel/Background/button_sort1/Caption", General(TEXT_REGIONS)},
     Caption{"/Canvas/pageAdvanced/Panel/Background/button_sort2/Caption", General(TEXT_POWER)},
     Caption{"/Canvas/upPanel/partMaintenance/Panel/Title", Entry(varlist::G_LANG_HELP_title, TITLE_MAINTENANCE)},
+    Caption{"/Canvas/pageReport/Panel/field1/idle/Text", General(TEXT_GRID_NOT_SELLING)},
+    Caption{"/Canvas/pageReport/secondaryReport/Panel/field1/idle/Text", General(TEXT_GRID_NOT_SELLING)},
     Caption{"/Canvas/pageMine/Panel/Title", Entry(theGame::CellTypeName, theGame::CELL_TYPE_MINE)},
     Caption{"/Canvas/pageWorldMap/Panel/Title", Entry(varlist::G_LANG_HELP_title, TITLE_WORLD_ATLAS)},
 };
