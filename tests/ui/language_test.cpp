@@ -160,9 +160,20 @@ TEST(SceneCaptions, FollowTheLanguageFromTheFirstFrameAndOnEveryChange)
         EXPECT_EQ(scene::Find(SETTINGS + "button_quickaccess1/Text").GetText(), "Ja");
         EXPECT_EQ(scene::Find(SETTINGS + "button_moveautoconnect1/Text").GetText(), "Nein");
         EXPECT_EQ(scene::Find(SORT + "2/Caption").GetText(), "Leistung");
+
+        // The overview's row of totals is made when it first opens, after the captions were written.
+        player.Do("board full");
+        player.Tap("upPanel/partDown");
+        player.Wait(1.5);
+        player.Tap("upPanel/partUp/fieldProd/button_overview");
+        player.Wait(1.5);
+        const scene::Object total = scene::Find("/Canvas/pageAdvanced/Panel/Background/Node/Node/sektor_last/Total");
+        EXPECT_EQ(total.GetText(), "Alle");
+
         SET_LANGUAGE(4);
         EXPECT_EQ(scene::Find(SETTINGS + "button_quickaccess2/Text").GetText(), "Non");
         EXPECT_EQ(scene::Find(SORT + "2/Caption").GetText(), "Puissance");
+        EXPECT_EQ(total.GetText(), "Tout");
     });
 }
 
