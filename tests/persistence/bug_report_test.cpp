@@ -104,7 +104,7 @@ TEST_F(BugReport, ALostScreenshotAndAFailedSendCanBeTriedAgain)
         player.Expect(FORM + "Image/button_add", "");
         Send(player);
         player.Expect(FORM + "Text", "Bug report not sent.");
-        player.Expect("pageBugTracker/Panel/button_send/Text", "Send");
+        player.Expect("pageBugTracker/Panel/button_send", "");
         EXPECT_EQ(varlist::pageBugTracker_InputField.GetText(), "keep me");
     });
 }

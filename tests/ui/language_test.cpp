@@ -29,6 +29,9 @@ using Entries = std::vector<std::string>;
 
 namespace {
 
+const std::string SETTINGS = "/Canvas/pageHelp/Panel/Settings/Node/";
+const std::string SORT = "/Canvas/pageAdvanced/Panel/Background/button_sort";
+
 std::string PartText(int lang, int part)
 {
     return resources::Read(fmt::format("lang/{}_{}.txt", lang, part)).value();
@@ -128,6 +131,16 @@ TEST_P(EveryLanguage, EntriesThatShareABoxAllFitIt)
             {pageBuild_panel_name, CellTypeName, 0, CellTypeName.Size() - 1},
             {pageBuild_panel_info, CellTypeDesc, 0, CellTypeDesc.Size() - 1},
             {upPanel_maintenance_moduleinfo_Text, G_LANG_NOTIFY, 66, 80},
+            // Scene captions that take their words from an entry
+            {scene::Find(SETTINGS + "quickaccess/Question"), G_LANG, 127, 127},
+            {scene::Find(SETTINGS + "button_quickaccess1/Text"), G_LANG, G_LANG_YES, G_LANG_NO},
+            {scene::Find(SORT + "1/Caption"), G_LANG, 26, 26},
+            {scene::Find(SORT + "2/Caption"), G_LANG, 23, 23},
+            {scene::Find("/Canvas/pageAdvanced/Panel/Background/Node/Node/sektor0/Total"), G_LANG, 115, 115},
+            {scene::Find("/Canvas/upPanel/partMaintenance/Panel/Title"), G_LANG_HELP_title, 5, 5},
+            {scene::Find("/Canvas/pageWorldMap/Panel/Title"), G_LANG_HELP_title, 8, 8},
+            {scene::Find("/Canvas/pageMine/Panel/Title"), CellTypeName, 30, 30},
+            {scene::Find("/Canvas/pageReport/Panel/field1/idle/Text"), G_LANG, 44, 44},
         };
         for (const auto& [box, table, first, last] : uses) {
             for (int entry = first; entry <= last; ++entry) {
@@ -135,6 +148,32 @@ TEST_P(EveryLanguage, EntriesThatShareABoxAllFitIt)
                 EXPECT_EQ(test::LegibilityFaults(box), Entries{});
             }
         }
+    });
+}
+
+TEST(SceneCaptions, FollowTheLanguageFromTheFirstFrameAndOnEveryChange)
+{
+    test::Device device;
+    device.options.locale = "de_DE.UTF-8";
+    device.Run([](test::Player& player) {
+        player.Wait(6);
+        EXPECT_EQ(scene::Find(SETTINGS + "button_quickaccess1/Text").GetText(), "Ja");
+        EXPECT_EQ(scene::Find(SETTINGS + "button_moveautoconnect1/Text").GetText(), "Nein");
+        EXPECT_EQ(scene::Find(SORT + "2/Caption").GetText(), "Leistung");
+
+        // The overview's row of totals is made when it first opens, after the captions were written.
+        player.Do("board full");
+        player.Tap("upPanel/partDown");
+        player.Wait(1.5);
+        player.Tap("upPanel/partUp/fieldProd/button_overview");
+        player.Wait(1.5);
+        const scene::Object total = scene::Find("/Canvas/pageAdvanced/Panel/Background/Node/Node/sektor_last/Total");
+        EXPECT_EQ(total.GetText(), "Alle");
+
+        SET_LANGUAGE(4);
+        EXPECT_EQ(scene::Find(SETTINGS + "button_quickaccess2/Text").GetText(), "Non");
+        EXPECT_EQ(scene::Find(SORT + "2/Caption").GetText(), "Puissance");
+        EXPECT_EQ(total.GetText(), "Tout");
     });
 }
 

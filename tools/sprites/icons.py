@@ -65,6 +65,7 @@ NAVIGATION = {
     "home": Icon("M3 11.5 12 3.5l9 8M5.5 10v10.5H10V15h4v5.5h4.5V10"),
     "exit": Icon("M10 3.5H6a2 2 0 0 0-2 2v13a2 2 0 0 0 2 2h4M10 12h11M16.5 7.5 21 12l-4.5 4.5"),
     "expand": Icon("M14 4h6v6M20 4l-6 6M10 20H4v-6M4 20l6-6"),
+    "window": Icon(rect(3, 4, 18, 16, 2.5) + "M3 8.5h18", dots((6.25, 6.25), (8.75, 6.25), radius=0.4)),
     "crosshair": Icon(circle(12, 12, 7) + rays(12, 12, 4.5, 10, 4)),
     "target": Icon(RING + circle(12, 12, 5), dots((12, 12))),
     "search": Icon(circle(10.5, 10.5, 7) + "M15.8 15.8 21 21"),

@@ -40,6 +40,7 @@
 #include "platform/scene/widgets.h"
 #include "ui/input/control_handlers.h"
 #include "ui/lang/languages.h"
+#include "ui/lang/scene_captions.h"
 #include "ui/objects/board_objects.h"
 #include "ui/objects/screen_objects.h"
 
@@ -146,6 +147,7 @@ void BuildPages()
     BuildAddPage();
     BuildManagerPage(true);
     BuildHelpContentButtons();
+    FillSceneCaptions();
     SetDarkness();
     ResendNotify();
 }

@@ -7,6 +7,7 @@
 #include "help/page/statistics.h"
 #include "pages/palette/palette.h"
 #include "pages/store/manager_store.h"
+#include "ui/lang/scene_captions.h"
 
 namespace varlist {
 namespace {
@@ -31,6 +32,7 @@ void SET_LANGUAGE(int lang)
     theGame::BuildAddPage();
     theGame::BuildManagerPage(true);
     theGame::BuildHelpContentButtons();
+    theGame::FillSceneCaptions();
     languageUpdate = true;
     if (theGame::loaded)
         ReturnToHelpTopics();
