@@ -23,7 +23,6 @@
 #include "ui/main_screen.h"
 #include "ui/messages/notice.h"
 
-#include <algorithm>
 #include <map>
 #include <stdexcept>
 
