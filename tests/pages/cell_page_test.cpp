@@ -1,5 +1,6 @@
 #include "base/text.h"
 #include "game/edit/carbon_capture.h"
+#include "game/edit/hover.h"
 #include "grid/economy/supply.h"
 #include "grid/power/storage.h"
 #include "grid/timer/second_timer.h"
