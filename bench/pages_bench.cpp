@@ -3,7 +3,6 @@
 #include "driver/player.h"
 #include "grid/board.h"
 #include "grid/economy/supply.h"
-#include "grid/power/stations.h"
 #include "grid/power/storage.h"
 #include "pages/cell/cell_page.h"
 #include "pages/drawers/capacitor_manager.h"

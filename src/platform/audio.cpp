@@ -116,11 +116,6 @@ void Source::SetPosition(float seconds) const
         VoiceAt(index_).PlayFrom(std::max(seconds, 0.f));
 }
 
-float Source::Volume() const
-{
-    return VoiceAt(index_).volume;
-}
-
 void Source::SetVolume(float volume) const
 {
     VoiceAt(index_).volume = volume;

@@ -27,7 +27,6 @@ public:
     /// Seconds into the clip; 0 when silent. Set it after `Play`.
     float Position() const;
     void SetPosition(float seconds) const;
-    float Volume() const;
     void SetVolume(float volume) const;
     /// 1 is the clip's own speed.
     float Pitch() const;

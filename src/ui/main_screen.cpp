@@ -1,10 +1,9 @@
 #include "ui/main_screen.h"
 
-#include "game/edit/board_tap.h"
+#include "game/edit/hover.h"
 #include "game/input/board_press.h"
 #include "game/input/camera.h"
 #include "grid/catchup/catch_up.h"
-#include "grid/colors.h"
 #include "grid/regions.h"
 #include "help/page/settings.h"
 #include "notify/tutorial/tutorial.h"

@@ -3,7 +3,6 @@
 #include "grid/board.h"
 #include "grid/cell_types.h"
 #include "grid/economy/money.h"
-#include "grid/economy/supply.h"
 #include "grid/progress/level.h"
 #include "notify/maintenance/modules.h"
 #include "notify/notifications.h"

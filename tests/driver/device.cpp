@@ -8,7 +8,6 @@
 #include "support/fork_guard.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace test {
 namespace {

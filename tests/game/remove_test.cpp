@@ -6,11 +6,9 @@
 #include "game/input/slide_mode.h"
 #include "game/sandbox.h"
 #include "grid/power/power_flow.h"
-#include "grid/power/wires.h"
 #include "help/page/settings.h"
 #include "notify/notifications.h"
 #include "notify/quests/quests.h"
-#include "ui/messages/critical_window.h"
 
 #include <algorithm>
 

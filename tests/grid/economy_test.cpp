@@ -1,13 +1,11 @@
 #include "grid_game.h"
 
 #include "grid/cell_sprites.h"
-#include "grid/counters.h"
 #include "grid/economy/controller.h"
 #include "grid/economy/money.h"
 #include "grid/economy/storage_sale.h"
 #include "grid/economy/supply.h"
 #include "grid/power/storage.h"
-#include "grid/progress/day.h"
 #include "grid/progress/level.h"
 #include "grid/progress/storage_snapshot.h"
 #include "grid/timer/second_timer.h"

@@ -41,8 +41,8 @@ TEST(LevelCheck, PassesExactlyAtBothLimits)
             lvlup_co2 = co2;
             return AreLevelTargetsMet();
         };
-        EXPECT_TRUE(passes(FIRST_TARGET_WH, 1981 * 3960 - 1));
-        EXPECT_FALSE(passes(FIRST_TARGET_WH, 1981 * 3960));
+        EXPECT_TRUE(passes(FIRST_TARGET_WH, std::uint64_t{1981} * 3960 - 1));
+        EXPECT_FALSE(passes(FIRST_TARGET_WH, std::uint64_t{1981} * 3960));
         EXPECT_FALSE(passes(FIRST_TARGET_WH - 1, 0));
     });
 }

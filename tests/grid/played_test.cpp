@@ -5,13 +5,11 @@
 #include "grid/colors.h"
 #include "grid/economy/money.h"
 #include "grid/economy/supply.h"
-#include "grid/regions.h"
 #include "pages/store/store_objects.h"
 #include "pages/store/store_state.h"
 #include "persistence/prefs_cache.h"
 #include "persistence/save/save_keys.h"
 #include "persistence/save/save_writer.h"
-#include "ui/navigation/pages.h"
 
 using namespace theGame;
 using namespace test;

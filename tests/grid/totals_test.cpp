@@ -4,7 +4,6 @@
 #include "game/edit/board_tap.h"
 #include "game/edit/build_purchase.h"
 #include "game/edit/build_selection.h"
-#include "game/edit/marks.h"
 #include "game/edit/remove_cells.h"
 #include "grid/economy/money.h"
 #include "grid/economy/supply.h"

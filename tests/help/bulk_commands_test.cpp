@@ -49,7 +49,7 @@ void PlayAtLevel(int level, const std::function<void(Player&)>& body)
 
 BulkPlan Execute(const BulkSelection& selection)
 {
-    const BulkPlan plan = PlanCommand(selection);
+    BulkPlan plan = PlanCommand(selection);
     ExecuteCommand(selection, plan);
     return plan;
 }

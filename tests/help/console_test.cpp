@@ -1,9 +1,7 @@
 #include "help/console/console.h"
 
 #include "driver/device.h"
-#include "game/loop/frame_loop.h"
 #include "grid/economy/money.h"
-#include "grid/progress/level.h"
 #include "grid/regions.h"
 #include "help/console/console_command.h"
 #include "help/console/log_viewer.h"

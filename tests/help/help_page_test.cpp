@@ -14,7 +14,6 @@
 #include "platform/host.h"
 #include "platform/scene/widgets.h"
 #include "ui/lang/languages.h"
-#include "ui/navigation/pages.h"
 #include "ui/objects/message_objects.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,6 @@
 #include "help/sectors/sector_overview.h"
 
 #include "driver/device.h"
-#include "grid/board.h"
 #include "grid/regions.h"
 #include "help/sectors/sector_overview_objects.h"
 #include "help/sectors/sector_summary.h"

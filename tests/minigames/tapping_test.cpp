@@ -2,6 +2,8 @@
 
 #include "grid/economy/money.h"
 #include "minigames/tapping/tapping_game.h"
+#include "minigames/tapping/tapping_objects.h"
+#include "minigames/tapping/tapping_rules.h"
 #include "notify/notifications.h"
 #include "pages/drawers/rewards.h"
 #include "ui/sound.h"

@@ -6,7 +6,7 @@
 #include "grid/power/wires.h"
 #include "grid/progress/level.h"
 #include "minigames/mine/mine_counters.h"
-#include "minigames/tapping/tapping_game.h"
+#include "minigames/tapping/tapping_rules.h"
 #include "notify/quests/daily_quests.h"
 #include "notify/quests/quest_banner.h"
 #include "notify/quests/quest_scans.h"

@@ -7,7 +7,6 @@
 #include "pages/palette/palette_order.h"
 #include "pages/store/manager_store.h"
 #include "pages/store/store_state.h"
-#include "persistence/prefs_cache.h"
 
 using namespace test;
 using namespace theGame;

@@ -8,7 +8,6 @@
 #include "grid/cell_types.h"
 #include "grid/counters.h"
 #include "grid/economy/money.h"
-#include "grid/progress/day.h"
 #include "grid/progress/level.h"
 #include "grid/regions.h"
 #include "notify/maintenance/modules.h"

@@ -1,6 +1,5 @@
 // Every file of the data folder in turn: lost, cut short or garbled.
 #include "driver/device.h"
-#include "game/loop/frame_loop.h"
 #include "notify/levelup/day_reports.h"
 #include "persistence/failure.h"
 #include "persistence/save/save_writer.h"

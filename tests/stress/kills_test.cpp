@@ -1,7 +1,6 @@
 // SIGKILL at random moments while the game saves over and over.
 #include "driver/device.h"
 #include "driver/shared.h"
-#include "help/console/dev_switches.h"
 #include "persistence/save/save_writer.h"
 #include "stress/chance.h"
 #include "stress/numbered_saves.h"

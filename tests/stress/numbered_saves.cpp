@@ -4,7 +4,6 @@
 #include "game/store/element_store.h"
 #include "grid/board.h"
 #include "grid/economy/money.h"
-#include "grid/regions.h"
 #include "notify/notifications.h"
 #include "notify/quests/quests.h"
 #include "support/boards.h"

@@ -132,7 +132,7 @@ void PlayOneGame(Start start, int seed, int lastAction, Notes& notes)
     test::Device device;
     device.options.seed = seed;
     device.options.zoneOffset = chance.Between(-11, 13) * 3600;
-    device.PassTime(chance.Below(366 * 24 * 3600));
+    device.PassTime(chance.Below(std::size_t{366} * 24 * 3600));
     notes.savedSlot.reset();
 
     const int failures = FailureCount();

@@ -1,7 +1,6 @@
 #include "stress/random_player.h"
 
 #include "driver/screen.h"
-#include "driver/targets.h"
 #include "game/edit/edit_page_objects.h"
 #include "game/edit/surroundings.h"
 #include "grid/board.h"

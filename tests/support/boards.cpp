@@ -3,7 +3,6 @@
 #include "game/edit/carbon_capture.h"
 #include "game/edit/wire_draft.h"
 #include "grid/board.h"
-#include "grid/cell_sprites.h"
 #include "grid/economy/controller.h"
 #include "grid/economy/emissions.h"
 #include "grid/economy/money.h"
@@ -24,7 +23,6 @@
 #include "ui/main_screen.h"
 #include "ui/messages/notice.h"
 
-#include <algorithm>
 #include <map>
 #include <stdexcept>
 

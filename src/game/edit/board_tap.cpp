@@ -1,6 +1,7 @@
 #include "game/edit/board_tap.h"
 
 #include "base/numeric.h"
+#include "game/edit/hover.h"
 #include "game/edit/tap_build.h"
 #include "game/edit/tap_delete.h"
 #include "game/edit/tap_move.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/edit/hover.h"
-
 namespace theGame {
 
 /// Cell id last served by fast capture or fast refuel, so that a second tap opens its page; 0 for none.

@@ -13,7 +13,6 @@
 #include "grid/progress/level.h"
 #include "pages/store/store_focus.h"
 #include "pages/store/store_state.h"
-#include "platform/scene/widgets.h"
 #include "ui/lang/tables.h"
 #include "ui/messages/critical_window.h"
 #include "ui/messages/notice.h"

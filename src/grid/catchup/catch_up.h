@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <string>
 
 // Making up for the time in which the game was closed or paused.

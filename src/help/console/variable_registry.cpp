@@ -16,7 +16,7 @@
 #include "help/sectors/sector_overview.h"
 #include "minigames/mine/mine_counters.h"
 #include "minigames/slots/slot_machine.h"
-#include "minigames/tapping/tapping_game.h"
+#include "minigames/tapping/tapping_rules.h"
 #include "notify/maintenance/production_cap.h"
 #include "notify/tutorial/tutorial.h"
 #include "pages/daylight.h"

@@ -1,8 +1,6 @@
 // The mine's market view, where chests are sold.
 #pragma once
 
-#include "minigames/mine/market_offers.h"
-
 namespace mineScript {
 
 /// Sells the chests that an offer asks for.

@@ -1,7 +1,7 @@
 // The mine page: opening, closing and its clock.
 #pragma once
 
-#include "minigames/mine/mine_objects.h"
+#include "platform/scene/object.h"
 
 namespace mineScript {
 

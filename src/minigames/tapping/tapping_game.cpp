@@ -7,6 +7,8 @@
 #include "grid/economy/money.h"
 #include "grid/economy/supply.h"
 #include "minigames/common.h"
+#include "minigames/tapping/tapping_objects.h"
+#include "minigames/tapping/tapping_rules.h"
 #include "notify/quests/quests.h"
 #include "pages/drawers/rewards.h"
 #include "platform/rng.h"

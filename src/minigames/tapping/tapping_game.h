@@ -1,9 +1,6 @@
 // The tapping game: hit the cells as they light up.
 #pragma once
 
-#include "minigames/tapping/tapping_objects.h"
-#include "minigames/tapping/tapping_rules.h"
-
 namespace theGame {
 
 inline bool miniGame_started = false;

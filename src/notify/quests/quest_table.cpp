@@ -5,7 +5,7 @@
 #include "grid/power/power_flow.h"
 #include "grid/progress/day.h"
 #include "minigames/mine/mine_counters.h"
-#include "minigames/tapping/tapping_game.h"
+#include "minigames/tapping/tapping_rules.h"
 #include "notify/quests/quest_scans.h"
 #include "notify/quests/quests.h"
 #include "ui/format.h"

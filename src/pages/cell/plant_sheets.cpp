@@ -2,7 +2,6 @@
 
 #include "base/text.h"
 #include "game/edit/carbon_capture.h"
-#include "game/input/hold_gestures.h"
 #include "grid/board.h"
 #include "grid/cell_types.h"
 #include "grid/constants.h"

@@ -5,7 +5,7 @@
 #include "grid/economy/money.h"
 #include "grid/economy/supply.h"
 #include "minigames/slots/slot_machine.h"
-#include "minigames/tapping/tapping_game.h"
+#include "minigames/tapping/tapping_rules.h"
 #include "notify/notifications.h"
 #include "notify/quests/quests.h"
 #include "pages/drawers/rewards_objects.h"

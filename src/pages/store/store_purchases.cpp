@@ -47,7 +47,6 @@ constexpr int CASH_BONUS_WAIT_SECONDS = 300;
 constexpr int SPINS_PER_PURCHASE = 20;
 /// A controller that is more than 99 % full is not worth the points.
 constexpr int FULLEST_REFILLABLE_CONTROLLER = 85476;
-constexpr int OFF_BUTTON_PULSE_TICKS = 81;
 
 void Announce(Phrase phrase)
 {
@@ -112,7 +111,7 @@ bool RefusesControllerRefill()
     Sound(soundError);
     if (globalControllerOff != 0) {
         controllerOff_background.Show();
-        triggerControllerOffAnimation = OFF_BUTTON_PULSE_TICKS;
+        triggerControllerOffAnimation = CONTROLLER_OFF_PULSE_TICKS;
     }
     return true;
 }

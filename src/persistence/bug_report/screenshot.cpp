@@ -15,8 +15,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 namespace buttonScript {
 namespace {
 

@@ -1,7 +1,6 @@
 #include "persistence/rewards/rewarded_adverts.h"
 
 #include "base/numeric.h"
-#include "base/text.h"
 #include "grid/economy/money.h"
 #include "notify/notification_text.h"
 #include "notify/notifications.h"

@@ -19,7 +19,7 @@
 #include "help/page/language_choice.h"
 #include "help/page/settings.h"
 #include "help/sectors/sector_overview.h"
-#include "minigames/mine/market.h"
+#include "minigames/mine/market_offers.h"
 #include "minigames/mine/mine_counters.h"
 #include "minigames/slots/slot_machine.h"
 #include "notify/maintenance/maintenance_save.h"

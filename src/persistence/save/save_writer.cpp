@@ -15,7 +15,7 @@
 #include "grid/progress/level.h"
 #include "grid/progress/storage_snapshot.h"
 #include "grid/regions.h"
-#include "minigames/mine/market.h"
+#include "minigames/mine/market_offers.h"
 #include "minigames/mine/mine_counters.h"
 #include "minigames/mine/mine_grid.h"
 #include "notify/maintenance/maintenance_save.h"

@@ -8,7 +8,7 @@
 #include "help/console/dev_switches.h"
 #include "help/sectors/sector_overview.h"
 #include "minigames/slots/slot_machine.h"
-#include "minigames/tapping/tapping_game.h"
+#include "minigames/tapping/tapping_rules.h"
 #include "notify/notifications.h"
 #include "pages/drawers/rewards.h"
 #include "pages/store/store_state.h"

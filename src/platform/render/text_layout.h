@@ -2,7 +2,6 @@
 
 #include "platform/scene/transform.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 

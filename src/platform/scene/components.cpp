@@ -155,11 +155,6 @@ void Object::On(PointerEvent event, Handler handler) const
         node.text->takesTaps = true;
 }
 
-void Object::RemoveListeners(PointerEvent event) const
-{
-    std::erase_if(GetNode().listeners, [event](const Node::Listener& listener) { return listener.event == event; });
-}
-
 bool Object::HasListener(PointerEvent event) const
 {
     return GetNode().Listens(event);

@@ -56,8 +56,6 @@ public:
     Object Find(std::string_view path) const;
     /// As `Find`, but gives an empty handle.
     Object TryFind(std::string_view path) const;
-    /// Makes it the last child of `parent`; its anchored position and scale stay.
-    void SetParent(Object parent) const;
     /// Later siblings are drawn over earlier ones.
     void SetAsFirstSibling() const;
     void SetAsLastSibling() const;
@@ -147,7 +145,6 @@ public:
     void On(PointerEvent event, Handler handler) const;
     /// Also makes the object a button.
     void OnClick(Handler handler) const { On(PointerEvent::Click, std::move(handler)); }
-    void RemoveListeners(PointerEvent event) const;
     bool HasListener(PointerEvent event) const;
 
     // ---- Behaviours: platform/scene/behaviour.h ----

@@ -1,4 +1,5 @@
 // Rectangles, anchors and transforms.
+#include "platform/geometry.h"
 #include "platform/scene/node.h"
 
 #include <numbers>
@@ -7,7 +8,6 @@ namespace scene {
 namespace {
 
 constexpr float FULL_TURN = 360;
-constexpr float QUARTER_TURN = 90;
 
 /// The direction at an angle; exact at the quarter turns, so that turned wires still meet.
 Vec2 UnitVector(float degrees)

@@ -260,19 +260,6 @@ Object Object::Find(std::string_view path) const
                            std::string(path));
 }
 
-void Object::SetParent(Object parent) const
-{
-    Node& node = GetNode();
-    Node& newParent = parent.GetNode();
-    for (const Node* above = &newParent; above; above = above->parent) {
-        if (above == &node || above->destroyed || node.destroyed)
-            throw std::logic_error(Path() + " cannot become a child of " + parent.Path());
-    }
-    Detach(node);
-    node.parent = &newParent;
-    newParent.children.push_back(&node);
-}
-
 void Object::SetAsFirstSibling() const
 {
     MoveAmongSiblings(GetNode(), false);

@@ -137,7 +137,6 @@ public:
     void SetVerticalPosition(float normalized);
     void SetHorizontalPosition(float normalized);
     void StopMovement() { velocity_ = {}; }
-    bool IsDragging() const { return dragging_; }
     /// Scrolls just far enough to show a descendant.
     void Reveal(Object descendant);
 

@@ -1,6 +1,6 @@
 #include "ui/navigation/pages.h"
 
-#include "game/edit/board_tap.h"
+#include "game/edit/hover.h"
 #include "game/edit/tap_move.h"
 #include "game/input/board_press.h"
 #include "game/input/camera.h"
