@@ -84,6 +84,18 @@ TEST(SlotMachine, RefusesWithoutCashOrSpinsAndBoundsTheBet)
     });
 }
 
+TEST(SlotMachine, ATapOnTheReelsNeitherSpinsNorClosesTheDrawer)
+{
+    Play([](Player& player) {
+        SitDown(player, 250);
+        player.Tap(MACHINE + "Window/Reels/Image6");
+        player.Wait(1);
+        EXPECT_TRUE(IsVisible(Lookup(SPIN)));
+        EXPECT_EQ(casinoSpins, 0);
+        EXPECT_EQ(playerCash, 250u);
+    });
+}
+
 TEST(SlotMachine, ClosingTheWindowFinishesAPaidSpin)
 {
     Device device;
