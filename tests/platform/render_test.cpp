@@ -36,6 +36,16 @@ TEST_F(Rendering, MasksFillsAndGroupsShowInThePixels)
     EXPECT_NEAR(PixelAt(renderer, {0, -300}), 0x80, 1);
 }
 
+TEST_F(Rendering, ARingFillsAroundItsCentreAndKeepsItsHole)
+{
+    Load(R"(<image color="#000"/>
+            <image color="#0f0" w="200" h="200" radius="100" ring="20" fill="radial" amount="0.25"/>)");
+    renderer.Draw();
+    EXPECT_EQ(PixelAt(renderer, {64, 64}), 0x00FF00u);
+    for (const Vec2 unfilled : {Vec2{-64, 64}, Vec2{64, -64}, Vec2{-64, -64}, Vec2{0, 0}, Vec2{30, 30}})
+        EXPECT_EQ(PixelAt(renderer, unfilled), 0u) << unfilled.x << ' ' << unfilled.y;
+}
+
 TEST_F(Rendering, APictureKeepsItsProportionsAtEverySize)
 {
     Load(R"(<image color="#000"/><image name="ring" sprite="icons/circle" y="1" w="1" h="1"/>)");

@@ -59,6 +59,13 @@ void FillShadow(cairo_t* cr, const Rect& rect, float radius, float reach, float 
     }
 }
 
+/// A circle drawn as a band without a shadow, which a fill around its centre can cut as one path.
+bool IsRoundRing(const DisplayItem& item, const ShapeItem& shape)
+{
+    return item.fill.kind == scene::Image::Fill::Radial && shape.ring > 0 && shape.shadow == 0 &&
+           2 * shape.radius >= std::min(item.rect.Size().x, item.rect.Size().y);
+}
+
 /// The item's rectangle with its edges on pixel boundaries, where it is upright and wider than a hair.
 Rect Sharpened(const DisplayItem& item)
 {
@@ -134,15 +141,20 @@ void Painter::Paint(const DisplayItem& item, const PixelRect& area)
     cairo_save(cr_);
     if (item.bounds.Grown(1).Within(item.clip) != item.bounds.Grown(1))
         ClipTo(cr_, item.bounds);
-    if (item.fill.kind != scene::Image::Fill::None && item.fill.amount < 1)
-        ClipToFill(item);
-
-    if (const auto* shape = std::get_if<ShapeItem>(&item.content))
-        PaintShape(item, *shape, area);
-    else if (const auto* text = std::get_if<TextItem>(&item.content))
-        PaintText(item, *text);
-    else
-        PaintPicture(item, std::get<PictureItem>(item.content), area.Within(item.bounds));
+    const auto* shape = std::get_if<ShapeItem>(&item.content);
+    const bool partlyFilled = item.fill.kind != scene::Image::Fill::None && item.fill.amount < 1;
+    if (partlyFilled && shape && IsRoundRing(item, *shape)) {
+        PaintRingSector(item, *shape);
+    } else {
+        if (partlyFilled)
+            ClipToFill(item);
+        if (shape)
+            PaintShape(item, *shape, area);
+        else if (const auto* text = std::get_if<TextItem>(&item.content))
+            PaintText(item, *text);
+        else
+            PaintPicture(item, std::get<PictureItem>(item.content), area.Within(item.bounds));
+    }
     cairo_restore(cr_);
 }
 
@@ -164,6 +176,24 @@ void Painter::ClipToFill(const DisplayItem& item)
     }
     cairo_restore(cr_);
     cairo_clip(cr_);
+}
+
+void Painter::PaintRingSector(const DisplayItem& item, const ShapeItem& shape)
+{
+    const Rect rect = Sharpened(item);
+    const Vec2 center = rect.Center();
+    const double outer = std::min(rect.Size().x, rect.Size().y) / 2;
+    const double sweep = 4 * QUARTER * item.fill.amount;
+    const double start = item.fill.clockwise ? QUARTER - sweep : QUARTER;
+    Concatenate(cr_, item.toPixels);
+    if (shape.shade == 0)
+        SetSource(cr_, item.color);
+    else
+        SetShadedSource(cr_, rect, item.color, shape.shade);
+    cairo_arc(cr_, center.x, center.y, outer, start, start + sweep);
+    cairo_arc_negative(cr_, center.x, center.y, std::max(0.0, outer - shape.ring), start + sweep, start);
+    cairo_close_path(cr_);
+    cairo_fill(cr_);
 }
 
 void Painter::PaintShape(const DisplayItem& item, const ShapeItem& shape, const PixelRect& area)

@@ -23,6 +23,7 @@ public:
 
 private:
     void ClipToFill(const DisplayItem& item);
+    void PaintRingSector(const DisplayItem& item, const ShapeItem& shape);
     void PaintShape(const DisplayItem& item, const ShapeItem& shape, const PixelRect& area);
     void PaintText(const DisplayItem& item, const TextItem& text);
     void PaintPicture(const DisplayItem& item, const PictureItem& picture, const PixelRect& area);
