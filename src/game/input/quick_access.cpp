@@ -23,7 +23,6 @@ namespace {
 constexpr int QUICK_ACCESS_DONE = 40;
 /// The bar is full a little before the gesture acts.
 constexpr int BAR_TICKS = 15;
-constexpr int G_LANG_PERMIT_QUICK_ACCESS = 127;
 
 void FastRemove()
 {
@@ -67,7 +66,7 @@ void ShowOrAsk(const Gesture& gesture)
     }
     *gesture.counter = HOLD_DONE;
     if (quickaccess == QUICKACCESS_ASK && tutorial_status >= tutorial_completed) {
-        ShowYesNoWindow(QUERY_PERMIT_DELETE, varlist::G_LANG[G_LANG_PERMIT_QUICK_ACCESS]);
+        ShowYesNoWindow(QUERY_PERMIT_DELETE, varlist::G_LANG[varlist::G_LANG_PERMIT_QUICK_ACCESS]);
         DeClick();
         Sound(varlist::soundSelect1);
     }

@@ -28,7 +28,6 @@ namespace {
 using namespace theGame;
 using namespace varlist;
 
-constexpr int TEXT_ALL = 115;
 constexpr int TEXT_CHOOSE = 116;
 constexpr int TEXT_COUNT = 119;
 
@@ -63,7 +62,7 @@ struct ConnectionAnswer {
 constexpr std::array CONNECTION_ANSWERS{
     ConnectionAnswer{Connection::Connected, 4, G_LANG_YES},
     ConnectionAnswer{Connection::Unconnected, 5, G_LANG_NO},
-    ConnectionAnswer{Connection::Any, 6, TEXT_ALL},
+    ConnectionAnswer{Connection::Any, 6, G_LANG_ALL},
 };
 
 std::array<scene::Object, 8> gO_button;
@@ -114,7 +113,7 @@ void ShowListQuestion(const ListQuestion& question)
     choose.SetColor(scene::ThemeColor(picked ? "accent" : "raised"));
     choose.Child(0).SetText(DescribeList(question.list));
     if (question.allButton)
-        ShowAnswer(*question.allButton, Chosen().OffersAll(question.list), !picked, TEXT_ALL);
+        ShowAnswer(*question.allButton, Chosen().OffersAll(question.list), !picked, G_LANG_ALL);
 }
 
 void ShowQuestions()

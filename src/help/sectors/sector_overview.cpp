@@ -11,6 +11,7 @@
 #include "help/sectors/sector_summary.h"
 #include "pages/cell/cell_page.h"
 #include "pages/cell/cell_page_objects.h"
+#include "pages/phrases.h"
 #include "ui/format.h"
 #include "ui/input/wiring.h"
 #include "ui/lang/tables.h"
@@ -33,7 +34,6 @@ using namespace varlist;
 namespace buttonScript {
 namespace {
 
-constexpr int TEXT_REGIONS = 26;
 constexpr int TEXT_DISCONNECTED = 46;
 constexpr int TEXT_BATTERIES_OFF = 49;
 constexpr int TEXT_TOWER_BATTERIES = 67;
@@ -69,7 +69,7 @@ bool IsTableReady()
 
 void ShowHeading(std::size_t count)
 {
-    pageAdvanced_title.SetText(G_LANG[TEXT_REGIONS]);
+    pageAdvanced_title.SetText(pages::Say(pages::TEXT_REGIONS));
     pageAdvanced_text.SetText(fmt::format("{}/{}", count, REGION_COUNT));
 }
 

@@ -61,6 +61,8 @@ constexpr int G_LANG_EMPTY = 96;
 constexpr int G_LANG_NOT_ENOUGH_POINTS = 68;
 constexpr int G_LANG_YES = 117;
 constexpr int G_LANG_NO = 118;
+constexpr int G_LANG_ALL = 115;
+constexpr int G_LANG_PERMIT_QUICK_ACCESS = 127;
 
 /// The credits, the same in every language.
 constexpr const char* G_LANG_HELP_desc_AUTHOR =
