@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <numbers>
+#include <utility>
 
 namespace render {
 namespace {
@@ -66,6 +67,14 @@ bool IsRoundRing(const DisplayItem& item, const ShapeItem& shape)
            2 * shape.radius >= std::min(item.rect.Size().x, item.rect.Size().y);
 }
 
+/// Where a fill around the centre begins and ends, in radians.
+std::pair<double, double> RadialSweep(const DisplayItem& item)
+{
+    const double sweep = 4 * QUARTER * item.fill.amount;
+    const double start = item.fill.clockwise ? QUARTER - sweep : QUARTER;
+    return {start, start + sweep};
+}
+
 /// The item's rectangle with its edges on pixel boundaries, where it is upright and wider than a hair.
 Rect Sharpened(const DisplayItem& item)
 {
@@ -85,6 +94,15 @@ void SetShadedSource(cairo_t* cr, const Rect& rect, Color color, float shade)
                                           color.a);
     }
     cairo_set_source(cr, gradient.get());
+}
+
+/// A plain colour, or one that darkens downwards by `shade`.
+void SetShapeSource(cairo_t* cr, const Rect& rect, Color color, float shade)
+{
+    if (shade == 0)
+        SetSource(cr, color);
+    else
+        SetShadedSource(cr, rect, color, shade);
 }
 
 void ClipTo(cairo_t* cr, const PixelRect& rect)
@@ -166,10 +184,9 @@ void Painter::ClipToFill(const DisplayItem& item)
     Concatenate(cr_, item.toPixels);
     if (item.fill.kind == scene::Image::Fill::Radial) {
         const Vec2 center = rect.Center();
-        const double sweep = 4 * QUARTER * amount;
-        const double start = item.fill.clockwise ? QUARTER - sweep : QUARTER;
+        const auto [start, end] = RadialSweep(item);
         cairo_move_to(cr_, center.x, center.y);
-        cairo_arc(cr_, center.x, center.y, rect.Size().Length(), start, start + sweep);
+        cairo_arc(cr_, center.x, center.y, rect.Size().Length(), start, end);
     } else {
         const bool horizontal = item.fill.kind == scene::Image::Fill::Horizontal;
         AddRoundedRect(cr_, {rect.min, rect.At(horizontal ? Vec2{amount, 1} : Vec2{1, amount})}, 0);
@@ -183,15 +200,11 @@ void Painter::PaintRingSector(const DisplayItem& item, const ShapeItem& shape)
     const Rect rect = Sharpened(item);
     const Vec2 center = rect.Center();
     const double outer = std::min(rect.Size().x, rect.Size().y) / 2;
-    const double sweep = 4 * QUARTER * item.fill.amount;
-    const double start = item.fill.clockwise ? QUARTER - sweep : QUARTER;
+    const auto [start, end] = RadialSweep(item);
     Concatenate(cr_, item.toPixels);
-    if (shape.shade == 0)
-        SetSource(cr_, item.color);
-    else
-        SetShadedSource(cr_, rect, item.color, shape.shade);
-    cairo_arc(cr_, center.x, center.y, outer, start, start + sweep);
-    cairo_arc_negative(cr_, center.x, center.y, std::max(0.0, outer - shape.ring), start + sweep, start);
+    SetShapeSource(cr_, rect, item.color, shape.shade);
+    cairo_arc(cr_, center.x, center.y, outer, start, end);
+    cairo_arc_negative(cr_, center.x, center.y, std::max(0.0, outer - shape.ring), end, start);
     cairo_close_path(cr_);
     cairo_fill(cr_);
 }
@@ -205,10 +218,7 @@ void Painter::PaintShape(const DisplayItem& item, const ShapeItem& shape, const 
     Concatenate(cr_, item.toPixels);
     if (shape.shadow > 0 && !surrounded)
         FillShadow(cr_, rect, radius, shape.shadow, item.color.a);
-    if (shape.shade == 0)
-        SetSource(cr_, item.color);
-    else
-        SetShadedSource(cr_, rect, item.color, shape.shade);
+    SetShapeSource(cr_, rect, item.color, shape.shade);
 
     if (shape.ring == 0) {
         AddRoundedRect(cr_, rect, surrounded ? 0 : radius);
