@@ -101,10 +101,9 @@ public:
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
             Serve(request, response);
         };
-        std::promise<void> workersStarted;
-        server_.new_task_queue = [&workersStarted] {
+        server_.new_task_queue = [this] {
             auto* pool = new WatchedPool(WORKERS);
-            workersStarted.set_value();
+            workersStarted_.set_value();
             return pool;
         };
         // An idle connection must not hold a worker, nor a client that the machine keeps waiting be dropped.
@@ -114,7 +113,7 @@ public:
         server_.Get(".*", serve).Post(".*", serve);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
-        workersStarted.get_future().wait();
+        workersStarted_.get_future().wait();
         while (!server_.is_running())
             std::this_thread::yield();
     }
@@ -175,6 +174,7 @@ private:
     }
 
     httplib::Server server_;
+    std::promise<void> workersStarted_; ///< the server makes its pool once, as it starts to listen
     std::thread thread_;
     int port_ = 0;
     mutable std::mutex mutex_;
