@@ -62,7 +62,8 @@ TEST_F(Rendering, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll)
     Load(
         R"(<image name="card" color="#345" w="500" h="300" radius="30" shadow="20" outline="4">
               <text name="t" font="60">12</text><image name="i" sprite="icons/gear" x="200" w="80" h="80"/>
-            </image><text name="hidden" active="false"/>)",
+            </image><text name="hidden" active="false"/>
+            <image name="ring" color="#ff0" y="-400" w="100" h="100" radius="50" ring="10" fill="radial" amount="0.3"/>)",
         R"(<sprite name="plant" sprite="coal1_1" y="3" scale="3"/><sprite name="wire" sprite="wire1" y="3" scale="4"/>)");
     const std::function<void()> changes[] = {
         [] { At("card/t").SetText("<color=red>long</color>er"); },
@@ -71,6 +72,15 @@ TEST_F(Rendering, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll)
         [] { scene::Find("/plant").Sprite().order = 1; },
         [] { At("card").SetX(-90.3f); },
         [] { scene::Find("/wire").Destroy(); },
+        [] {
+            At("card").SetColor({0.9f, 0.2f, 0.1f, 1});
+        },
+        [] { At("card").SetColorAlpha(0.5f); },
+        [] {
+            At("card/t").SetColor({0.1f, 0.9f, 0.2f, 0.7f});
+        },
+        [] { At("ring").Image().fillAmount = 0.6f; },
+        [] { At("ring").Image().fillAmount = 0.3f; }, // a raster drawn before
     };
     renderer.Draw();
     for (const auto& change : changes) {
@@ -82,6 +92,21 @@ TEST_F(Rendering, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll)
     }
     At("hidden").SetText("nobody sees this");
     EXPECT_TRUE(renderer.Draw().empty());
+}
+
+TEST_F(Rendering, AShapeOrTextThatMovesIsNotDrawnAnew)
+{
+    Load(
+        R"(<image name="card" color="#345" w="500" h="300" radius="30" shadow="20"><text font="60">12</text></image>)");
+    renderer.Draw();
+    const std::size_t bytes = renderer.CachedBytes();
+    EXPECT_GT(bytes, 0u); // there is no picture: these are the rasters of the shape and the text
+    for (int step = 1; step <= 20; ++step) {
+        At("card").SetPosition({7.3f * static_cast<float>(step), -3.1f * static_cast<float>(step)});
+        renderer.Draw();
+        ASSERT_EQ(renderer.CachedBytes(), bytes) << "at step " << step;
+    }
+    EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE));
 }
 
 TEST_F(Rendering, TheRastersOfAZoomStayBounded)

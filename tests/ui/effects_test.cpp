@@ -7,6 +7,7 @@
 #include "ui/effects/marquee.h"
 #include "ui/objects/board_objects.h"
 #include "ui/objects/screen_objects.h"
+#include "ui/objects/top_panel_frame_objects.h"
 #include "ui/sound.h"
 
 #include <algorithm>
@@ -73,6 +74,32 @@ TEST(Indicators, TheSaveIconStartsOverWhenShownAgainAndThenHides)
         EXPECT_TRUE(diskNode.Active());
         player.Wait(0.4);
         EXPECT_FALSE(diskNode.Active());
+    });
+}
+
+TEST(Indicators, TheTopPanelOutlineFillsAroundAndBrightensAtEverySecondStep)
+{
+    test::PlayOpenGame([](test::Player& player) {
+        const auto fill = [] { return *button_offOutline.Image().fillAmount; };
+        const auto alpha = [] { return button_offOutline.Image().color->a; };
+        int fillSteps = 0;
+        int alphaSteps = 0;
+        float brightest = 0;
+        for (int frame = 0; frame < 150; ++frame) { // 2.5 s: once around
+            const float fillBefore = fill();
+            const float alphaBefore = alpha();
+            player.Wait(1.0 / 60);
+            if (fill() != fillBefore) {
+                ++fillSteps;
+                EXPECT_NEAR(fill(), fillBefore > 0.97f ? 0 : fillBefore + 0.02f, 1e-4f);
+            }
+            alphaSteps += alpha() != alphaBefore;
+            EXPECT_FALSE(alpha() != alphaBefore && fill() == fillBefore) << "at frame " << frame;
+            brightest = std::max(brightest, alpha());
+        }
+        EXPECT_NEAR(fillSteps, 50, 1);
+        EXPECT_NEAR(alphaSteps, 25, 1);
+        EXPECT_NEAR(brightest, 0.8f, 0.04f);
     });
 }
 

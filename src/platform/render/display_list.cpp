@@ -116,19 +116,19 @@ private:
         Transform toPixels;
     };
 
-    /// `reach` is how far the ink goes beyond the rectangle.
-    void Add(const State& state, const Rect& rect, float reach, Color color, decltype(DisplayItem::content) content,
+    void Add(const State& state, const Rect& rect, Color color, decltype(DisplayItem::content) content,
              PartialFill fill = {})
     {
         color = Clamped(color, state.alpha);
         if (color.a < INVISIBLE || !(rect.Size().x > 0 && rect.Size().y > 0))
             return;
-        const Rect ink = state.toPixels.Bounds(rect.Grown(reach));
+        DisplayItem item{{}, state.clip, state.toPixels, rect, color, fill, std::move(content)};
+        const Rect ink = state.toPixels.Bounds(rect.Grown(item.Reach()));
         if (!(ink.Size().x < LARGEST_EXTENT && ink.Size().y < LARGEST_EXTENT))
             return;
-        const PixelRect bounds = PixelRect::Nearest(ink).Grown(2);
-        if (const PixelRect shown = bounds.Within(state.clip); !shown.Empty())
-            list_.push_back({shown, state.clip, state.toPixels, rect, color, fill, std::move(content)});
+        item.bounds = item.Ink().Within(state.clip);
+        if (!item.bounds.Empty())
+            list_.push_back(std::move(item));
     }
 
     void CollectSprites(const Node& node, State state)
@@ -147,7 +147,7 @@ private:
     {
         const scene::Sprite& sprite = *node.sprite;
         state.toPixels = state.toPixels * Transform{{sprite.flipX ? -1.f : 1.f, 0}, {0, sprite.flipY ? -1.f : 1.f}, {}};
-        Add(state, node.LocalRect(), 0, sprite.color, PictureItem{sprite.picture});
+        Add(state, node.LocalRect(), sprite.color, PictureItem{sprite.picture});
     }
 
     void AddImage(const Node& node, const State& state)
@@ -159,20 +159,19 @@ private:
         const PartialFill fill{image.fill, base::Clamp(*image.fillAmount, 0, 1), image.fillClockwise};
 
         if (*image.picture) {
-            Add(state, image.preserveAspect ? Fitted(rect, image.picture->Size()) : rect, 0, color,
+            Add(state, image.preserveAspect ? Fitted(rect, image.picture->Size()) : rect, color,
                 PictureItem{image.picture, image.slice, image.fillCenter}, fill);
         } else if (image.drawsShape) {
             if (image.fillCenter)
-                Add(state, rect, image.shadow, color, ShapeItem{image.radius, image.shade, image.shadow, image.ring},
-                    fill);
-            Add(state, rect, 0, ByPointer(node, colors::CLEAR, HOVERED_GLAZE, PRESSED_GLAZE),
+                Add(state, rect, color, ShapeItem{image.radius, image.shade, image.shadow, image.ring}, fill);
+            Add(state, rect, ByPointer(node, colors::CLEAR, HOVERED_GLAZE, PRESSED_GLAZE),
                 ShapeItem{.radius = image.radius});
         }
         if (image.borderWidth > 0)
-            Add(state, rect, 0, image.borderColor, ShapeItem{.radius = image.radius, .ring = image.borderWidth}, fill);
+            Add(state, rect, image.borderColor, ShapeItem{.radius = image.radius, .ring = image.borderWidth}, fill);
         if (node.outline && node.outline->enabled) {
             const float width = node.outline->width;
-            Add(state, rect.Grown(width), 0, node.outline->color,
+            Add(state, rect.Grown(width), node.outline->color,
                 ShapeItem{.radius = image.radius + width, .ring = width});
         }
     }
@@ -192,12 +191,12 @@ private:
 
         if (editor) {
             for (const Rect& box : layout.SelectionBoxes(editor->SelectionStart(), editor->Caret()))
-                Add(state, box, 0, SELECTION, ShapeItem{});
+                Add(state, box, SELECTION, ShapeItem{});
             const Rect caret = layout.CaretBox(editor->Caret());
             const Vec2 half{caret.Size().y * CARET_WIDTH, 0};
-            Add(state, {caret.min - half, caret.max + half}, 0, node.text->color, ShapeItem{});
+            Add(state, {caret.min - half, caret.max + half}, node.text->color, ShapeItem{});
         }
-        Add(state, layout.Ink(), item.outlineWidth, node.text->color, item);
+        Add(state, layout.Ink(), node.text->color, item);
     }
 
     DisplayList& list_;
@@ -205,6 +204,19 @@ private:
 };
 
 } // namespace
+
+float DisplayItem::Reach() const
+{
+    if (const auto* shape = std::get_if<ShapeItem>(&content))
+        return shape->shadow;
+    const auto* text = std::get_if<TextItem>(&content);
+    return text ? text->outlineWidth : 0;
+}
+
+PixelRect DisplayItem::Ink() const
+{
+    return PixelRect::Nearest(toPixels.Bounds(rect.Grown(Reach()))).Grown(2);
+}
 
 bool DisplayItem::ShapeSurrounds(const PixelRect& place) const
 {

@@ -21,11 +21,6 @@ constexpr unsigned LARGEST_COARSE = 256;
 constexpr float SMALLEST_LETTERS = 0.5f; // pixels
 constexpr float LARGEST_LETTERS = 2000;
 
-bool IsUpright(const Transform& t)
-{
-    return (t.xAxis.y == 0 && t.yAxis.x == 0) || (t.xAxis.x == 0 && t.yAxis.y == 0);
-}
-
 void AddRoundedRect(cairo_t* cr, const Rect& rect, float radius)
 {
     const Vec2 size = rect.Size();
@@ -79,7 +74,7 @@ std::pair<double, double> RadialSweep(const DisplayItem& item)
 Rect Sharpened(const DisplayItem& item)
 {
     const PixelRect pixels = PixelRect::Nearest(item.toPixels.Bounds(item.rect));
-    if (!IsUpright(item.toPixels) || pixels.Empty())
+    if (!item.toPixels.Upright() || pixels.Empty())
         return item.rect;
     const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
     return item.toPixels.Inverse().Bounds({point(pixels.left, pixels.top), point(pixels.right, pixels.bottom)});
@@ -155,6 +150,32 @@ void Stretch(cairo_t* cr, cairo_surface_t* raster, const Rect& from, const Rect&
 } // namespace
 
 void Painter::Paint(const DisplayItem& item, const PixelRect& area)
+{
+    if (const std::optional<ItemRaster> raster = items_.RasterFor(item))
+        PaintFromRaster(item, *raster);
+    else
+        PaintDirectly(item, area);
+}
+
+void Painter::PaintFromRaster(const DisplayItem& item, const ItemRaster& raster)
+{
+    auto& rasters = items_.Rasters();
+    cairo_surface_t* surface = rasters.Find(raster.key).value_or(nullptr);
+    if (!surface) {
+        Surface drawn(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, raster.place.Width(), raster.place.Height()));
+        const Context cr(cairo_create(drawn.get()));
+        Painter(cr.get(), cache_, items_, deadline_).PaintDirectly(raster.look, raster.look.bounds);
+        cairo_surface_flush(drawn.get());
+        surface = rasters.Keep(raster.key, std::move(drawn));
+    }
+    cairo_save(cr_);
+    ClipTo(cr_, item.bounds);
+    cairo_set_source_surface(cr_, surface, raster.place.left, raster.place.top);
+    cairo_paint_with_alpha(cr_, item.color.a);
+    cairo_restore(cr_);
+}
+
+void Painter::PaintDirectly(const DisplayItem& item, const PixelRect& area)
 {
     cairo_save(cr_);
     if (item.bounds.Grown(1).Within(item.clip) != item.bounds.Grown(1))
@@ -264,7 +285,7 @@ void Painter::PaintPicture(const DisplayItem& item, const PictureItem& picture, 
     PictureSource& source = *picture.picture.Source();
     if (picture.slice > 0)
         return PaintSliced(item, picture);
-    if (IsUpright(item.toPixels))
+    if (item.toPixels.Upright())
         return PaintTiles(item, source, area);
     const Vec2 size = item.rect.Size() * Vec2{item.toPixels.xAxis.Length(), item.toPixels.yAxis.Length()};
     PaintResampled(item, source, base::RoundEven(size.x), base::RoundEven(size.y));

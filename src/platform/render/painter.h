@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/display_list.h"
+#include "platform/render/item_cache.h"
 #include "platform/render/raster_cache.h"
 
 #include <chrono>
@@ -11,8 +12,8 @@ namespace render {
 class Painter {
 public:
     /// After `deadline` a picture that is not at hand is drawn from a coarser raster.
-    Painter(cairo_t* cr, RasterCache& cache, std::chrono::steady_clock::time_point deadline)
-        : cr_(cr), cache_(cache), deadline_(deadline)
+    Painter(cairo_t* cr, RasterCache& cache, ItemCache& items, std::chrono::steady_clock::time_point deadline)
+        : cr_(cr), cache_(cache), items_(items), deadline_(deadline)
     {
     }
 
@@ -22,6 +23,8 @@ public:
     const std::vector<PixelRect>& Unfinished() const { return unfinished_; }
 
 private:
+    void PaintDirectly(const DisplayItem& item, const PixelRect& area);
+    void PaintFromRaster(const DisplayItem& item, const ItemRaster& raster);
     void ClipToFill(const DisplayItem& item);
     void PaintRingSector(const DisplayItem& item, const ShapeItem& shape);
     void PaintShape(const DisplayItem& item, const ShapeItem& shape, const PixelRect& area);
@@ -35,6 +38,7 @@ private:
 
     cairo_t* cr_;
     RasterCache& cache_;
+    ItemCache& items_;
     std::chrono::steady_clock::time_point deadline_;
     bool rasterisedAny_ = false;
     std::vector<PixelRect> unfinished_;

@@ -7,8 +7,6 @@
 namespace render {
 namespace {
 
-constexpr std::size_t ENTRY_OVERHEAD = 512;
-
 std::span<std::uint32_t> Pixels(cairo_surface_t* surface)
 {
     cairo_surface_flush(surface);
@@ -60,9 +58,19 @@ RasterKey Untinted(RasterKey key)
 
 } // namespace
 
+std::size_t RasterKeyHash::operator()(const RasterKey& key) const
+{
+    std::size_t hash = key.picture;
+    for (const int figure : {key.width, key.height, key.tileLeft, key.tileTop, key.tileSize})
+        hash = HashWith(hash, static_cast<std::size_t>(figure));
+    for (const signed char axis : key.turn)
+        hash = HashWith(hash, static_cast<std::size_t>(axis));
+    return HashWith(hash, key.tint);
+}
+
 bool RasterCache::IsAtHand(const RasterKey& key) const
 {
-    return index_.contains(key) || index_.contains(Untinted(key));
+    return rasters_.Contains(key) || rasters_.Contains(Untinted(key));
 }
 
 Surface RasterCache::Make(PictureSource& source, const RasterKey& key)
@@ -77,21 +85,9 @@ Surface RasterCache::Make(PictureSource& source, const RasterKey& key)
 
 cairo_surface_t* RasterCache::Get(PictureSource& source, const RasterKey& key)
 {
-    if (const auto found = index_.find(key); found != index_.end()) {
-        entries_.splice(entries_.begin(), entries_, found->second);
-        return found->second->surface.get();
-    }
-    Surface surface = Make(source, key);
-    const std::size_t bytes = ENTRY_OVERHEAD + (surface ? Pixels(surface.get()).size_bytes() : 0);
-    while (!entries_.empty() && bytes_ + bytes > byteLimit_) {
-        bytes_ -= entries_.back().bytes;
-        index_.erase(entries_.back().key);
-        entries_.pop_back();
-    }
-    entries_.push_front({key, std::move(surface), bytes});
-    index_.emplace(key, entries_.begin());
-    bytes_ += bytes;
-    return entries_.front().surface.get();
+    if (const std::optional<cairo_surface_t*> found = rasters_.Find(key))
+        return *found;
+    return rasters_.Keep(key, Make(source, key));
 }
 
 } // namespace render

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "platform/render/handles.h"
-#include "platform/render/pixel_rect.h"
+#include "platform/render/surface_cache.h"
 
 #include <array>
 #include <cstdint>
-#include <list>
-#include <map>
 
 namespace render {
 
@@ -27,33 +24,28 @@ struct RasterKey {
     int tileTop = 0;
     int tileSize = TILE;
 
-    auto operator<=>(const RasterKey&) const = default; // NOLINT(modernize-use-nullptr): sees the implied "< 0"
+    bool operator==(const RasterKey&) const = default;
+};
+
+struct RasterKeyHash {
+    std::size_t operator()(const RasterKey& key) const;
 };
 
 /// Rasterised pictures, of which the least recently used go when they pass the byte limit.
 class RasterCache {
 public:
-    explicit RasterCache(std::size_t byteLimit) : byteLimit_(byteLimit) {}
+    explicit RasterCache(std::size_t byteLimit) : rasters_(byteLimit) {}
 
     /// Whether `Get` would answer without reading the drawing.
     bool IsAtHand(const RasterKey& key) const;
     /// Null for a tile without any ink. Valid until the next call.
     cairo_surface_t* Get(PictureSource& source, const RasterKey& key);
-    std::size_t Bytes() const { return bytes_; }
+    std::size_t Bytes() const { return rasters_.Bytes(); }
 
 private:
-    struct Entry {
-        RasterKey key;
-        Surface surface;
-        std::size_t bytes;
-    };
-
     Surface Make(PictureSource& source, const RasterKey& key);
 
-    std::list<Entry> entries_; ///< most recently used first
-    std::map<RasterKey, std::list<Entry>::iterator> index_;
-    std::size_t byteLimit_;
-    std::size_t bytes_ = 0;
+    SurfaceCache<RasterKey, RasterKeyHash> rasters_;
 };
 
 } // namespace render

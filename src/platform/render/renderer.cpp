@@ -89,6 +89,7 @@ struct Renderer::State {
     Pace pace;
     Surface surface{cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height)};
     RasterCache cache{CacheLimit(size)};
+    ItemCache items{size};
     DisplayList shown;
     DisplayList next;
     Damage damage;
@@ -131,7 +132,7 @@ std::vector<PixelRect> Renderer::Draw()
         return places;
 
     const Context cr(cairo_create(state.surface.get()));
-    Painter painter(cr.get(), state.cache,
+    Painter painter(cr.get(), state.cache, state.items,
                     state.pace == Pace::Smooth ? Clock::now() + RASTER_TIME : Clock::time_point::max());
     for (const PixelRect& place : places)
         state.PaintPlace(cr.get(), painter, place);
@@ -167,7 +168,7 @@ std::string Renderer::ToPng() const
 
 std::size_t Renderer::CachedBytes() const
 {
-    return state_->cache.Bytes();
+    return state_->cache.Bytes() + state_->items.Bytes();
 }
 
 std::string CapturePng(host::PixelSize size)

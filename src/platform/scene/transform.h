@@ -53,6 +53,9 @@ struct Transform {
         return {center - reach, center + reach};
     }
 
+    /// Whether the axes stay along the screen's: turned only by quarter turns, or flipped.
+    bool Upright() const { return (xAxis.y == 0 && yAxis.x == 0) || (xAxis.x == 0 && yAxis.y == 0); }
+
     bool operator==(const Transform&) const = default;
 };
 

@@ -140,12 +140,14 @@ class PulsingOutline : public ui::Ticking {
 
     float TickSeconds() const override { return 0.05f; }
 
+    /// The fill grows at every step; its brightness follows at every second one.
     void Tick() override
     {
-        step = (step + 1) % STEPS;
-        const float fill = static_cast<float>(step) / STEPS;
-        Owner().Image().fillAmount = fill;
-        Owner().SetColorAlpha(2 * std::min(fill, 1 - fill) * MAX_ALPHA);
+        const float fill = static_cast<float>(++step) / STEPS;
+        if (EvenTick())
+            Owner().SetColorAlpha(2 * std::min(fill, 1 - fill) * MAX_ALPHA);
+        step %= STEPS;
+        Owner().Image().fillAmount = static_cast<float>(step) / STEPS;
     }
 
     int step = 0;

@@ -1,0 +1,83 @@
+#include "platform/render/item_cache.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace render {
+namespace {
+
+constexpr long SCREENS_OF_RASTERS = 2;
+constexpr std::size_t FEWEST_BYTES = 4 << 20;
+constexpr std::size_t MOST_BYTES = 16 << 20;
+/// A larger item is mostly painted in small places well inside it, which costs less than a raster of it.
+constexpr long LARGEST_SHARE_OF_SCREEN = 6;
+
+ItemLook LookOf(const DisplayItem& item)
+{
+    ItemLook look;
+    std::size_t next = 0;
+    const auto add = [&](auto figure) {
+        if constexpr (std::is_same_v<decltype(figure), float>)
+            look.figures.at(next++) = std::bit_cast<std::uint32_t>(figure);
+        else
+            look.figures.at(next++) = static_cast<std::uint32_t>(figure);
+    };
+    const scene::Transform& t = item.toPixels;
+    for (const float figure :
+         {item.rect.min.x, item.rect.min.y, item.rect.max.x, item.rect.max.y, t.xAxis.x, t.xAxis.y, t.yAxis.x,
+          t.yAxis.y, t.origin.x, t.origin.y, item.color.r, item.color.g, item.color.b, item.color.a, item.fill.amount})
+        add(figure);
+    add(item.fill.kind);
+    add(item.fill.clockwise);
+    add(item.content.index());
+    if (const auto* shape = std::get_if<ShapeItem>(&item.content)) {
+        for (const float figure : {shape->radius, shape->shade, shape->shadow, shape->ring})
+            add(figure);
+    } else if (const auto* text = std::get_if<TextItem>(&item.content)) {
+        for (const float figure : {text->outlineWidth, text->outlineColor.r, text->outlineColor.g, text->outlineColor.b,
+                                   text->outlineColor.a})
+            add(figure);
+        look.layout = text->layout;
+    }
+    return look;
+}
+
+} // namespace
+
+std::size_t ItemLookHash::operator()(const ItemLook& look) const
+{
+    std::size_t hash = std::hash<const TextLayout*>()(look.layout.get());
+    for (const std::uint32_t figure : look.figures)
+        hash = HashWith(hash, figure);
+    return hash;
+}
+
+ItemCache::ItemCache(host::PixelSize screen)
+    : largestArea_(static_cast<long>(screen.width) * screen.height / LARGEST_SHARE_OF_SCREEN),
+      rasters_(std::clamp(static_cast<std::size_t>(SCREENS_OF_RASTERS * 4 * screen.width * screen.height), FEWEST_BYTES,
+                          MOST_BYTES))
+{
+}
+
+std::optional<ItemRaster> ItemCache::RasterFor(const DisplayItem& item) const
+{
+    const scene::Transform& t = item.toPixels;
+    const bool bar = item.fill.kind == scene::Image::Fill::Horizontal || item.fill.kind == scene::Image::Fill::Vertical;
+    if (!t.Upright() || std::holds_alternative<PictureItem>(item.content) || (bar && item.fill.amount < 1))
+        return std::nullopt;
+
+    // At whole pixels, so that the raster serves wherever the item moves.
+    DisplayItem look = item;
+    look.toPixels.origin = {std::round(t.origin.x), std::round(t.origin.y)};
+    const PixelRect place = look.Ink();
+    if (place.Empty() || static_cast<long>(place.Width()) * place.Height() > largestArea_)
+        return std::nullopt;
+    look.toPixels.origin -= Vec2{static_cast<float>(place.left), static_cast<float>(place.top)};
+    look.bounds = look.clip = {0, 0, place.Width(), place.Height()};
+    look.color.a = 1;
+    ItemLook key = LookOf(look);
+    return ItemRaster{place, std::move(look), std::move(key)};
+}
+
+} // namespace render

@@ -1,0 +1,72 @@
+// Rasters kept by key, of which the least recently used go when they pass a byte limit.
+#pragma once
+
+#include "platform/render/handles.h"
+
+#include <list>
+#include <optional>
+#include <unordered_map>
+
+namespace render {
+
+template <typename Key, typename Hash>
+class SurfaceCache {
+public:
+    explicit SurfaceCache(std::size_t byteLimit) : byteLimit_(byteLimit) {}
+
+    bool Contains(const Key& key) const { return index_.contains(key); }
+
+    /// Nothing when the key is not at hand; a null surface when its raster has no ink.
+    std::optional<cairo_surface_t*> Find(const Key& key)
+    {
+        const auto found = index_.find(key);
+        if (found == index_.end())
+            return std::nullopt;
+        entries_.splice(entries_.begin(), entries_, found->second);
+        return found->second->surface.get();
+    }
+
+    /// Makes room for the surface by dropping the least recently used; valid until the next call.
+    cairo_surface_t* Keep(const Key& key, Surface surface)
+    {
+        constexpr std::size_t ENTRY_OVERHEAD = 512;
+        const std::size_t bytes = ENTRY_OVERHEAD + (surface ? SurfaceBytes(surface.get()) : 0);
+        while (!entries_.empty() && bytes_ + bytes > byteLimit_) {
+            bytes_ -= entries_.back().bytes;
+            index_.erase(entries_.back().key);
+            entries_.pop_back();
+        }
+        entries_.push_front({key, std::move(surface), bytes});
+        index_.emplace(key, entries_.begin());
+        bytes_ += bytes;
+        return entries_.front().surface.get();
+    }
+
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    struct Entry {
+        Key key;
+        Surface surface;
+        std::size_t bytes;
+    };
+
+    static std::size_t SurfaceBytes(cairo_surface_t* surface)
+    {
+        return static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
+               static_cast<std::size_t>(cairo_image_surface_get_height(surface));
+    }
+
+    std::list<Entry> entries_; ///< most recently used first
+    std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> index_;
+    std::size_t byteLimit_;
+    std::size_t bytes_ = 0;
+};
+
+/// Mixes one more value into a hash.
+inline std::size_t HashWith(std::size_t seed, std::size_t value)
+{
+    return seed ^ (value + 0x9E3779B97F4A7C15u + (seed << 6) + (seed >> 2));
+}
+
+} // namespace render
