@@ -61,6 +61,20 @@ float ControlAlpha(const Node& node)
     return DrawsShape(node) ? 1 : ByPointer(node, 1.f, HOVERED_ALPHA, PRESSED_ALPHA);
 }
 
+float ReachOf(const decltype(DisplayItem::content)& content)
+{
+    if (const auto* shape = std::get_if<ShapeItem>(&content))
+        return shape->shadow;
+    const auto* text = std::get_if<TextItem>(&content);
+    return text ? text->outlineWidth : 0;
+}
+
+/// With room for the blur of the edges.
+PixelRect PixelsOf(const Rect& ink)
+{
+    return PixelRect::Nearest(ink).Grown(2);
+}
+
 /// What a node passes on to its children.
 struct State {
     Transform toPixels;
@@ -122,13 +136,11 @@ private:
         color = Clamped(color, state.alpha);
         if (color.a < INVISIBLE || !(rect.Size().x > 0 && rect.Size().y > 0))
             return;
-        DisplayItem item{{}, state.clip, state.toPixels, rect, color, fill, std::move(content)};
-        const Rect ink = state.toPixels.Bounds(rect.Grown(item.Reach()));
+        const Rect ink = state.toPixels.Bounds(rect.Grown(ReachOf(content)));
         if (!(ink.Size().x < LARGEST_EXTENT && ink.Size().y < LARGEST_EXTENT))
             return;
-        item.bounds = item.Ink().Within(state.clip);
-        if (!item.bounds.Empty())
-            list_.push_back(std::move(item));
+        if (const PixelRect shown = PixelsOf(ink).Within(state.clip); !shown.Empty())
+            list_.push_back({shown, state.clip, state.toPixels, rect, color, fill, std::move(content)});
     }
 
     void CollectSprites(const Node& node, State state)
@@ -205,17 +217,9 @@ private:
 
 } // namespace
 
-float DisplayItem::Reach() const
-{
-    if (const auto* shape = std::get_if<ShapeItem>(&content))
-        return shape->shadow;
-    const auto* text = std::get_if<TextItem>(&content);
-    return text ? text->outlineWidth : 0;
-}
-
 PixelRect DisplayItem::Ink() const
 {
-    return PixelRect::Nearest(toPixels.Bounds(rect.Grown(Reach()))).Grown(2);
+    return PixelsOf(toPixels.Bounds(rect.Grown(ReachOf(content))));
 }
 
 bool DisplayItem::ShapeSurrounds(const PixelRect& place) const

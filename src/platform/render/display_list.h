@@ -50,9 +50,7 @@ struct DisplayItem {
     std::variant<ShapeItem, PictureItem, TextItem> content;
     bool operator==(const DisplayItem&) const = default;
 
-    /// How far its ink goes beyond its rectangle: a shape's shadow, or a text's outline.
-    float Reach() const;
-    /// The pixels of all its ink, wherever the clip lies.
+    /// The pixels of all its ink, a shape's shadow and a text's outline too, wherever the clip lies.
     PixelRect Ink() const;
     /// Whether it is a shape and the place lies wholly inside, clear of its corners and of a ring along its edge.
     bool ShapeSurrounds(const PixelRect& place) const;

@@ -1,5 +1,7 @@
 #include "platform/render/item_cache.h"
 
+#include "platform/render/text_layout.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -38,7 +40,7 @@ ItemLook LookOf(const DisplayItem& item)
         for (const float figure : {text->outlineWidth, text->outlineColor.r, text->outlineColor.g, text->outlineColor.b,
                                    text->outlineColor.a})
             add(figure);
-        look.layout = text->layout;
+        look.layout = text->layout->Id();
     }
     return look;
 }
@@ -47,7 +49,7 @@ ItemLook LookOf(const DisplayItem& item)
 
 std::size_t ItemLookHash::operator()(const ItemLook& look) const
 {
-    std::size_t hash = std::hash<const TextLayout*>()(look.layout.get());
+    std::size_t hash = look.layout;
     for (const std::uint32_t figure : look.figures)
         hash = HashWith(hash, figure);
     return hash;

@@ -13,7 +13,7 @@ namespace render {
 /// All that decides the pixels of an item's raster, compared bit for bit.
 struct ItemLook {
     std::array<std::uint32_t, 24> figures{};
-    std::shared_ptr<const TextLayout> layout; ///< one layout always shows the same letters
+    std::uint64_t layout = 0; ///< one layout always shows the same letters
     bool operator==(const ItemLook&) const = default;
 };
 

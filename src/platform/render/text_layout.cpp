@@ -6,8 +6,12 @@
 
 #include <pango/pangocairo.h>
 
+#include <atomic>
+
 namespace render {
 namespace {
+
+std::atomic<std::uint64_t> layoutsMade;
 
 /// Every text is shaped at this one size and scaled when drawn.
 constexpr float SHAPING_SIZE = 32 * PANGO_SCALE;
@@ -101,7 +105,7 @@ void AddSpan(PangoAttrList* attributes, const scene::TextSpan& span, const TextS
 } // namespace
 
 TextLayout::TextLayout(std::string markup, const TextStyle& style)
-    : markup_(std::move(markup)), style_(style), layout_(pango_layout_new(SharedContext()))
+    : id_(++layoutsMade), markup_(std::move(markup)), style_(style), layout_(pango_layout_new(SharedContext()))
 {
     const scene::RichText text =
         style.rich ? scene::ParseRichText(markup_) : scene::RichText{utf8::Encode(utf8::Decode(markup_)), {}};

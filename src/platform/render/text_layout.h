@@ -2,6 +2,7 @@
 
 #include "platform/scene/transform.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     ~TextLayout();
 
     bool IsFor(const std::string& markup, const TextStyle& style) const { return style == style_ && markup == markup_; }
+    /// Never given to another layout of this run.
+    std::uint64_t Id() const { return id_; }
 
     Vec2 Size() const { return size_; }
     /// Where the glyphs put ink.
@@ -61,6 +64,7 @@ private:
     scene::Rect ToUnits(int x, int y, int width, int height) const;
     void WithLayoutSpace(cairo_t* cr, void (*draw)(cairo_t*, PangoLayout*)) const;
 
+    std::uint64_t id_;
     std::string markup_;
     TextStyle style_;
     PangoLayout* layout_;
