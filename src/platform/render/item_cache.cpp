@@ -1,5 +1,6 @@
 #include "platform/render/item_cache.h"
 
+#include "platform/render/picture_source.h"
 #include "platform/render/text_layout.h"
 
 #include <algorithm>
@@ -9,11 +10,11 @@
 namespace render {
 namespace {
 
-constexpr long SCREENS_OF_RASTERS = 2;
-constexpr std::size_t FEWEST_BYTES = 4 << 20;
-constexpr std::size_t MOST_BYTES = 16 << 20;
-/// A larger item is mostly painted in small places well inside it, which costs less than a raster of it.
-constexpr long LARGEST_SHARE_OF_SCREEN = 6;
+constexpr long SCREENS_OF_RASTERS = 1;
+constexpr std::size_t FEWEST_BYTES = 2 << 20;
+constexpr std::size_t MOST_BYTES = 8 << 20;
+/// A larger item is mostly painted again in small places well inside it, where it costs less to paint than to copy.
+constexpr long LARGEST_SHARE_OF_SCREEN = 20;
 
 ItemLook LookOf(const DisplayItem& item)
 {
@@ -41,6 +42,10 @@ ItemLook LookOf(const DisplayItem& item)
                                    text->outlineColor.a})
             add(figure);
         look.layout = text->layout->Id();
+    } else if (const auto* picture = std::get_if<PictureItem>(&item.content)) {
+        add(picture->picture.Source()->Id());
+        add(picture->slice);
+        add(picture->fillCenter);
     }
     return look;
 }
@@ -65,8 +70,10 @@ ItemCache::ItemCache(host::PixelSize screen)
 std::optional<ItemRaster> ItemCache::RasterFor(const DisplayItem& item) const
 {
     const scene::Transform& t = item.toPixels;
+    const auto* picture = std::get_if<PictureItem>(&item.content);
+    const bool tiled = picture && picture->slice == 0 && t.Upright(); // such a picture has rasters of its own
     const bool bar = item.fill.kind == scene::Image::Fill::Horizontal || item.fill.kind == scene::Image::Fill::Vertical;
-    if (!t.Upright() || std::holds_alternative<PictureItem>(item.content) || (bar && item.fill.amount < 1))
+    if (tiled || (bar && item.fill.amount < 1))
         return std::nullopt;
 
     // At whole pixels, so that the raster serves wherever the item moves.

@@ -32,8 +32,8 @@ class ItemCache {
 public:
     explicit ItemCache(host::PixelSize screen);
 
-    /// Nothing for an item that is better painted each time: a picture, one turned or slanted, a large one, or a bar
-    /// that fills, which would want a new raster in every frame.
+    /// Nothing for an item that is better painted each time: an upright picture that is not sliced, which has rasters
+    /// of its own, a large item, or a bar that fills, which would want a new raster in every frame.
     std::optional<ItemRaster> RasterFor(const DisplayItem& item) const;
     SurfaceCache<ItemLook, ItemLookHash>& Rasters() { return rasters_; }
     std::size_t Bytes() const { return rasters_.Bytes(); }
