@@ -241,8 +241,10 @@ void Painter::PaintShape(const DisplayItem& item, const ShapeItem& shape, const 
         FillShadow(cr_, rect, radius, shape.shadow, item.color.a);
     SetShapeSource(cr_, rect, item.color, shape.shade);
 
-    if (shape.ring == 0) {
-        AddRoundedRect(cr_, rect, surrounded ? 0 : radius);
+    if (shape.ring == 0 && surrounded) {
+        cairo_paint(cr_); // the clip lies wholly inside
+    } else if (shape.ring == 0) {
+        AddRoundedRect(cr_, rect, radius);
         cairo_fill(cr_);
     } else if (!surrounded) {
         FillBand(cr_, rect, radius, -shape.ring, 0);
