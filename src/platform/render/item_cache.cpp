@@ -85,8 +85,8 @@ std::optional<ItemRaster> ItemCache::RasterFor(const DisplayItem& item) const
     look.toPixels.origin -= Vec2{static_cast<float>(place.left), static_cast<float>(place.top)};
     look.bounds = look.clip = {0, 0, place.Width(), place.Height()};
     look.color.a = 1;
-    ItemLook key = LookOf(look);
-    return ItemRaster{place, std::move(look), std::move(key)};
+    const ItemLook key = LookOf(look);
+    return ItemRaster{place, std::move(look), key};
 }
 
 } // namespace render
