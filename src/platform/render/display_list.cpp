@@ -217,9 +217,9 @@ private:
 
 } // namespace
 
-PixelRect DisplayItem::Ink() const
+PixelRect DisplayItem::Ink(const scene::Transform& to) const
 {
-    return PixelsOf(toPixels.Bounds(rect.Grown(ReachOf(content))));
+    return PixelsOf(to.Bounds(rect.Grown(ReachOf(content))));
 }
 
 bool DisplayItem::ShapeSurrounds(const PixelRect& place) const

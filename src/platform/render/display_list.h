@@ -50,8 +50,9 @@ struct DisplayItem {
     std::variant<ShapeItem, PictureItem, TextItem> content;
     bool operator==(const DisplayItem&) const = default;
 
-    /// The pixels of all its ink, a shape's shadow and a text's outline too, wherever the clip lies.
-    PixelRect Ink() const;
+    /// The pixels of all its ink, a shape's shadow and a text's outline too, wherever the clip lies, were it mapped
+    /// by `to` instead of `toPixels`.
+    PixelRect Ink(const scene::Transform& to) const;
     /// Whether it is a shape and the place lies wholly inside, clear of its corners and of a ring along its edge.
     bool ShapeSurrounds(const PixelRect& place) const;
 };

@@ -16,7 +16,8 @@ constexpr std::size_t MOST_BYTES = 8 << 20;
 /// A larger item is mostly painted again in small places well inside it, where it costs less to paint than to copy.
 constexpr long LARGEST_SHARE_OF_SCREEN = 20;
 
-ItemLook LookOf(const DisplayItem& item)
+/// The item's alpha is not part of it: the raster is opaque and copied with that alpha.
+ItemLook LookOf(const DisplayItem& item, const scene::Transform& t)
 {
     ItemLook look;
     std::size_t next = 0;
@@ -26,10 +27,9 @@ ItemLook LookOf(const DisplayItem& item)
         else
             look.figures.at(next++) = static_cast<std::uint32_t>(figure);
     };
-    const scene::Transform& t = item.toPixels;
     for (const float figure :
          {item.rect.min.x, item.rect.min.y, item.rect.max.x, item.rect.max.y, t.xAxis.x, t.xAxis.y, t.yAxis.x,
-          t.yAxis.y, t.origin.x, t.origin.y, item.color.r, item.color.g, item.color.b, item.color.a, item.fill.amount})
+          t.yAxis.y, t.origin.x, t.origin.y, item.color.r, item.color.g, item.color.b, item.fill.amount})
         add(figure);
     add(item.fill.kind);
     add(item.fill.clockwise);
@@ -77,16 +77,22 @@ std::optional<ItemRaster> ItemCache::RasterFor(const DisplayItem& item) const
         return std::nullopt;
 
     // At whole pixels, so that the raster serves wherever the item moves.
-    DisplayItem look = item;
-    look.toPixels.origin = {std::round(t.origin.x), std::round(t.origin.y)};
-    const PixelRect place = look.Ink();
+    scene::Transform toRaster = t;
+    toRaster.origin = {std::round(t.origin.x), std::round(t.origin.y)};
+    const PixelRect place = item.Ink(toRaster);
     if (place.Empty() || static_cast<long>(place.Width()) * place.Height() > largestArea_)
         return std::nullopt;
-    look.toPixels.origin -= Vec2{static_cast<float>(place.left), static_cast<float>(place.top)};
+    toRaster.origin -= Vec2{static_cast<float>(place.left), static_cast<float>(place.top)};
+    return ItemRaster{place, toRaster, LookOf(item, toRaster)};
+}
+
+DisplayItem ItemRaster::Look(const DisplayItem& item) const
+{
+    DisplayItem look = item;
+    look.toPixels = toRaster;
     look.bounds = look.clip = {0, 0, place.Width(), place.Height()};
     look.color.a = 1;
-    const ItemLook key = LookOf(look);
-    return ItemRaster{place, std::move(look), key};
+    return look;
 }
 
 } // namespace render

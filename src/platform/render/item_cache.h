@@ -21,11 +21,14 @@ struct ItemLookHash {
     std::size_t operator()(const ItemLook& look) const;
 };
 
-/// Where an item's raster goes on the screen, and the item as it is drawn into it: opaque, unclipped, at its corner.
+/// Where an item's raster goes on the screen, and how the item maps into it.
 struct ItemRaster {
     PixelRect place;
-    DisplayItem look;
+    scene::Transform toRaster;
     ItemLook key;
+
+    /// The item as it is drawn into the raster: opaque, unclipped, at the raster's corner.
+    DisplayItem Look(const DisplayItem& item) const;
 };
 
 class ItemCache {

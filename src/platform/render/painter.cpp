@@ -164,7 +164,8 @@ void Painter::PaintFromRaster(const DisplayItem& item, const ItemRaster& raster)
     if (!surface) {
         Surface drawn(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, raster.place.Width(), raster.place.Height()));
         const Context cr(cairo_create(drawn.get()));
-        Painter(cr.get(), cache_, items_, deadline_).PaintDirectly(raster.look, raster.look.bounds);
+        const DisplayItem look = raster.Look(item);
+        Painter(cr.get(), cache_, items_, deadline_).PaintDirectly(look, look.bounds);
         cairo_surface_flush(drawn.get());
         surface = rasters.Keep(raster.key, std::move(drawn));
     }
