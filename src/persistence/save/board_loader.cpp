@@ -53,10 +53,11 @@ SavedCell Repaired(Place place, SavedCell cell, BoardLoadTally& tally)
         return replace(isTowerPlace ? SavedCell{CELL_TYPE_TOWER, 1} : SavedCell{}, tally.towersRepaired);
     if (cell.type >= CELL_TYPE_MAX)
         return replace({}, tally.invalidCells);
-    if (IsCellTypeGroup(cell.type, CELL_TYPE_LEVELABLE) && cell.var > CELL_TYPE_SUPPLY_MAXLVL)
-        return replace({cell.type, 1}, tally.valuesRestored);
-    // Their power is still that of one level times the value, so a garbled one could outrun the wires' sums.
-    if ((cell.type == CELL_TYPE_SOLAR || cell.type == CELL_TYPE_FUSION) && cell.var != 1)
+    // A solar or fusion plant has one level, but its power is still that of one level times the value, so a garbled
+    // one could outrun the wires' sums.
+    const bool singleLevel = cell.type == CELL_TYPE_SOLAR || cell.type == CELL_TYPE_FUSION;
+    const bool levelTooHigh = IsCellTypeGroup(cell.type, CELL_TYPE_LEVELABLE) && cell.var > CELL_TYPE_SUPPLY_MAXLVL;
+    if (levelTooHigh || (singleLevel && cell.var != 1))
         return replace({cell.type, 1}, tally.valuesRestored);
     return cell;
 }
