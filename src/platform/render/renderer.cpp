@@ -15,12 +15,13 @@ constexpr auto RASTER_TIME = std::chrono::milliseconds(8);
 /// Beyond this many separate places it is cheaper to paint the box around them.
 constexpr std::size_t MOST_PLACES = 24;
 
-/// Room for several screens of rasters.
+/// Room for the rasters of a full screen of the board, which take a little over two screens of pixels, and those of
+/// the zoom that led there. Rasters of the sizes a zoom passed through are worth nothing once it has ended.
 std::size_t CacheLimit(host::PixelSize size)
 {
-    constexpr std::size_t SCREENS = 6;
+    constexpr std::size_t SCREENS = 3;
     constexpr std::size_t BYTES_PER_PIXEL = 4;
-    return std::clamp<std::size_t>(SCREENS * BYTES_PER_PIXEL * size.width * size.height, 12 << 20, 56 << 20);
+    return std::clamp<std::size_t>(SCREENS * BYTES_PER_PIXEL * size.width * size.height, 12 << 20, 32 << 20);
 }
 
 PixelRect Around(const PixelRect& a, const PixelRect& b)
