@@ -53,11 +53,13 @@ Window::Window()
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, WidthFor(SMALLEST_HEIGHT), SMALLEST_HEIGHT);
     SetIcon(window_);
+    x11_ = X11Output::For(window_);
     host::screenSize = {WidthFor(height), height};
 }
 
 Window::~Window()
 {
+    x11_.reset();
     SDL_DestroyWindow(window_);
 }
 
@@ -83,12 +85,23 @@ void Window::ApplyWishes()
         SDL_SetWindowSize(window_, size->width, size->height);
 }
 
-void Window::FitCanvas(const SDL_Surface& surface)
+std::optional<host::PixelSize> Window::Area()
 {
-    const int tallest = base::RoundEven(static_cast<float>(surface.w) * scene::CANVAS_SIZE.y / scene::CANVAS_SIZE.x);
-    const int height = std::max(1, WidthFor(surface.h) <= surface.w ? surface.h : std::min(surface.h, tallest));
-    const host::PixelSize size{base::Clamp(WidthFor(height), 1, surface.w), height};
-    const SDL_Rect canvas{(surface.w - size.width) / 2, (surface.h - size.height) / 2, size.width, size.height};
+    if (x11_) {
+        host::PixelSize area;
+        SDL_GetWindowSizeInPixels(window_, &area.width, &area.height);
+        return area;
+    }
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    return surface ? std::optional<host::PixelSize>({surface->w, surface->h}) : std::nullopt;
+}
+
+void Window::FitCanvas(host::PixelSize area)
+{
+    const int tallest = base::RoundEven(static_cast<float>(area.width) * scene::CANVAS_SIZE.y / scene::CANVAS_SIZE.x);
+    const int height = std::max(1, WidthFor(area.height) <= area.width ? area.height : std::min(area.height, tallest));
+    const host::PixelSize size{base::Clamp(WidthFor(height), 1, area.width), height};
+    const SDL_Rect canvas{(area.width - size.width) / 2, (area.height - size.height) / 2, size.width, size.height};
     stale_ |= !SDL_RectEquals(&canvas, &canvas_);
     canvas_ = canvas;
     if (!renderer_ || renderer_->Size() != size)
@@ -96,34 +109,52 @@ void Window::FitCanvas(const SDL_Surface& surface)
     host::screenSize = size;
 }
 
-void Window::Present()
+void Window::ShowOnSurface(const Frame& frame, std::span<const SDL_Rect> places, bool whole)
 {
-    ApplyWishes();
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface)
         return;
-    FitCanvas(*surface);
-    std::vector<render::PixelRect> changed = renderer_->Draw();
-    const bool whole = std::exchange(stale_, false);
-    if (whole) {
+    if (whole)
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-        changed = {{0, 0, canvas_.w, canvas_.h}};
-    }
-    if (changed.empty())
-        return;
-
-    const SdlSurface picture =
-        Wrap(renderer_->Pixels(), renderer_->Size(), renderer_->Stride(), SDL_PIXELFORMAT_RGB888);
+    const SdlSurface picture = Wrap(const_cast<unsigned char*>(frame.pixels), {frame.canvas.w, frame.canvas.h},
+                                    frame.stride, SDL_PIXELFORMAT_RGB888);
     std::vector<SDL_Rect> targets;
-    for (const render::PixelRect& place : changed) {
-        const SDL_Rect from{place.left, place.top, place.Width(), place.Height()};
-        targets.push_back({canvas_.x + from.x, canvas_.y + from.y, from.w, from.h});
-        SDL_BlitSurface(picture.get(), &from, surface, &targets.back());
+    targets.reserve(places.size());
+    for (const SDL_Rect& place : places) {
+        targets.push_back({frame.canvas.x + place.x, frame.canvas.y + place.y, place.w, place.h});
+        SDL_BlitSurface(picture.get(), &place, surface, &targets.back());
     }
     if (whole)
         SDL_UpdateWindowSurface(window_);
     else
         SDL_UpdateWindowSurfaceRects(window_, targets.data(), static_cast<int>(targets.size()));
+}
+
+void Window::Present()
+{
+    ApplyWishes();
+    const std::optional<host::PixelSize> area = Area();
+    if (!area)
+        return;
+    FitCanvas(*area);
+    std::vector<render::PixelRect> changed = renderer_->Draw();
+    const bool whole = std::exchange(stale_, false);
+    if (whole)
+        changed = {{0, 0, canvas_.w, canvas_.h}};
+    if (changed.empty())
+        return;
+
+    std::vector<SDL_Rect> places(changed.size());
+    std::ranges::transform(changed, places.begin(), [](const render::PixelRect& place) {
+        return SDL_Rect{place.left, place.top, place.Width(), place.Height()};
+    });
+    const Frame frame{renderer_->Pixels(), renderer_->Stride(), canvas_};
+    if (!x11_) {
+        ShowOnSurface(frame, places, whole);
+    } else if (!x11_->Show(frame, places, *area, whole)) {
+        x11_.reset(); // the window's surface shows everything from the next frame on
+        Invalidate();
+    }
 }
 
 } // namespace desktop

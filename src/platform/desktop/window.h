@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/desktop/x11_output.h"
 #include "platform/geometry.h"
 #include "platform/render/renderer.h"
 
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 
 namespace desktop {
@@ -28,9 +30,13 @@ public:
 
 private:
     void ApplyWishes();
-    void FitCanvas(const SDL_Surface& surface);
+    /// The window's size in pixels, or nothing when it cannot be drawn on now.
+    std::optional<host::PixelSize> Area();
+    void FitCanvas(host::PixelSize area);
+    void ShowOnSurface(const Frame& frame, std::span<const SDL_Rect> places, bool whole);
 
     SDL_Window* window_ = nullptr;
+    std::unique_ptr<X11Output> x11_; ///< when the window is on an X server; otherwise the window's surface
     std::optional<render::Renderer> renderer_;
     SDL_Rect canvas_{0, 0, 1, 1};
     bool fullScreen_ = false;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/host.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <span>
+
+namespace desktop {
+
+/// The finished picture and where the canvas lies in the window.
+struct Frame {
+    const unsigned char* pixels; ///< rows of 32-bit xRGB pixels
+    int stride;
+    SDL_Rect canvas;
+};
+
+/// Shows pictures in a window on an X server through memory shared with it, on a connection of its own. Unlike the
+/// window surface it never waits for the server to take a picture. Should the server still be reading a place when
+/// the next frame writes into it, it may show part of the newer pixels there for a moment; the place is then shown
+/// again with the rest of that frame, and nothing is left wrong.
+class X11Output {
+public:
+    /// Null when the window is not on an X server that can share memory with this process in 32-bit xRGB.
+    static std::unique_ptr<X11Output> For(SDL_Window* window);
+    X11Output(const X11Output&) = delete;
+    X11Output& operator=(const X11Output&) = delete;
+    ~X11Output();
+
+    /// Shows the places of the canvas (in its pixels) in a window of the given size. Everything is shown when
+    /// `whole` is set or the window's size changed; then the window around the canvas is black. False when the
+    /// server would not share memory for the new size: then nothing was shown.
+    bool Show(const Frame& frame, std::span<const SDL_Rect> places, host::PixelSize window, bool whole);
+
+private:
+    struct State;
+    explicit X11Output(std::unique_ptr<State> state);
+
+    std::unique_ptr<State> state_;
+};
+
+} // namespace desktop
