@@ -50,6 +50,24 @@ TEST_F(SceneTree, BehavioursRunWhileShowingAndMayDestroyTheirObject)
     EXPECT_EQ(log, "EuEuu");
 }
 
+TEST_F(SceneTree, WhetherAnObjectIsShownFollowsEveryAncestorAfterItWasAsked)
+{
+    Load(R"(<node name="page"><node name="panel" active="false"><node name="row"/></node></node>)");
+    const scene::Object row = At("page/panel/row");
+    EXPECT_FALSE(row.ActiveInHierarchy());
+    At("page/panel").Show();
+    EXPECT_TRUE(row.ActiveInHierarchy());
+    At("page").Hide();
+    EXPECT_FALSE(row.ActiveInHierarchy());
+    At("page").Show();
+    EXPECT_TRUE(row.ActiveInHierarchy());
+    const scene::Object copy = At("page/panel").Clone(At("page"));
+    EXPECT_TRUE(copy.ActiveInHierarchy());
+    At("page/panel").Destroy();
+    EXPECT_FALSE(row.ActiveInHierarchy());
+    EXPECT_TRUE(copy.ActiveInHierarchy());
+}
+
 TEST_F(SceneTree, FilesSpeakCanvasUnitsAndAnchorsFollowTheParent)
 {
     Load(R"(<node name="list" w="400" h="300" unit="10">

@@ -7,6 +7,30 @@
 
 namespace scene {
 
+/// Counts the changes to which objects are switched on and which are there at all.
+inline std::uint64_t hierarchyRevision = 1;
+
+/// Whether an object is switched on. A change also raises `hierarchyRevision`, so that the objects below it ask again
+/// whether they are shown.
+class ActiveFlag {
+public:
+    ActiveFlag() = default;
+    ActiveFlag(const ActiveFlag&) = default;
+    ActiveFlag& operator=(const ActiveFlag& other) { return *this = static_cast<bool>(other); }
+    ActiveFlag& operator=(bool active)
+    {
+        if (active != value_) {
+            value_ = active;
+            ++hierarchyRevision;
+        }
+        return *this;
+    }
+    operator bool() const { return value_; }
+
+private:
+    Watched<bool> value_{true};
+};
+
 /// What buttons, sliders, input fields and drop-downs have in common.
 struct Control {
     Watched<bool> interactable{true};
@@ -18,7 +42,7 @@ struct Control {
 /// The part of a node that a copy takes over.
 struct NodeData {
     std::string name;
-    Watched<bool> active{true};
+    ActiveFlag active;
     Watched<Vec2> anchorMin{{0.5f, 0.5f}};
     Watched<Vec2> anchorMax{{0.5f, 0.5f}};
     Watched<Vec2> pivot{{0.5f, 0.5f}};
@@ -62,6 +86,9 @@ struct Node : NodeData {
     std::vector<Node*> children;
     std::vector<Listener> listeners;
     std::vector<std::unique_ptr<Behaviour>> behaviours;
+    /// Whether it and all its ancestors are switched on, as it was at `hierarchyRevision` `activeCheckedAt`.
+    mutable bool activeInHierarchy = false;
+    mutable std::uint64_t activeCheckedAt = 0;
 
     Vec2 Size() const;
     /// Its rectangle in its own units, counted from its pivot.

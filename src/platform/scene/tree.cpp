@@ -62,6 +62,7 @@ void Untag(Node& node)
 void MarkDestroyed(Node& node)
 {
     node.destroyed = true;
+    ++hierarchyRevision;
     Untag(node);
     for (const auto& behaviour : node.behaviours)
         behaviour->Remove();
@@ -308,11 +309,14 @@ void Object::SetActive(bool active) const
 
 bool Object::ActiveInHierarchy() const
 {
-    for (const Node* node = &GetNode(); node; node = node->parent) {
-        if (!node->active || node->destroyed)
-            return false;
+    const Node& node = GetNode();
+    if (node.activeCheckedAt != hierarchyRevision) {
+        node.activeInHierarchy = true;
+        for (const Node* step = &node; step && node.activeInHierarchy; step = step->parent)
+            node.activeInHierarchy = step->active && !step->destroyed;
+        node.activeCheckedAt = hierarchyRevision;
     }
-    return true;
+    return node.activeInHierarchy;
 }
 
 Behaviour& Object::Attach(std::unique_ptr<Behaviour> behaviour) const
