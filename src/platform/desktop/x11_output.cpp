@@ -74,18 +74,20 @@ struct X11Output::State {
                                 static_cast<unsigned>(size.width), static_cast<unsigned>(size.height));
         if (!image)
             return false;
+        const auto giveUp = [this] {
+            XDestroyImage(image); // leaves shared pixels alone
+            image = nullptr;
+            return false;
+        };
         segment.shmid =
             MatchesRenderer(*image)
                 ? shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * size.height, IPC_CREAT | 0600)
                 : -1;
         void* memory = segment.shmid < 0 ? nullptr : shmat(segment.shmid, nullptr, 0);
         if (segment.shmid >= 0)
-            shmctl(segment.shmid, IPC_RMID, nullptr);           // it goes when the server and this process let go of it
-        if (!memory || memory == reinterpret_cast<void*>(-1)) { // NOLINT(performance-no-int-to-ptr): how shmat fails
-            XDestroyImage(image);
-            image = nullptr;
-            return false;
-        }
+            shmctl(segment.shmid, IPC_RMID, nullptr);         // it goes when the server and this process let go of it
+        if (!memory || memory == reinterpret_cast<void*>(-1)) // NOLINT(performance-no-int-to-ptr): how shmat fails
+            return giveUp();
         segment.shmaddr = image->data = static_cast<char*>(memory);
         segment.readOnly = False;
         // A server on another machine refuses; it must not end the game.
@@ -97,9 +99,7 @@ struct X11Output::State {
         if (attached && !attachFailed)
             return true;
         shmdt(segment.shmaddr);
-        XDestroyImage(image); // leaves the shared pixels alone
-        image = nullptr;
-        return false;
+        return giveUp();
     }
 
     void DropImage()

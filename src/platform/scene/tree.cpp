@@ -311,9 +311,10 @@ bool Object::ActiveInHierarchy() const
 {
     const Node& node = GetNode();
     if (node.activeCheckedAt != hierarchyRevision) {
-        node.activeInHierarchy = true;
-        for (const Node* step = &node; step && node.activeInHierarchy; step = step->parent)
-            node.activeInHierarchy = step->active && !step->destroyed;
+        bool shown = true;
+        for (const Node* step = &node; step && shown; step = step->parent)
+            shown = step->active && !step->destroyed;
+        node.activeInHierarchy = shown;
         node.activeCheckedAt = hierarchyRevision;
     }
     return node.activeInHierarchy;
