@@ -18,6 +18,8 @@ namespace {
 constexpr double LONGEST_GAP = 10;
 /// Seldom enough to cost nothing, often enough to keep a web request and a signal from waiting.
 constexpr int FRAME_RATE_WHILE_MINIMISED = 5;
+/// SDL also turns signals into a quit, and ends a change of focus, when it fetches events; that need not wait long.
+constexpr int MOST_FRAMES_WITHOUT_FETCHING = 6;
 
 class Loop {
 public:
@@ -69,6 +71,9 @@ private:
 
     void HandleEvents()
     {
+        if (!window_.MayHaveEvents() && ++framesWithoutFetching_ < MOST_FRAMES_WITHOUT_FETCHING)
+            return;
+        framesWithoutFetching_ = 0;
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) // also SIGINT, SIGTERM and SIGHUP
                 closed_ = true;
@@ -91,6 +96,7 @@ private:
     Window window_;
     double lastFrameAt_ = clocks::RealTime();
     double nextFrameAt_ = lastFrameAt_;
+    int framesWithoutFetching_ = 0;
     bool minimised_ = false;
     bool closed_ = false;
 };

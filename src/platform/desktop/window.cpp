@@ -54,6 +54,7 @@ Window::Window()
     SDL_SetWindowMinimumSize(window_, WidthFor(SMALLEST_HEIGHT), SMALLEST_HEIGHT);
     SetIcon(window_);
     x11_ = X11Output::For(window_);
+    inbox_ = X11Inbox::For(window_);
     host::screenSize = {WidthFor(height), height};
 }
 

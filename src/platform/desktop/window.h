@@ -24,6 +24,9 @@ public:
     /// The window was uncovered or resized: the next `Present` shows everything.
     void Invalidate() { stale_ = true; }
 
+    /// False when it is certain that no event is waiting for the window; then fetching them can be left out.
+    bool MayHaveEvents() const { return !inbox_ || inbox_->MayHoldEvents(); }
+
     Vec2 Size() const;
     /// From window coordinates to the canvas's viewport.
     Vec2 ToViewport(Vec2 point) const;
@@ -37,6 +40,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<X11Output> x11_; ///< when the window is on an X server; otherwise the window's surface
+    std::optional<X11Inbox> inbox_;  ///< when the window is on an X server
     std::optional<render::Renderer> renderer_;
     SDL_Rect canvas_{0, 0, 1, 1};
     bool fullScreen_ = false;

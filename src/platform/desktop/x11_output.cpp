@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -168,6 +169,23 @@ bool X11Output::Show(const Frame& frame, std::span<const SDL_Rect> places, host:
     }
     XFlush(state.display);
     return true;
+}
+
+std::optional<X11Inbox> X11Inbox::For(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return std::nullopt;
+    return X11Inbox(info.info.x11.display);
+}
+
+bool X11Inbox::MayHoldEvents() const
+{
+    if (XQLength(display_) > 0)
+        return true;
+    pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+    return poll(&connection, 1, 0) != 0; // an error too: let SDL find out what it is
 }
 
 } // namespace desktop

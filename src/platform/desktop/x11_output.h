@@ -5,7 +5,10 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <span>
+
+struct _XDisplay; // Xlib's Display
 
 namespace desktop {
 
@@ -38,6 +41,22 @@ private:
     explicit X11Output(std::unique_ptr<State> state);
 
     std::unique_ptr<State> state_;
+};
+
+/// Tells cheaply whether SDL's own connection to the X server may hold events. Fetching them through SDL costs four
+/// system calls when there are none, which is a tenth of what an idle game spends.
+class X11Inbox {
+public:
+    /// Nothing when the window is not on an X server.
+    static std::optional<X11Inbox> For(SDL_Window* window);
+
+    /// False when no event has arrived, nor been read from the server without being handed on.
+    bool MayHoldEvents() const;
+
+private:
+    explicit X11Inbox(_XDisplay* display) : display_(display) {}
+
+    _XDisplay* display_;
 };
 
 } // namespace desktop
