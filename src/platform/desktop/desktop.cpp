@@ -71,7 +71,7 @@ private:
 
     void HandleEvents()
     {
-        if (!window_.MayHaveEvents() && ++framesWithoutFetching_ < MOST_FRAMES_WITHOUT_FETCHING)
+        if (!std::exchange(eventsWaiting_, false) && ++framesWithoutFetching_ < MOST_FRAMES_WITHOUT_FETCHING)
             return;
         framesWithoutFetching_ = 0;
         for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -89,13 +89,17 @@ private:
         const int rate = minimised_ ? FRAME_RATE_WHILE_MINIMISED : std::max(1, host::targetFrameRate);
         const double now = clocks::RealTime();
         nextFrameAt_ = std::max(nextFrameAt_ + 1.0 / rate, now);
-        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
+        // An event that arrives early still waits for the next frame.
+        eventsWaiting_ = window_.WaitForEvents(nextFrameAt_ - now);
+        if (const double rest = nextFrameAt_ - clocks::RealTime(); eventsWaiting_ && rest > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(rest));
     }
 
     const Game& game_;
     Window window_;
     double lastFrameAt_ = clocks::RealTime();
     double nextFrameAt_ = lastFrameAt_;
+    bool eventsWaiting_ = true;
     int framesWithoutFetching_ = 0;
     bool minimised_ = false;
     bool closed_ = false;

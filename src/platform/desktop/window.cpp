@@ -4,7 +4,9 @@
 #include "platform/render/picture_source.h"
 #include "platform/scene/camera.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace desktop {
 namespace {
@@ -62,6 +64,14 @@ Window::~Window()
 {
     x11_.reset();
     SDL_DestroyWindow(window_);
+}
+
+bool Window::WaitForEvents(double seconds) const
+{
+    if (inbox_)
+        return inbox_->Wait(seconds);
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return true;
 }
 
 Vec2 Window::Size() const

@@ -24,8 +24,9 @@ public:
     /// The window was uncovered or resized: the next `Present` shows everything.
     void Invalidate() { stale_ = true; }
 
-    /// False when it is certain that no event is waiting for the window; then fetching them can be left out.
-    bool MayHaveEvents() const { return !inbox_ || inbox_->MayHoldEvents(); }
+    /// Waits at most that long, less when an event arrives. False when it is certain that no event is waiting for
+    /// the window; then fetching them can be left out.
+    bool WaitForEvents(double seconds) const;
 
     Vec2 Size() const;
     /// From window coordinates to the canvas's viewport.

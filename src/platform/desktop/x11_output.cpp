@@ -180,12 +180,14 @@ std::optional<X11Inbox> X11Inbox::For(SDL_Window* window)
     return X11Inbox(info.info.x11.display);
 }
 
-bool X11Inbox::MayHoldEvents() const
+bool X11Inbox::Wait(double seconds) const
 {
     if (XQLength(display_) > 0)
         return true;
     pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-    return poll(&connection, 1, 0) != 0; // an error too: let SDL find out what it is
+    const auto nanoseconds = static_cast<long>(std::clamp(seconds, 0.0, 1.0) * 1e9);
+    const timespec timeout{nanoseconds / 1'000'000'000, nanoseconds % 1'000'000'000};
+    return ppoll(&connection, 1, &timeout, nullptr) != 0; // an error too: let SDL find out what it is
 }
 
 } // namespace desktop

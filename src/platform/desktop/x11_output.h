@@ -43,15 +43,16 @@ private:
     std::unique_ptr<State> state_;
 };
 
-/// Tells cheaply whether SDL's own connection to the X server may hold events. Fetching them through SDL costs four
-/// system calls when there are none, which is a tenth of what an idle game spends.
+/// Watches SDL's own connection to the X server for events. Fetching them through SDL costs four system calls when
+/// there are none, which is a tenth of what an idle game spends; a frame's sleep can watch for them instead.
 class X11Inbox {
 public:
     /// Nothing when the window is not on an X server.
     static std::optional<X11Inbox> For(SDL_Window* window);
 
-    /// False when no event has arrived, nor been read from the server without being handed on.
-    bool MayHoldEvents() const;
+    /// Waits until an event may have arrived, or the time has passed; true in the first case. It does not wait when
+    /// events were already read from the server and not yet handed on.
+    bool Wait(double seconds) const;
 
 private:
     explicit X11Inbox(_XDisplay* display) : display_(display) {}
