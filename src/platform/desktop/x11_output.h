@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-struct _XDisplay; // Xlib's Display
+struct _XDisplay; // NOLINT(bugprone-reserved-identifier): Xlib's name for a Display
 
 namespace desktop {
 
