@@ -18,8 +18,8 @@ namespace {
 constexpr double LONGEST_GAP = 10;
 /// Seldom enough to cost nothing, often enough to keep a web request and a signal from waiting.
 constexpr int FRAME_RATE_WHILE_MINIMISED = 5;
-/// SDL also turns signals into a quit, and ends a change of focus, when it fetches events; that need not wait long.
-constexpr int MOST_FRAMES_WITHOUT_FETCHING = 6;
+/// SDL also turns signals into a quit, and ends a change of focus, when it fetches events; that must not wait long.
+constexpr double LONGEST_WITHOUT_FETCHING = 0.1;
 
 class Loop {
 public:
@@ -71,9 +71,10 @@ private:
 
     void HandleEvents()
     {
-        if (!std::exchange(eventsWaiting_, false) && ++framesWithoutFetching_ < MOST_FRAMES_WITHOUT_FETCHING)
+        const double now = clocks::RealTime();
+        if (!std::exchange(eventsWaiting_, false) && now - fetchedAt_ < LONGEST_WITHOUT_FETCHING)
             return;
-        framesWithoutFetching_ = 0;
+        fetchedAt_ = now;
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) // also SIGINT, SIGTERM and SIGHUP
                 closed_ = true;
@@ -99,8 +100,8 @@ private:
     Window window_;
     double lastFrameAt_ = clocks::RealTime();
     double nextFrameAt_ = lastFrameAt_;
+    double fetchedAt_ = lastFrameAt_;
     bool eventsWaiting_ = true;
-    int framesWithoutFetching_ = 0;
     bool minimised_ = false;
     bool closed_ = false;
 };
