@@ -43,6 +43,16 @@ void CopyRows(const Frame& frame, const SDL_Rect& place, XImage& image)
     }
 }
 
+/// What SDL knows of the window on the X server, or nothing when the window is elsewhere.
+std::optional<SDL_SysWMinfo> X11InfoOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return std::nullopt;
+    return info;
+}
+
 } // namespace
 
 struct X11Output::State {
@@ -127,17 +137,16 @@ X11Output::~X11Output() = default;
 
 std::unique_ptr<X11Output> X11Output::For(SDL_Window* window)
 {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+    const std::optional<SDL_SysWMinfo> info = X11InfoOf(window);
+    if (!info)
         return nullptr;
     auto state = std::make_unique<State>();
-    state->display = XOpenDisplay(XDisplayString(info.info.x11.display));
+    state->display = XOpenDisplay(XDisplayString(info->info.x11.display));
     XWindowAttributes attributes{};
     if (!state->display || !XShmQueryExtension(state->display) ||
-        !XGetWindowAttributes(state->display, info.info.x11.window, &attributes))
+        !XGetWindowAttributes(state->display, info->info.x11.window, &attributes))
         return nullptr;
-    state->window = info.info.x11.window;
+    state->window = info->info.x11.window;
     state->visual = attributes.visual;
     state->depth = attributes.depth;
     XGCValues values{};
@@ -173,11 +182,8 @@ bool X11Output::Show(const Frame& frame, std::span<const SDL_Rect> places, host:
 
 std::optional<X11Inbox> X11Inbox::For(SDL_Window* window)
 {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return std::nullopt;
-    return X11Inbox(info.info.x11.display);
+    const std::optional<SDL_SysWMinfo> info = X11InfoOf(window);
+    return info ? std::optional<X11Inbox>(X11Inbox(info->info.x11.display)) : std::nullopt;
 }
 
 bool X11Inbox::Wait(double seconds) const
