@@ -71,10 +71,9 @@ private:
 
     void HandleEvents()
     {
-        const double now = clocks::RealTime();
-        if (!std::exchange(eventsWaiting_, false) && now - fetchedAt_ < LONGEST_WITHOUT_FETCHING)
+        if (!std::exchange(eventsWaiting_, false) && lastFrameAt_ - fetchedAt_ < LONGEST_WITHOUT_FETCHING)
             return;
-        fetchedAt_ = now;
+        fetchedAt_ = lastFrameAt_;
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) // also SIGINT, SIGTERM and SIGHUP
                 closed_ = true;
