@@ -14,6 +14,7 @@
 #include "ui/effects/failure_ticker.h"
 #include "ui/lang/language_text.h"
 #include "ui/lang/loader.h"
+#include "ui/lang/own_words.h"
 #include "ui/lang/tables.h"
 #include "ui/objects/screen_objects.h"
 
@@ -22,6 +23,9 @@
 #include <set>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 using namespace theGame;
 using namespace varlist;
@@ -99,6 +103,51 @@ TEST_P(EveryLanguage, HasTheEntriesPlaceholdersAndTagsOfEnglish)
     EXPECT_EQ(placeholders, G_LANG_REPLACES);
 }
 
+TEST(OwnWords, KeysTextsAndCommentary)
+{
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(ui::ParseOwnWords("// a note\n\nfirst \"One\" // where\r\n  second\t\"Two {003}\"\nbare\n"),
+              (Pairs{{"first", "One"}, {"second", "Two 9"}, {"bare", ""}}));
+}
+
+TEST_P(EveryLanguage, HasTheOwnWordsOfEnglish)
+{
+    const auto english = ui::ParseOwnWords(resources::Read(fmt::format("lang/{}_own.txt", LANGUAGE_DEFAULT)).value());
+    const auto entries = ui::ParseOwnWords(resources::Read(fmt::format("lang/{}_own.txt", GetParam())).value());
+    ASSERT_EQ(entries.size(), english.size());
+    std::set<std::string> keys;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const auto& [key, entry] = entries[index];
+        SCOPED_TRACE(key);
+        EXPECT_EQ(key, english[index].first);
+        EXPECT_TRUE(keys.insert(key).second) << "twice";
+        EXPECT_FALSE(entry.empty());
+        EXPECT_EQ(PlaceholdersAndTags(entry), PlaceholdersAndTags(english[index].second));
+        EXPECT_EQ(entry.ends_with(' '), english[index].second.ends_with(' '));
+        EXPECT_FALSE(base::Contains(entry, "{"));
+    }
+}
+
+TEST(OwnWords, EveryKeyThatTheCodeNamesIsInTheTable)
+{
+    const auto english = ui::ParseOwnWords(resources::Read(fmt::format("lang/{}_own.txt", LANGUAGE_DEFAULT)).value());
+    std::set<std::string> keys;
+    for (const auto& [key, entry] : english)
+        keys.insert(key);
+    static const std::regex use(R"re(Words\("([^"]*)"\))re");
+    for (const auto& file : std::filesystem::recursive_directory_iterator(SOURCE_FOLDER)) {
+        if (file.path().extension() != ".cpp" && file.path().extension() != ".h")
+            continue;
+        std::stringstream text;
+        text << std::ifstream(file.path()).rdbuf();
+        const std::string source = text.str();
+        for (auto match = std::sregex_iterator(source.begin(), source.end(), use); match != std::sregex_iterator();
+             ++match) {
+            EXPECT_TRUE(keys.contains((*match)[1])) << (*match)[1] << " in " << file.path().filename();
+        }
+    }
+}
+
 TEST_P(EveryLanguage, IsTakenFromTheLocaleAndLoadsWithACleanLog)
 {
     const int lang = GetParam();
@@ -160,6 +209,8 @@ TEST(SceneCaptions, FollowTheLanguageFromTheFirstFrameAndOnEveryChange)
         EXPECT_EQ(scene::Find(SETTINGS + "button_quickaccess1/Text").GetText(), "Ja");
         EXPECT_EQ(scene::Find(SETTINGS + "button_moveautoconnect1/Text").GetText(), "Nein");
         EXPECT_EQ(scene::Find(SORT + "2/Caption").GetText(), "Leistung");
+        EXPECT_EQ(scene::Find("/Canvas/pageReport/Panel/resultText2").GetText(), ui::Words("report_demand_not_met"));
+        EXPECT_EQ(ui::Words("report_demand_not_met"), "Bedarf nicht gedeckt");
 
         // The overview's row of totals is made when it first opens, after the captions were written.
         player.Do("board full");
@@ -173,6 +224,8 @@ TEST(SceneCaptions, FollowTheLanguageFromTheFirstFrameAndOnEveryChange)
         SET_LANGUAGE(4);
         EXPECT_EQ(scene::Find(SETTINGS + "button_quickaccess2/Text").GetText(), "Non");
         EXPECT_EQ(scene::Find(SORT + "2/Caption").GetText(), "Puissance");
+        EXPECT_EQ(scene::Find("/Canvas/pageReport/Panel/resultText2").GetText(), "Demande non couverte");
+        EXPECT_THROW(ui::Words("no_such_words"), std::out_of_range);
         EXPECT_EQ(total.GetText(), "Tout");
     });
 }
