@@ -4,6 +4,7 @@
 #include "notify/quests/quests.h"
 #include "pages/top_panel/panel_slide.h"
 #include "platform/scene/widgets.h"
+#include "ui/lang/languages.h"
 #include "ui/navigation/pages.h"
 
 using namespace notifyScript;
@@ -183,5 +184,29 @@ TEST(NotificationDrawer, OtherButtonsShowTheClueAndTheAdvice)
         EXPECT_FALSE(varlist::imageDisplayer.Active());
         PressRowButton(player, NOTIFY_HARDQUIT);
         player.Expect("popUpText", "using the exit button");
+    });
+}
+
+TEST(NotificationDrawer, OurButtonCaptionsFollowTheLanguageAndARowsOwnStays)
+{
+    PlayFreely([](Player& player) {
+        varlist::SET_LANGUAGE(3);
+        AddElement(NOTIFY_CLUE_001, "CLUE #001", "");
+        AddElement(NOTIFY_QUEST_REWARD, "", "reward", 200, "+ 200");
+        OpenNotifications(player);
+        const Types types = AllTypes();
+        const auto caption = [&](NotifyType type) {
+            const scene::Object row = RowObject(static_cast<int>(std::ranges::find(types, type) - types.begin()));
+            if (!row.Find("Button").Active())
+                Tap(player, row);
+            return row.Find("Button/Text");
+        };
+        const scene::Object clue = caption(NOTIFY_CLUE_001);
+        const scene::Object reward = caption(NOTIFY_QUEST_REWARD);
+        EXPECT_EQ(clue.GetText(), "ZEIGEN");
+        EXPECT_EQ(reward.GetText(), "+ 200");
+        varlist::SET_LANGUAGE(4);
+        EXPECT_EQ(clue.GetText(), "VOIR");
+        EXPECT_EQ(reward.GetText(), "+ 200");
     });
 }

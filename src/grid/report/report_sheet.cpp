@@ -4,6 +4,7 @@
 #include "pages/phrases.h"
 #include "ui/format.h"
 #include "ui/input/wiring.h"
+#include "ui/lang/own_words.h"
 #include "ui/lang/tables.h"
 #include "ui/report_controls.h"
 
@@ -83,9 +84,11 @@ void FillSales(scene::Object field, const AwayReport& report)
     if (!sold)
         return;
 
-    field.Find("Text").SetText(fmt::format("{} - {}\n({})", FormatMoment(report.localStart),
-                                           FormatMoment(report.localStart.PlusSeconds(report.controllerSeconds)),
-                                           pages::Duration(report.controllerSeconds)));
+    const std::string& months = ui::Words("report_months");
+    field.Find("Text").SetText(
+        fmt::format("{} - {}\n({})", FormatMoment(report.localStart, months),
+                    FormatMoment(report.localStart.PlusSeconds(report.controllerSeconds), months),
+                    pages::Duration(report.controllerSeconds)));
     field.Find("TextProd").SetText(varlist::G_LANG[TEXT_PRODUCTION]);
     field.Find("TextReq").SetText(varlist::G_LANG[TEXT_DEMAND]);
     field.Find("ProdRange").SetText(DescribeRange(report.soldPower, report.demandPower));
