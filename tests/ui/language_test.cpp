@@ -226,7 +226,7 @@ TEST(SceneCaptions, FollowTheLanguageFromTheFirstFrameAndOnEveryChange)
         EXPECT_EQ(scene::Find(SORT + "2/Caption").GetText(), "Puissance");
         EXPECT_EQ(scene::Find("/Canvas/pageReport/Panel/resultText2").GetText(), "Demande non couverte");
         EXPECT_THROW(ui::Words("no_such_words"), std::out_of_range);
-        EXPECT_EQ(total.GetText(), "Tout");
+        EXPECT_EQ(total.GetText(), "Tous");
     });
 }
 

@@ -24,7 +24,7 @@ constexpr std::array<std::array<std::string_view, 7>, LANGS_MAX> WEEKDAYS{{
 }};
 
 constexpr std::array<std::array<std::string_view, 7>, LANGS_MAX> ABBREVIATIONS{{
-    {"NIE", "PON", "WT", "ŚR", "CZW", "PT", "SOB"},
+    {"ND", "PON", "WT", "ŚR", "CZW", "PT", "SOB"},
     {"ВС", "ПН", "ВТ", "СР", "ЧТ", "ПТ", "СБ"},
     {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"},
     {"SO", "MO", "DI", "MI", "DO", "FR", "SA"},
