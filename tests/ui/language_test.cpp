@@ -16,6 +16,7 @@
 #include "ui/lang/loader.h"
 #include "ui/lang/own_words.h"
 #include "ui/lang/tables.h"
+#include "ui/lang/weekdays.h"
 #include "ui/objects/screen_objects.h"
 
 #include <fmt/core.h>
@@ -283,4 +284,19 @@ TEST(FailureTicker, SpeaksTheDevicesLanguageOrEnglish)
     EXPECT_TRUE(LineFor("zh").starts_with("请"));
     EXPECT_TRUE(LineFor("zh-tw").starts_with("請"));
     EXPECT_TRUE(LineFor("th").starts_with("เปิด"));
+}
+
+TEST(Calendar, DatesAreWrittenAsEachLanguageWritesThem)
+{
+    const base::DateTime moment{.year = 2026, .month = 3, .day = 7, .hour = 13, .minute = 5, .second = 9};
+    const std::pair<int, const char*> cases[] = {
+        {2, "Mar 7 2026, 13:05:09"}, {3, "7. März 2026, 13:05:09"}, {0, "7 mar 2026, 13:05:09"},
+        {1, "7 мар 2026, 13:05:09"}, {9, "7. 3. 2026, 13:05:09"},   {4, "7 mars 2026, 13:05:09"},
+    };
+    const int before = LANGUAGE;
+    for (const auto& [lang, text] : cases) {
+        LANGUAGE = lang;
+        EXPECT_EQ(DateAndTime(moment), text);
+    }
+    LANGUAGE = before;
 }
