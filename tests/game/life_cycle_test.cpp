@@ -136,9 +136,11 @@ TEST(StartUp, TheCurtainReplaysTheTimeAwayUpToMidnight)
     device.Run([](Player&) {});
     device.PassTime(12 * 3600);
     device.Run([](Player& player) {
-        EXPECT_EQ(varlist::background_clock.GetText(), "TUESDAY\n12:00");
+        player.Expect("subTextLeft", "TUESDAY\n12:00");
         player.WaitUntil([] { return background_fade == 120; }, 3);
-        EXPECT_THAT(varlist::background_clock.GetText(), testing::MatchesRegex("WEDNESDAY\n0?0:00"));
+        EXPECT_THAT(varlist::subTextLeft.GetText(), testing::MatchesRegex("WEDNESDAY\n0?0:00"));
+        player.WaitUntil([] { return background_fade == 99; }, 3);
+        EXPECT_EQ(varlist::subTextLeft.GetText(), "");
     });
 }
 
