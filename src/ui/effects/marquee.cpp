@@ -6,12 +6,11 @@ namespace animatedText {
 namespace {
 
 constexpr int FRAMES_PER_STEP = 3;
-constexpr int FIRST_PAUSE = 8;
-constexpr int END_PAUSE = 23;
+constexpr int END_PAUSE = FULL_FIRST_PAUSE;
 
 class Marquee : public scene::Behaviour {
 public:
-    Marquee(float reach, float step) : reach(reach), step(step) {}
+    Marquee(float reach, float step, int firstPause) : reach(reach), step(step), pause(firstPause) {}
 
     void Update() override
     {
@@ -43,19 +42,19 @@ private:
     float reach; ///< half the travel
     float step;
     int frames = 0;
-    int pause = FIRST_PAUSE;
+    int pause;
 };
 
 } // namespace
 
-void StartScript(scene::Object label, float rollFactor1, float step)
+void StartScript(scene::Object label, float rollFactor1, float step, int firstPause)
 {
     if (auto* running = label.Get<Marquee>())
         running->Remove();
     const float reach = (label.Size().x - rollFactor1) * 0.5f * label.Scale().x;
     label.SetX(reach >= 0 ? reach : 0);
     if (reach >= 0)
-        label.Add<Marquee>(reach, step);
+        label.Add<Marquee>(reach, step, firstPause);
 }
 
 } // namespace animatedText
