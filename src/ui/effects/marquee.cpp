@@ -1,6 +1,6 @@
 #include "ui/effects/marquee.h"
 
-#include "platform/scene/behaviour.h"
+#include "ui/effects/ticking.h"
 
 namespace animatedText {
 namespace {
@@ -8,11 +8,15 @@ namespace {
 constexpr int FRAMES_PER_STEP = 3;
 constexpr int END_PAUSE = FULL_FIRST_PAUSE;
 
-class Marquee : public scene::Behaviour {
+/// It counts frames of a 60 Hz display, whatever the display's rate.
+class Marquee : public ui::Ticking {
 public:
     Marquee(float reach, float step, int firstPause) : reach(reach), step(step), pause(firstPause) {}
 
-    void Update() override
+private:
+    float TickSeconds() const override { return 1.0f / 60; }
+
+    void Tick() override
     {
         if (++frames < FRAMES_PER_STEP)
             return;
@@ -23,7 +27,6 @@ public:
             Rewind();
     }
 
-private:
     bool IsAtEnd() const { return Owner().Position().x < -reach; }
 
     void Scroll()
