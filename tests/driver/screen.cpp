@@ -122,6 +122,16 @@ bool Holds(const render::PixelRect& outer, const render::PixelRect& inner)
     return inner.Empty() || inner.Within(outer.Grown(CUT_TOLERANCE)) == inner;
 }
 
+/// A control that would refuse is dimmed on purpose, and its words with it.
+bool InDimmedControl(const Node& node)
+{
+    for (const Node* above = &node; above; above = above->parent) {
+        if (above->control && !above->control->interactable && above->control->dimsWhenDisabled)
+            return true;
+    }
+    return false;
+}
+
 /// Whether a mask that is no scroll view clips the letters. What a scroll view hides is scrolled away, not cut: only
 /// the part of the letters that the scroll views above let through must lie within the other masks.
 bool IsCut(const Node& node, render::PixelRect letters)
@@ -212,7 +222,7 @@ public:
             std::ranges::nth_element(contrasts, quantile);
             least = std::min(least, *quantile);
         }
-        if (least < LEAST_CONTRAST)
+        if (least < LEAST_CONTRAST && !InDimmedControl(node))
             faults.push_back("contrast " + base::Fixed(least, 1) + "\t" + ScreenLine(object));
         return faults;
     }

@@ -36,6 +36,10 @@ TEST_F(Legibility, FindsTextsTooFaintForWhatIsDrawnBehindThem)
             <text name="t" font="40" color="#ffffff" outline="1" outline-color="#000000" outline-on="true" w="400" h="80">Hairline</text>)",
          {"contrast 1.2\t/Canvas/t\tHairline"}},
         {R"(<image color="#18212e"/><text name="t" font="40" color="#a9b7ca" w="400" h="80">Muted</text>)", {}},
+        // A control that would refuse recedes on purpose.
+        {R"(<image color="#18212e"/><button name="b" color="#1b54ad" interactable="false" w="400" h="80">
+              <text name="t" font="40" color="#ffffff">Refused</text></button>)",
+         {}},
     };
     for (const auto& [scene, faults] : cases) {
         Load(scene);
