@@ -7,6 +7,9 @@
 #include "grid/economy/curves.h"
 #include "grid/regions.h"
 #include "notify/notifications.h"
+#include "pages/drawers/drawers.h"
+#include "pages/drawers/rewards_objects.h"
+#include "pages/palette/fast_switch_objects.h"
 #include "pages/top_panel/controller_switch.h"
 #include "persistence/failure.h"
 #include "persistence/save/save_keys.h"
@@ -17,9 +20,12 @@
 #include "platform/preferences.h"
 #include "ui/lang/languages.h"
 #include "ui/messages/critical_window.h"
+#include "ui/messages/roll_text.h"
+#include "ui/navigation/slides.h"
 #include "ui/objects/screen_objects.h"
 #include "ui/objects/top_panel_frame_objects.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <utility>
@@ -161,6 +167,33 @@ TEST(FrameLoop, TicksFollowTheFrameTimeAndAThrowIsLoggedOnce)
         EXPECT_THAT(ErrorLog(), HasSubstr("[error] at (0xA2:Update:48)"));
         EXPECT_GT(lasttime2, 25);
     });
+}
+
+TEST(FrameLoop, AThrowIsLoggedWithThePhaseOfItsRow)
+{
+    struct Case {
+        int phase;
+        scene::Object* broken;
+        void (*start)();
+    };
+    const Case cases[]{
+        {14, &varlist::leftRollTextMask, [] { ShowSubTextLeftText(1); }},
+        {37, &varlist::upPanel_rew, buttonScript::ExpandREW},
+        {38, &varlist::fastswitch_Node, [] { buttonScript::triggermoveFastSwitch = buttonScript::SLIDE_IN; }},
+    };
+    for (const Case& broken : cases) {
+        test::Device device;
+        device.errorsExpected = true;
+        device.Run([&broken](Player& player) {
+            player.Wait(6);
+            broken.start();
+            const scene::Object object = std::exchange(*broken.broken, {});
+            player.Wait(0.3);
+            *broken.broken = object;
+            player.Wait(0.5);
+            EXPECT_THAT(ErrorLog(), HasSubstr(fmt::format("[error] at (0xA2:Update:{})", broken.phase)));
+        });
+    }
 }
 
 TEST(Pause, OnlyALongOneLeavesAReportAndNoSecondCountsTwice)

@@ -70,10 +70,17 @@ TEST(Indicators, TheSaveIconStartsOverWhenShownAgainAndThenHides)
         EXPECT_EQ(*diskNode.Image().fillAmount, 1);
         diskNodeScript::Restart();
         EXPECT_EQ(*diskNode.Image().fillAmount, 0);
-        player.Wait(4.4);
-        EXPECT_TRUE(diskNode.Active());
-        player.Wait(0.4);
-        EXPECT_FALSE(diskNode.Active());
+        player.WaitUntil([] { return *diskNode.Image().fillAmount == 1; }, 2);
+        // Held full, then emptied in nineteen steps: the one from a twentieth goes straight to nothing.
+        int emptyingSteps = 0;
+        for (float last = 1; diskNode.Active(); player.Frames(1)) {
+            const float fill = *diskNode.Image().fillAmount;
+            emptyingSteps += fill != last;
+            last = fill;
+            EXPECT_NE(fill, 1.0f / 20);
+        }
+        EXPECT_EQ(*diskNode.Image().fillAmount, 0); // the last step, in which it hides
+        EXPECT_EQ(emptyingSteps + 1, 19);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "persistence/log/error_log.h"
 #include "platform/resources.h"
 #include "ui/lang/language_text.h"
+#include "ui/lang/own_words.h"
 #include "ui/lang/tables.h"
 
 #include <fmt/core.h>
@@ -78,6 +79,7 @@ void LoadLanguage(int lang)
             return *std::move(text);
         throw std::runtime_error(file + " is missing");
     });
+    ui::LoadOwnWords(lang);
 }
 
 } // namespace varlist
