@@ -10,7 +10,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr Color BACKDROP{0.05f, 0.075f, 0.11f, 1};
 constexpr auto RASTER_TIME = std::chrono::milliseconds(8);
 /// Beyond this many separate places it is cheaper to paint the box around them.
 constexpr std::size_t MOST_PLACES = 24;
