@@ -64,6 +64,24 @@ TEST(NotificationDrawer, ALongSwipeDeletesOnlyUnprotectedRows)
     });
 }
 
+TEST(NotificationDrawer, ALongTitleWaitsAsLongAtItsStartAsAtItsEnd)
+{
+    PlayFreely([](Player& player) {
+        RemoveAllRows();
+        OpenNotifications(player);
+        AddElement(NOTIFY_BLANK, std::string(120, 'W'), "x");
+        player.WaitUntil([] { return !g_List.empty(); }, 5);
+        const scene::Object title = RowObject(0).Find("Mask/Title");
+        const float start = title.Position().x;
+        ASSERT_GT(start, 0) << "the title is too short to scroll";
+        int waited = 1;
+        for (; title.Position().x == start && waited < 200; ++waited)
+            player.Frames(1);
+        EXPECT_NEAR(waited, 24 * 3, 3) << "frames before the first step of 0.2";
+        EXPECT_FLOAT_EQ(title.Position().x, start - 0.2f);
+    });
+}
+
 TEST(NotificationDrawer, ClearTakesTheMarkedRowsElseAllButTheProtected)
 {
     PlayFreely([](Player& player) {
