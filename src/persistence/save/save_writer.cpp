@@ -20,6 +20,7 @@
 #include "minigames/mine/mine_grid.h"
 #include "notify/maintenance/maintenance_save.h"
 #include "notify/notification_file.h"
+#include "notify/tutorial/tutorial.h"
 #include "pages/palette/palette_order.h"
 #include "persistence/clock/game_clock.h"
 #include "persistence/clock/time_checks.h"
@@ -57,6 +58,7 @@ constexpr int QUIT_ERRORS_WITHOUT_FLUSH = 3;
 
 /// The files of the last save wait for its preferences, which could not be written.
 bool filesHeldBack = false;
+bool saveRequested = false;
 
 /// Keeps the start of the message for the next start-up, in case the log line does not get out.
 void ReportSaveError(const std::string& key, std::string_view code, const std::string& message)
@@ -119,6 +121,7 @@ void SaveProgress()
     PrefsCache::SetString(GetSavePath(svp_version), device::Version());
     PrefsCache::SetInt(GetSavePath(svp_gameDay), gameDay);
     PrefsCache::SetInt(GetSavePath(svp_playerLvl), playerLvl);
+    PrefsCache::SetInt(GetSavePath(svp_tutorial_status), TutorialStatusToSave());
     PrefsCache::SetInt(GetSavePath(svp_globalController), globalController);
     PrefsCache::SetInt(GetSavePath(svp_globalControllerLoad), globalControllerLoad);
     PrefsCache::SetInt(GetSavePath(svp_globalControllerOff), globalControllerOff);
@@ -276,6 +279,19 @@ void SaveAll()
     filesHeldBack = !prefs::CommitChanges();
     if (!filesHeldBack)
         Attempt(FinishLastSave);
+}
+
+void RequestSave()
+{
+    saveRequested = true;
+}
+
+void SaveIfRequested()
+{
+    if (!saveRequested || !loaded || !IsPageAllowsToSave(activePage))
+        return;
+    saveRequested = false;
+    SaveAll();
 }
 
 void FinishLastSave()
