@@ -218,6 +218,18 @@ TEST(Save, ABackupThatIsASaveAheadDoesNotMixTwoBoards)
     device.Run(ExpectOldOrNewGame);
 }
 
+TEST(LocalBackup, KeepsABuildingThatTheFileLacksUnlessTheFileIsOfALaterSave)
+{
+    Device device;
+    BeginOldGame(device);
+    // The capacitor's row once more, three rows further up, where no line of the backup has it.
+    device.Prepare([] { prefs::SetString(BoardRowKey(2, 20), prefs::GetString(BoardRowKey(2, 23))); });
+    device.Run([](Player&) {
+        EXPECT_EQ(Cell(24, 20).c_type, CELL_TYPE_CAPACITOR);
+        EXPECT_EQ(Cell(24, 23).c_type, CELL_TYPE_CAPACITOR);
+    });
+}
+
 TEST(Save, AFailedBackupShowsRedAndTheSaveGoesOn)
 {
     Play([](Player&) {
