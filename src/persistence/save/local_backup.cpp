@@ -258,7 +258,7 @@ private:
 
 } // namespace
 
-void BackupSave()
+bool BackupSave()
 {
     const std::string date = BackupDateText(clocks::UtcNow());
     PrefsCache::SetString(GetBackupSpecialKey(), date);
@@ -266,12 +266,24 @@ void BackupSave()
     PrefsCache::SetString(GetBackupChecksumKey(), base::Checksum(text));
     try {
         files::WriteAll(BACKUP_PATH, text);
+        return true;
     } catch (const files::Error& error) {
         ToLog(fmt::format("[error] at 0xD4:08:'{} '", error.what()));
-        // The file that is still there holds an earlier save.
-        if (files::Exists(BACKUP_PATH))
-            files::Delete(BACKUP_PATH);
+        // A write leaves the old file whole, and it stays the backup of the last save that wrote one. Nothing is
+        // repaired from it, as it is older than the date just stored.
+        files::Discard(BACKUP_PATH);
+        return false;
     }
+}
+
+void OutdateBackup()
+{
+    const std::string key = GetBackupSpecialKey();
+    const std::optional<base::DateTime> written = ParseBackupDate(PrefsCache::GetString(key));
+    base::DateTime date = clocks::UtcNow();
+    if (written && date.ToSeconds() <= written->ToSeconds() + DATE_TOLERANCE_SECONDS)
+        date = written->PlusSeconds(DATE_TOLERANCE_SECONDS + 1);
+    PrefsCache::SetString(key, BackupDateText(date));
 }
 
 bool IsBackupDamaged()

@@ -151,15 +151,15 @@ void SaveZoomAndMine()
     mineScript::Save();
 }
 
+/// A backup that fails leaves in its place the one of the last good save, which the next good one replaces.
 bool WriteVerifiedBackup()
 {
-    BackupSave();
-    if (!files::Exists(BACKUP_PATH)) {
+    if (!BackupSave()) {
         ToLog("[error] at 0xD4:01");
         return false;
     }
     if (BackupCheck(BackupMode::Verify).Failed()) {
-        files::Delete(BACKUP_PATH);
+        files::Discard(BACKUP_PATH);
         ToLog("[error] at 0xD4:01:A2");
         return false;
     }
@@ -170,21 +170,22 @@ bool WriteVerifiedBackup()
 void SaveLocalBackup()
 {
     if (quitErrors >= QUIT_ERRORS_WITHOUT_BACKUP) {
-        // An old file would count as verified, and some day the slot would be "repaired" back to it.
-        files::Delete(BACKUP_PATH);
+        // The file counts as verified, and once the count is reset the slot would be "repaired" back to it.
+        OutdateBackup();
         lastSaveHasNotBackup = false;
         backupSize = -1;
         Prefs_SetBool(GetBackupSpecialKeySuccess(), true);
         return;
     }
+    bool verified = false;
     try {
-        Prefs_SetBool(GetBackupSpecialKeySuccess(), WriteVerifiedBackup());
+        verified = WriteVerifiedBackup();
+        Prefs_SetBool(GetBackupSpecialKeySuccess(), verified);
     } catch (const std::exception& error) {
         ReportSaveError("gsaveerror01", "0xD4:14", error.what());
-        if (files::Exists(BACKUP_PATH))
-            files::Delete(BACKUP_PATH);
+        files::Discard(BACKUP_PATH);
     }
-    lastSaveHasNotBackup = !files::Exists(BACKUP_PATH);
+    lastSaveHasNotBackup = !verified;
 }
 
 void ShowDiskIcon()
