@@ -104,13 +104,3 @@ TEST(AwayReport, WarnsOnlyOfWhatThePlayerCanSee)
     report.showsController = true;
     EXPECT_TRUE(report.ControllerStopped());
 }
-
-TEST(AwayReport, NamesTheMonthInThePlayersLanguage)
-{
-    const base::DateTime moment{2026, 3, 9, 7, 5, 0};
-    EXPECT_EQ(FormatMoment(moment), "Mar 9 2026, 07:05:00");
-    EXPECT_EQ(FormatMoment(moment, "Jan Feb Mär Apr"), "Mär 9 2026, 07:05:00");
-    // A list that is short of the month, or has a gap there, falls back to English.
-    EXPECT_EQ(FormatMoment(moment, "Jan Feb"), "Mar 9 2026, 07:05:00");
-    EXPECT_EQ(FormatMoment(moment, "Jan Feb  Apr"), "Mar 9 2026, 07:05:00");
-}

@@ -1,12 +1,10 @@
 #include "grid/report/away_report.h"
 
 #include "base/numeric.h"
-#include "base/text.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <vector>
 
 namespace theGame {
 namespace {
@@ -77,13 +75,10 @@ float PercentOf(std::uint64_t part, std::uint64_t whole)
     return static_cast<float>(base::Divide(static_cast<double>(part) * 100, static_cast<double>(whole)));
 }
 
-std::string FormatMoment(const base::DateTime& moment, std::string_view months)
+std::string FormatMoment(const base::DateTime& moment)
 {
-    const std::vector<std::string> names = base::Split(months, ' ');
-    const auto index = static_cast<std::size_t>(moment.month - 1);
-    const bool named = moment.month >= 1 && index < names.size() && !names[index].empty();
-    return fmt::format("{} {} {}, {:02}:{:02}:{:02}", named ? names[index] : base::MonthAbbreviation(moment.month),
-                       moment.day, moment.year, moment.hour, moment.minute, moment.second);
+    return fmt::format("{} {} {}, {:02}:{:02}:{:02}", base::MonthAbbreviation(moment.month), moment.day, moment.year,
+                       moment.hour, moment.minute, moment.second);
 }
 
 } // namespace theGame

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <string_view>
 
 namespace theGame {
 
@@ -71,8 +70,7 @@ struct AwayReport {
 
 /// `part` as a percentage of `whole`; 0 when that is 0.
 float PercentOf(std::uint64_t part, std::uint64_t whole);
-/// "Mar 10 2025, 10:10:00". `months` may name the twelve months in another language, in order and separated by
-/// blanks; a month that it lacks keeps its English abbreviation.
-std::string FormatMoment(const base::DateTime& moment, std::string_view months = {});
+/// "Mar 10 2025, 10:10:00"
+std::string FormatMoment(const base::DateTime& moment);
 
 } // namespace theGame

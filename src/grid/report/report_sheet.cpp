@@ -4,8 +4,8 @@
 #include "pages/phrases.h"
 #include "ui/format.h"
 #include "ui/input/wiring.h"
-#include "ui/lang/own_words.h"
 #include "ui/lang/tables.h"
+#include "ui/lang/weekdays.h"
 #include "ui/report_controls.h"
 
 #include <fmt/core.h>
@@ -84,10 +84,9 @@ void FillSales(scene::Object field, const AwayReport& report)
     if (!sold)
         return;
 
-    const std::string& months = ui::Words("report_months");
     field.Find("Text").SetText(
-        fmt::format("{} - {}\n({})", FormatMoment(report.localStart, months),
-                    FormatMoment(report.localStart.PlusSeconds(report.controllerSeconds), months),
+        fmt::format("{} - {}\n({})", varlist::DateAndTime(report.localStart),
+                    varlist::DateAndTime(report.localStart.PlusSeconds(report.controllerSeconds)),
                     pages::Duration(report.controllerSeconds)));
     field.Find("TextProd").SetText(varlist::G_LANG[TEXT_PRODUCTION]);
     field.Find("TextReq").SetText(varlist::G_LANG[TEXT_DEMAND]);
