@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "game/loop/frame_loop.h"
 #include "grid/economy/money.h"
+#include "notify/drawer/row_actions.h"
 #include "notify/hints.h"
 #include "notify/quests/quests.h"
 #include "pages/palette/palette_objects.h"
@@ -8,6 +9,7 @@
 #include "pages/top_panel/panel_slide.h"
 #include "platform/scene/widgets.h"
 #include "ui/lang/languages.h"
+#include "ui/lang/own_words.h"
 #include "ui/navigation/pages.h"
 
 using namespace notifyScript;
@@ -246,5 +248,8 @@ TEST(NotificationDrawer, OurButtonCaptionsFollowTheLanguageAndARowsOwnStays)
         varlist::SET_LANGUAGE(4);
         EXPECT_EQ(clue.GetText(), "VOIR");
         EXPECT_EQ(reward.GetText(), "+ 200");
+        // Every type's caption is in the table.
+        for (int type = NOTIFY_BLANK; type <= NOTIFY_CLUE_001; ++type)
+            EXPECT_FALSE(ui::Words(ButtonLookOf(static_cast<NotifyType>(type)).words).empty()) << type;
     });
 }
