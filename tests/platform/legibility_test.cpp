@@ -48,7 +48,7 @@ TEST_F(Legibility, FindsTextsTooFaintForWhatIsDrawnBehindThem)
     }
 }
 
-TEST_F(Legibility, FindsATextThatALaterObjectOfItsPageHides)
+TEST_F(Legibility, FindsATextThatALaterObjectHides)
 {
     Load(R"(<image color="#18212e"/>
             <node name="page"><text name="t" font="40" w="400" h="80">Covered text</text>
@@ -65,12 +65,23 @@ TEST_F(Legibility, FindsATextThatALaterObjectOfItsPageHides)
     EXPECT_THAT(test::LegibilityFaults(), IsEmpty());
 }
 
-TEST_F(Legibility, AWindowOverAnotherPageCoversNothing)
+TEST_F(Legibility, AWindowCoversNothingButWhatIsInItCanBeCovered)
 {
     Load(
         R"(<image color="#18212e"/><node name="page"><text name="t" font="40" w="400" h="80">Under a window</text></node>
-            <image name="window" color="#243042" x="140" w="160" h="100"/>)");
-    EXPECT_THAT(test::LegibilityFaults(), IsEmpty());
+            <image name="notice" color="#243042" y="300" w="160" h="100"/>
+            <image name="window" tag="window" color="#243042" x="140" w="160" h="100">
+              <text name="t" font="40" w="400" h="80">In the window</text>
+              <image name="cover" color="#33435b" x="100" w="100" h="100"/>
+            </image>)");
+    EXPECT_THAT(test::LegibilityFaults(),
+                ElementsAre(MatchesRegex("covered [0-9]+%\t/Canvas/window/t\tIn the window")));
+
+    // Anything else that lies over a page, such as a notice, hides its texts by mistake.
+    At("notice").SetY(0);
+    EXPECT_THAT(test::LegibilityFaults(),
+                ElementsAre(MatchesRegex("covered [0-9]+%\t/Canvas/page/t\tUnder a window"),
+                            MatchesRegex("covered [0-9]+%\t/Canvas/window/t\tIn the window")));
 }
 
 TEST_F(Legibility, FindsATextThatAMaskCutsButNotOneScrolledPartlyOutOfView)
