@@ -31,6 +31,8 @@ public:
     unsigned char* Pixels() const;
     int Stride() const;
     std::string ToPng() const;
+    /// How many times the last `Draw` painted an item, whether drawn or copied from its raster.
+    std::size_t ItemsPainted() const;
     /// The memory that its rasterised pictures take.
     std::size_t CachedBytes() const;
 
