@@ -226,7 +226,8 @@ public:
             least = std::min(least, *quantile);
         }
         if (least < LEAST_CONTRAST && !InDimmedControl(node))
-            faults.push_back("contrast " + base::Fixed(least, 1) + "\t" + ScreenLine(object));
+            // Cut, not rounded, to a tenth, so that a fault never reads as the bar it misses.
+            faults.push_back("contrast " + base::Fixed(std::floor(least * 10) / 10, 1) + "\t" + ScreenLine(object));
         return faults;
     }
 
