@@ -144,7 +144,13 @@ TEST(Digging, TheLastCellLeadsToANewShaft)
         player.Expect(Mine("cells/LvlText"), ": 2\n+¢ x1.025");
         EXPECT_NEAR(pagemine_besttime, 503, 1);
         EXPECT_EQ(storage.count, 1);
+        EXPECT_FALSE(files::Exists(MINE_PATH_FILE)) << "the finished shaft's file goes, and the new one waits";
         player.Tap(ShaftCell(186));
+        EXPECT_EQ(storage.count, 2);
+        player.Wait(ONE_DIG);
+        Leave(player);
+        storage = {};
+        Load();
         EXPECT_EQ(storage.count, 2);
     });
 }

@@ -170,8 +170,7 @@ void LvlUp()
 
     SettleShaft();
     ClearShaftView();
-    StartNewShaft();
-    Save();
+    ReplaceFinishedShaft();
     ShowShaft();
     Sound(soundStartup2);
 }
