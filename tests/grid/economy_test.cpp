@@ -44,6 +44,9 @@ TEST(Sales, FollowTheLinePowerSecondBySecond)
         Draw({25, 27}, {"1>T"});
         Simulate(8);
         EXPECT_EQ(playerCash, 2u);
+        // A change of nothing clears the income until the next second writes it again.
+        AddPowerLinePower(0);
+        EXPECT_EQ(varlist::textCashAdd.GetText(), "+¢0/h");
         Simulate(52);
         EXPECT_EQ(playerCash, 22u);
         EXPECT_EQ(lvlup_soldEnergyWh, 165780u);

@@ -206,7 +206,7 @@ TEST(ExportWindow, ACodeIsSpelledOutAndTheServicesTextsAreNotMarkup)
     });
 }
 
-TEST(Settings, EveryOptionSurvivesARestartButTheGameStartsInItsWindow)
+TEST(Settings, EveryOptionSurvivesARestart)
 {
     test::Device device;
     device.Run([](Player& player) {
@@ -223,10 +223,15 @@ TEST(Settings, EveryOptionSurvivesARestartButTheGameStartsInItsWindow)
         EXPECT_TRUE(theGame::crosshair);
         EXPECT_EQ(quickaccess, QUICKACCESS_OFF);
         EXPECT_EQ(moveautoconnect, 1);
-        EXPECT_FALSE(host::fullScreen);
-        EXPECT_TRUE(pageHelp_button_navigationbar.Child(0).Active());
+        EXPECT_TRUE(host::fullScreen);
+        EXPECT_FALSE(pageHelp_button_navigationbar.Child(0).Active());
         EXPECT_FALSE(pageHelp_button_crosshair.Child(0).Active());
         EXPECT_FALSE(pageHelp_button_quickaccess[2].Interactable());
+        Tap(player, "Settings/Node/button_navigationbar");
+    });
+    device.Run([](Player&) {
+        EXPECT_FALSE(host::fullScreen);
+        EXPECT_TRUE(pageHelp_button_navigationbar.Child(0).Active());
     });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/debug_log.h"
 #include "platform/resources.h"
 #include "ui/lang/language_text.h"
+#include "ui/lang/own_words.h"
 #include "ui/lang/tables.h"
 
 #include <fmt/core.h>
@@ -84,6 +85,7 @@ void LoadLanguage(int lang)
             return *std::move(text);
         throw std::runtime_error(file + " is missing");
     });
+    ui::LoadOwnWords(lang);
 }
 
 void LoadLanguagesSPECIAL()
