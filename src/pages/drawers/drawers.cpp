@@ -1,5 +1,6 @@
 #include "pages/drawers/drawers.h"
 
+#include "base/numeric.h"
 #include "game/effects/board_overlays.h"
 #include "game/input/board_press.h"
 #include "game/loop/frame_loop.h"
@@ -107,8 +108,7 @@ std::array drawers{
 /// Moves an object one step along x. True once it is there.
 bool StepTowards(scene::Object object, float target, float step)
 {
-    const float x = object.Position().x;
-    const float next = x < target ? std::min(x + step, target) : std::max(x - step, target);
+    const float next = base::StepTowards(object.Position().x, target, step);
     object.SetX(next);
     return next == target;
 }
