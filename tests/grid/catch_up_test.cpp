@@ -177,7 +177,7 @@ TEST(TimeAway, SalesAfterALevelUpMeetTheNewLevelsDemand)
     });
     absence.ReturnAfter(DAY_SECONDS + 4 * HOUR_SECONDS, [](Player&) {
         EXPECT_NEAR(helplvlupScript::LoadLastDaysFinalReportStorage().at(1).soldEnergyWh, 380'250'000, 10);
-        EXPECT_THAT(FindElementByType(NOTIFY_BLANK_YELLOW)->descText, HasSubstr("24"));
+        EXPECT_THAT(FindElementByType(NOTIFY_CONTROLLER_WAS_OFF)->descText, HasSubstr("24"));
         EXPECT_TRUE(varlist::pageReport_resultText[0].Active());
         EXPECT_EQ(ErrorLog(), "");
     });

@@ -1,7 +1,7 @@
 #include "fixture.h"
+#include "game/loop/frame_loop.h"
 #include "grid/economy/money.h"
 #include "notify/hints.h"
-#include "game/loop/frame_loop.h"
 #include "notify/quests/quests.h"
 #include "pages/palette/palette_objects.h"
 #include "pages/top_panel/main_info_objects.h"
@@ -157,9 +157,9 @@ TEST(NotificationDrawer, RewardsPayOnceAndNeverANegativeAmount)
     PlayFreely([](Player& player) {
         const std::uint64_t cash = theGame::playerCash;
         AddElement(NOTIFY_QUEST_REWARD, "", "reward", 200);
-        AddElement(NOTIFY_QUEST_REWARD_LBLUE, "", "damaged", -5);
+        AddElement(NOTIFY_PLAY_TIME_REWARD, "", "damaged", -5);
         PressRowButton(player, NOTIFY_QUEST_REWARD);
-        PressRowButton(player, NOTIFY_QUEST_REWARD_LBLUE);
+        PressRowButton(player, NOTIFY_PLAY_TIME_REWARD);
         EXPECT_EQ(theGame::playerCash, cash + 200);
         EXPECT_EQ(AllTypes(), Types{});
         EXPECT_EQ(buttonScript::moveNotifyState, 1);
@@ -178,14 +178,31 @@ TEST(NotificationDrawer, AQuestsButtonShowsTheWay)
     };
     using namespace varlist;
     const Hint hints[]{
-        {NOTIFY_QUEST_002_MOVE_BUILDING, pageAdd_moveBlink, true, [] { return pageAdd_button_move; }, {0.1f, 0.1f},
+        {NOTIFY_QUEST_002_MOVE_BUILDING,
+         pageAdd_moveBlink,
+         true,
+         [] { return pageAdd_button_move; },
+         {0.1f, 0.1f},
          {0.12f, 0.12f}},
         {NOTIFY_QUEST_010_BUY_DIESEL, pageAdd_add16Blink, true, [] { return pageAdd_add[16]; }, {1, 1}, {1.25f, 1.25f}},
-        {NOTIFY_QUEST_011_DISTRIBUTION, pageAdd_add18Blink, true, [] { return pageAdd_add[18]; }, {1, 1}, {1.25f, 1.25f}},
-        {NOTIFY_QUEST_022_POWER_120MW, upPanelupprodtowerparentBlink, false,
-         [] { return upPanel_up_prod_tower.Parent(); }, {1, 1}, {1.1f, 1}},
-        {NOTIFY_QUEST_037_LINE_POWER, upPanelupprodcontrollerBlink, false,
-         [] { return upPanel_up_controller_prod.Parent(); }, {1, 1}, {1.1f, 1}},
+        {NOTIFY_QUEST_011_DISTRIBUTION,
+         pageAdd_add18Blink,
+         true,
+         [] { return pageAdd_add[18]; },
+         {1, 1},
+         {1.25f, 1.25f}},
+        {NOTIFY_QUEST_022_POWER_120MW,
+         upPanelupprodtowerparentBlink,
+         false,
+         [] { return upPanel_up_prod_tower.Parent(); },
+         {1, 1},
+         {1.1f, 1}},
+        {NOTIFY_QUEST_037_LINE_POWER,
+         upPanelupprodcontrollerBlink,
+         false,
+         [] { return upPanel_up_controller_prod.Parent(); },
+         {1, 1},
+         {1.1f, 1}},
     };
     for (const Hint& hint : hints) {
         PlayFreely([&](Player& player) {
