@@ -13,6 +13,7 @@
 #include "notify/maintenance/maintenance_drawer.h"
 #include "persistence/online/web_request.h"
 #include "persistence/rewards/premium_packs.h"
+#include "persistence/save/save_writer.h"
 #include "platform/audio.h"
 #include "platform/clocks.h"
 #include "platform/debug_log.h"
@@ -58,6 +59,7 @@ constexpr std::array FRAME_STEPS{
     FrameStep{"scene", scene::Update},
     FrameStep{"screen capture", host::FinishCaptures},
     FrameStep{"sound", audio::Update},
+    FrameStep{"requested save", theGame::SaveIfRequested},
 };
 
 void EndOfCallback()

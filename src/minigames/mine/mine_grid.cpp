@@ -1,5 +1,6 @@
 #include "minigames/mine/mine_grid.h"
 
+#include "minigames/mine/finds/bomb.h"
 #include "persistence/log/error_log.h"
 #include "persistence/record/record.h"
 #include "platform/files.h"
@@ -49,8 +50,10 @@ StorageMine FromRecord(const record::Object& stored)
     shaft.count = MAX_ELEMENTS - static_cast<int>(std::ranges::count(shaft.cell, CELL_TYPE_HIDDEN));
     if (shaft.count == 0)
         throw record::Error("the shaft has no cell to dig from");
-    if (shaft.count != stored.Get<int>("count"))
+    if (shaft.count != stored.Get<int>("count")) {
         theGame::ToLog("[error] at (0xC8)");
+        need_save = true; // so that the count is repaired in the file too
+    }
     return shaft;
 }
 
@@ -124,8 +127,13 @@ void Save()
 {
     if (!need_save)
         return;
+    std::vector<int> cells(storage.cell.begin(), storage.cell.end());
+    // A bomb that burns is stored as it was before it was lit: a game that is left now will not see the blast.
+    const bool bombBurns = explosion_timer != 0 && explosion_idx >= 0 && explosion_idx < MAX_ELEMENTS;
+    if (bombBurns)
+        cells[explosion_idx] = CELL_TYPE_BOMB;
     record::Object stored(STORAGE_CLASS);
-    stored.Add("cell", std::vector<int>(storage.cell.begin(), storage.cell.end())).Add("count", storage.count);
+    stored.Add("cell", std::move(cells)).Add("count", storage.count);
     std::string bytes;
     try {
         bytes = record::Serialize(stored);
@@ -135,7 +143,8 @@ void Save()
     }
     try {
         files::WriteAll(MINE_PATH_FILE, bytes);
-        need_save = false;
+        // Until the blast, the file holds the bomb and the shaft an opened cell.
+        need_save = bombBurns;
     } catch (const files::Error& error) {
         // The step reached: 1 when the file cannot be made, 2 when the record cannot go into it, 3 when it cannot
         // take the old file's place.
