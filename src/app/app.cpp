@@ -24,6 +24,7 @@
 #include "platform/input.h"
 #include "platform/preferences.h"
 #include "platform/scene/scene.h"
+#include "ui/lang/loader.h"
 #include "ui/objects/registry.h"
 
 #include <array>
@@ -84,6 +85,8 @@ void Launch(const Settings& settings)
     theGame::VERSION_STABLE = !device::info.developmentBuild;
     for (const auto start : START_CALLBACKS)
         start();
+    if (device::info.developmentBuild)
+        varlist::LoadLanguagesSPECIAL();
     EndOfCallback();
 }
 

@@ -5,6 +5,8 @@
 #include "grid/board.h"
 #include "grid/cell_types.h"
 #include "grid/economy/money.h"
+#include "grid/timer/second_timer.h"
+#include "notify/tutorial/tutorial_arrow.h"
 #include "notify/tutorial/tutorial_targets.h"
 #include "persistence/log/error_log.h"
 #include "persistence/prefs_cache.h"
@@ -12,6 +14,12 @@
 #include "persistence/save/save_writer.h"
 #include "platform/files.h"
 #include "support/boards.h"
+#include "ui/navigation/pages.h"
+#include "ui/objects/screen_objects.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
 
 using namespace notifyScript;
 using namespace theGame;
@@ -34,6 +42,45 @@ TEST(Tutorial, LeavingAPurchaseStartsItOver)
             TutorialPaletteOpened();
             EXPECT_EQ(tutorial_status, c.onPalette) << c.status;
         }
+    });
+}
+
+TEST(Tutorial, TheArrowPointsOnlyWhereTheStepAsks)
+{
+    Play([](Player& player) {
+        player.Wait(6);
+        const Vec2 paletteButton = varlist::pageAdd_openbutton.LocalToCanvas();
+        struct Case {
+            int status, page;
+            std::optional<Vec2> arrow; ///< where it stands, on even seconds; none when it is hidden
+        };
+        const Case cases[]{
+            {TUTORIAL_OPEN_PALETTE, PAGE_HELP, paletteButton + Vec2{145, 145}},
+            {TUTORIAL_REOPEN_PALETTE, PAGE_MAIN, paletteButton + Vec2{145, 145}},
+            {TUTORIAL_OPEN_DESCRIPTION, PAGE_BUILD, paletteButton + Vec2{145, 145}},
+            {TUTORIAL_CLOSE_DESCRIPTION, PAGE_BUILD, std::nullopt},
+            {TUTORIAL_BUY_GENERATOR, PAGE_BUILD, paletteButton + Vec2{50, 150}},
+            {TUTORIAL_OPEN_TOP_PANEL, PAGE_MAIN, std::nullopt},
+            {TUTORIAL_CLOSE_TOP_PANEL, PAGE_MAIN, std::nullopt},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.status);
+            tutorial_status = c.status;
+            activePage = c.page;
+            GlobalTimer_evenframe = true;
+            UpdateTutorialArrow();
+            ASSERT_EQ(varlist::tutorialArrow.Active(), c.arrow.has_value());
+            if (c.arrow) {
+                EXPECT_EQ(varlist::tutorialArrow.Position(), *c.arrow);
+            }
+        }
+        // Beside the palette button it points down to the right, at the buy button, and stands still.
+        const Vec2 towards = Vec2{1000, -1000} - (paletteButton + Vec2{50, 150});
+        const double turn = std::atan2(towards.y, towards.x) * 180 / std::numbers::pi - 90;
+        EXPECT_NEAR(std::remainder(varlist::tutorialArrow.Rotation() - turn, 360), 0, 1e-3);
+        GlobalTimer_evenframe = false;
+        UpdateTutorialArrow();
+        EXPECT_EQ(varlist::tutorialArrow.Position(), (paletteButton + Vec2{50, 150}));
     });
 }
 
