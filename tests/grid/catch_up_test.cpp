@@ -117,7 +117,7 @@ TEST(TimeAway, IsSplitAtTheLevelUpHourAndBothReportsSurviveAPause)
     absence.ReturnAfter(4 * HOUR_SECONDS, [](Player& player) {
         EXPECT_EQ(playerLvl, 2);
         EXPECT_EQ(playerCash, 95911u);
-        EXPECT_EQ(helplvlupScript::LoadLastDaysFinalReportStorage().at(0).date, "2025-03-10 05:00:00");
+        EXPECT_EQ(helplvlupScript::LoadLastDaysFinalReportStorage().at(0).date, "3/10/2025 05:00:00");
         player.Wait(2);
         player.Pause(3);
         EXPECT_EQ(MainSheet("field1/prodCash"), "¢38.87k");
