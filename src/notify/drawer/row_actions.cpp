@@ -120,9 +120,9 @@ void WatchAdvert(const G_element& row)
         DeleteElement(row.row, true);
 }
 
-constexpr ButtonLook LOCATE{"icons/target", "SHOW"};
-constexpr ButtonLook SHOW{"icons/eye", "SHOW"};
-constexpr ButtonLook COLLECT{"icons/coins", "COLLECT"};
+constexpr ButtonLook LOCATE{"icons/target", "notify_show"};
+constexpr ButtonLook SHOW{"icons/eye", "notify_show"};
+constexpr ButtonLook COLLECT{"icons/coins", "notify_collect"};
 
 struct Action {
     NotifyType type;
@@ -143,9 +143,9 @@ constexpr Action ACTIONS[] = {
     {NOTIFY_QUEST_022_POWER_120MW, SHOW, [](const G_element&) { PointIntoMainInfo(upPanelupprodtowerparentBlink); }},
     {NOTIFY_QUEST_029_POWER_250MW, SHOW, [](const G_element&) { PointIntoMainInfo(upPanelupprodtowerparentBlink); }},
     {NOTIFY_QUEST_037_LINE_POWER, SHOW, [](const G_element&) { PointIntoMainInfo(upPanelupprodcontrollerBlink); }},
-    {NOTIFY_HARDQUIT, {"icons/info", "MORE"}, ExplainSafeExit},
-    {NOTIFY_ENERGYBAR, {"icons/bolt_filled", "USE"}, ChooseEnergyPack},
-    {NOTIFY_AD_CASH_REWARD, {"icons/video", "WATCH"}, WatchAdvert},
+    {NOTIFY_HARDQUIT, {"icons/info", "notify_more"}, ExplainSafeExit},
+    {NOTIFY_ENERGYBAR, {"icons/bolt_filled", "notify_use"}, ChooseEnergyPack},
+    {NOTIFY_AD_CASH_REWARD, {"icons/video", "notify_watch"}, WatchAdvert},
     {NOTIFY_CLUE_001, SHOW, [](const G_element&) { imageDisplayerScript::OpenImage(); }},
 };
 

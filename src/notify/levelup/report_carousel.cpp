@@ -14,6 +14,7 @@
 #include "persistence/clock/game_clock.h"
 #include "platform/input.h"
 #include "platform/scene/widgets.h"
+#include "ui/lang/own_words.h"
 #include "ui/sound.h"
 
 #include <fmt/core.h>
@@ -111,7 +112,7 @@ void FillStrip()
         theGame::BuildUpPanel(); // copies the top panel's bars over
     else
         LoadReport(report);
-    pageHelpLvlup_Node_DayName.SetText(ShowsToday() ? "Today" : notifyScript::DayTitle(report.day));
+    pageHelpLvlup_Node_DayName.SetText(ShowsToday() ? ui::Words("levelup_today") : notifyScript::DayTitle(report.day));
     pageHelpLvlup_Node_ref_time.Child(0).SetColor(ShowsToday() ? standard_bar_color : colors::BLACK);
     ShowVerdict(report);
     UpdateFullBarButton();

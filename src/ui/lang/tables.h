@@ -67,12 +67,6 @@ constexpr int G_LANG_NO = 118;
 constexpr int G_LANG_ALL = 115;
 constexpr int G_LANG_PERMIT_QUICK_ACCESS = 127;
 
-/// The credits, the same in every language.
-constexpr const char* G_LANG_HELP_desc_AUTHOR =
-    "<size=44><b>Gridwright</b></size>\n<i>Made by the Gridwright team</i>\n\n"
-    "Found something that does not work? Please tell us on the <color=orange>bug-report page</color>.\n\n"
-    "If you enjoy the game, a rating in the store helps others find it. Thank you for playing!";
-
 } // namespace varlist
 
 namespace theGame {
