@@ -160,9 +160,9 @@ TEST(NotificationDrawer, RewardsPayOnceAndNeverANegativeAmount)
     PlayFreely([](Player& player) {
         const std::uint64_t cash = theGame::playerCash;
         AddElement(NOTIFY_QUEST_REWARD, "", "reward", 200);
-        AddElement(NOTIFY_QUEST_REWARD_LBLUE, "", "damaged", -5);
+        AddElement(NOTIFY_PLAY_TIME_REWARD, "", "damaged", -5);
         PressRowButton(player, NOTIFY_QUEST_REWARD);
-        PressRowButton(player, NOTIFY_QUEST_REWARD_LBLUE);
+        PressRowButton(player, NOTIFY_PLAY_TIME_REWARD);
         EXPECT_EQ(theGame::playerCash, cash + 200);
         EXPECT_EQ(AllTypes(), Types{});
         EXPECT_EQ(buttonScript::moveNotifyState, 1);

@@ -18,7 +18,6 @@ using namespace varlist;
 namespace {
 
 constexpr int TEXT_SUNLIGHT = 14;
-constexpr int TEXT_LEVEL_UP = 40;
 
 /// The gaps above and below a topic's text, together.
 constexpr float TOPIC_MARGINS = 40;
@@ -53,7 +52,7 @@ void theGame::BuildHelpContentButtons()
     const auto& labels = pageHelp_NodeHelp_content_buttons_button_text;
     for (int topic = 0; topic < G_LANG_HELP_title.Size(); ++topic)
         labels.at(topic).SetText(G_LANG_HELP_title[topic]);
-    labels.back().SetText(G_LANG[TEXT_LEVEL_UP]);
+    labels.back().SetText(G_LANG[G_LANG_LEVEL_UP]);
     pageHelp_sunlight_text.SetText(utf8::Upper(G_LANG[TEXT_SUNLIGHT]) + ":");
 }
 

@@ -136,7 +136,7 @@ constexpr Action ACTIONS[] = {
     {NOTIFY_STATION_DAMAGE, LOCATE, ShowCell},
     {NOTIFY_BATTERY_DAMAGE, LOCATE, ShowCell},
     {NOTIFY_QUEST_REWARD, COLLECT, PayReward},
-    {NOTIFY_QUEST_REWARD_LBLUE, COLLECT, PayReward},
+    {NOTIFY_PLAY_TIME_REWARD, COLLECT, PayReward},
     {NOTIFY_QUEST_002_MOVE_BUILDING, SHOW, [](const G_element&) { PointIntoPalette(pageAdd_moveBlink); }},
     {NOTIFY_QUEST_010_BUY_DIESEL, SHOW, [](const G_element&) { PointAtPaletteEntry(pageAdd_add16Blink); }},
     {NOTIFY_QUEST_011_DISTRIBUTION, SHOW, PointAtDistributionStation},

@@ -10,6 +10,7 @@
 #include "notify/notification_text.h"
 #include "pages/phrases.h"
 #include "pages/top_panel/main_info.h"
+#include "persistence/clock/date_fields.h"
 #include "persistence/clock/game_clock.h"
 #include "platform/input.h"
 #include "platform/scene/widgets.h"
@@ -64,9 +65,9 @@ bool ShowsToday()
 
 std::string LocalDateText(const std::string& utc)
 {
-    const std::optional<base::DateTime> date = base::DateTime::FromText(utc);
+    const std::optional<base::DateTime> date = theGame::ParseCultureDateText(utc);
     const std::int64_t offset = std::int64_t{theGame::utc_offset_hour} * base::SECONDS_PER_HOUR;
-    return date ? date->PlusSeconds(offset).ToText() : utc + " UTC";
+    return date ? theGame::CultureDateText(date->PlusSeconds(offset)) : utc + " UTC";
 }
 
 void LoadReport(const DayReport& report)

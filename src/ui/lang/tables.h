@@ -55,8 +55,11 @@ constexpr int G_LANG_TEXTROLL_ADD_WIRE = 4;
 constexpr int G_LANG_TEXTROLL_BUILD = 5;
 
 // Entries of G_LANG that many screens share.
+constexpr int G_LANG_ENERGY_SOLD = 27;
+constexpr int G_LANG_LEVEL_UP = 40;
 constexpr int G_LANG_LEVEL = 41;
 constexpr int G_LANG_DAY = 42;
+constexpr int G_LANG_DEMAND = 83;
 constexpr int G_LANG_EMPTY = 96;
 constexpr int G_LANG_NOT_ENOUGH_POINTS = 68;
 constexpr int G_LANG_YES = 117;
