@@ -21,7 +21,8 @@ namespace {
 {
     // The reason comes first: some callers keep only the start of the message.
     const bool full = code == ENOSPC || code == EDQUOT;
-    throw Error(std::string(full ? "disk full" : std::strerror(code)) + ": cannot " + std::string(action) + " " + path);
+    throw Error(std::string(full ? "disk full" : std::strerror(code)) + ": cannot " + std::string(action) + " " + path,
+                std::string(action));
 }
 
 class OpenFile {
@@ -247,6 +248,15 @@ void BeginBatch(int number)
     for (const std::string& held : HeldFiles())
         if (held.ends_with(carried))
             Move(held, held.substr(0, held.size() - carried.size()) + batchEnding);
+}
+
+void Discard(const std::string& path)
+{
+    if (batchEnding.empty())
+        return;
+    const std::string held = path + batchEnding;
+    if (::unlink(held.c_str()) != 0 && errno != ENOENT)
+        Fail("delete", held, errno);
 }
 
 void FinishBatch(int number)

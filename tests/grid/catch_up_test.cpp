@@ -23,6 +23,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 using namespace theGame;
 using namespace test;
 using namespace notifyScript;
@@ -115,7 +117,7 @@ TEST(TimeAway, IsSplitAtTheLevelUpHourAndBothReportsSurviveAPause)
     absence.ReturnAfter(4 * HOUR_SECONDS, [](Player& player) {
         EXPECT_EQ(playerLvl, 2);
         EXPECT_EQ(playerCash, 95911u);
-        EXPECT_EQ(helplvlupScript::LoadLastDaysFinalReportStorage().at(0).date, "2025-03-10 05:00:00");
+        EXPECT_EQ(helplvlupScript::LoadLastDaysFinalReportStorage().at(0).date, "3/10/2025 05:00:00");
         player.Wait(2);
         player.Pause(3);
         EXPECT_EQ(MainSheet("field1/prodCash"), "¢38.87k");
@@ -175,7 +177,7 @@ TEST(TimeAway, SalesAfterALevelUpMeetTheNewLevelsDemand)
     });
     absence.ReturnAfter(DAY_SECONDS + 4 * HOUR_SECONDS, [](Player&) {
         EXPECT_NEAR(helplvlupScript::LoadLastDaysFinalReportStorage().at(1).soldEnergyWh, 380'250'000, 10);
-        EXPECT_THAT(FindElementByType(NOTIFY_BLANK_YELLOW)->descText, HasSubstr("24"));
+        EXPECT_THAT(FindElementByType(NOTIFY_CONTROLLER_WAS_OFF)->descText, HasSubstr("24"));
         EXPECT_TRUE(varlist::pageReport_resultText[0].Active());
         EXPECT_EQ(ErrorLog(), "");
     });
@@ -213,12 +215,23 @@ TEST(TimeAway, ChargeAndBurntFuelAreSaved)
 TEST(TimeAway, TowerBatteriesTakeTheSurplusAndTheRestIsLost)
 {
     Absence absence("12:00:00", [] { Draw({25, 28}, {" bbb", "G>Tb", " bbb"}); });
-    absence.ReturnAfter(4 * HOUR_SECONDS, [](Player&) {
+    absence.ReturnAfter(4 * HOUR_SECONDS, [](Player& player) {
         EXPECT_EQ(Cell(26, 28).c_var, BATTERY_CAPACITY_WATT_HOURS);
         EXPECT_EQ(Cell(26, 28).c_type, CELL_TYPE_BATTERY);
         EXPECT_NEAR(lvlup_lostEnergyWh, (995'000 - 755'000 - 7 * 21'000) * 1000.0, 20'000);
         EXPECT_TRUE(varlist::pageReport_resultText[3].Active());
         EXPECT_EQ(MainSheet("field1/ProdRange"), "248.75MW - 248.75MW");
+
+        // On the open page the raised warning blinks by the half second, and no other comes up with it.
+        player.Do("wait 7\ntap upPanel/button_report\nwait 1\nhidden pageReport/TextOk");
+        std::set<bool> seen;
+        for (int half = 0; half < 4; ++half) {
+            player.Wait(0.5);
+            seen.insert(varlist::pageReport_resultText[3].Active());
+            for (int line = 0; line < 3; ++line)
+                EXPECT_FALSE(varlist::pageReport_resultText.at(line).Active()) << line;
+        }
+        EXPECT_EQ(seen.size(), 2u);
     });
 }
 

@@ -10,7 +10,9 @@
 #include "notify/notifications.h"
 #include "notify/saved_ints.h"
 #include "pages/drawers/rewards.h"
+#include "persistence/record/record.h"
 #include "platform/files.h"
+#include "platform/scene/widgets.h"
 #include "ui/messages/critical_window.h"
 
 using namespace mineScript;
@@ -65,6 +67,8 @@ TEST(Digging, NeedsADugNeighbourQueuesTapsAndIsUndoneByLeaving)
         player.Tap(ShaftCell(187));
         player.Tap(ShaftCell(148));
         player.Expect(Mine("cells/TotalCount"), "1, +1 (max 1 queue)");
+        EXPECT_EQ(test::Lookup(Mine("cells/Node/Node/cells/late")).Scale(), Vec2(0.25f, 0.25f))
+            << "the queued tap's marker";
         player.Wait(ONE_DIG);
         EXPECT_TRUE(IsBeingDrilled(148));
         EXPECT_EQ(storage.cell[187], CELL_TYPE_HIDDEN);
@@ -123,8 +127,14 @@ TEST(Digging, ABoosterTakenMidwayEndsTheDigAndRunsOut)
 TEST(Digging, TheDepthFollowsTheScrollBothWays)
 {
     PlayMine({{186, CELL_TYPE_EMPTY}}, [](Player& player) {
-        player.Do("tap " + ShaftCell(36) + "\nwait 0.2\nexpect " + Mine("cells/Meters") + " 1850m");
+        player.Do("tap " + ShaftCell(36) + "\nwait 0.2");
+        pageMine_Node.ScrollView().SetVerticalPosition(0);
+        player.Do("wait 0.1\nexpect " + Mine("cells/Meters") + " 1850m");
         player.Do("tap " + ShaftCell(0) + "\nwait 0.2\nexpect " + Mine("cells/Meters") + " 492m");
+
+        pageMine_Node.ScrollView().SetVerticalPosition(1 - 508.7f / 1358);
+        player.Wait(0.1);
+        player.Expect(Mine("cells/Meters"), "1000m"); // whole metres, not rounded
     });
 }
 
@@ -144,7 +154,13 @@ TEST(Digging, TheLastCellLeadsToANewShaft)
         player.Expect(Mine("cells/LvlText"), ": 2\n+¢ x1.025");
         EXPECT_NEAR(pagemine_besttime, 503, 1);
         EXPECT_EQ(storage.count, 1);
+        EXPECT_FALSE(files::Exists(MINE_PATH_FILE)) << "the finished shaft's file goes, and the new one waits";
         player.Tap(ShaftCell(186));
+        EXPECT_EQ(storage.count, 2);
+        player.Wait(ONE_DIG);
+        Leave(player);
+        storage = {};
+        Load();
         EXPECT_EQ(storage.count, 2);
     });
 }
@@ -184,6 +200,59 @@ TEST(Bomb, IsNotLostWhenTheWindowCloses)
     device.Run([](Player&) {
         Load();
         EXPECT_EQ(storage.cell[185], CELL_TYPE_BOMB);
+    });
+}
+
+TEST(Bomb, IsNotLostWhenTheGameIsKilledWhileMinimised)
+{
+    Device device;
+    device.Run([](Player& player) {
+        Arrive(player);
+        OpenMine(player, {{185, CELL_TYPE_BOMB}, {186, CELL_TYPE_EMPTY}});
+        player.Tap(Find(185));
+        player.Pause(60);
+        player.Kill();
+    });
+    device.Run([](Player& player) {
+        Load();
+        EXPECT_EQ(storage.cell[185], CELL_TYPE_BOMB);
+        // Played to its end, the bomb's shaft is the one that is kept.
+        Arrive(player);
+        OpenGame(player, "mine");
+        player.Tap(Find(185));
+        player.Wait(6);
+        Leave(player);
+        player.Kill();
+    });
+    device.Run([](Player&) {
+        Load();
+        EXPECT_EQ(storage.cell[185], CELL_TYPE_TAKEN);
+        EXPECT_NE(storage.cell[187], CELL_TYPE_HIDDEN) << "dug by the blast";
+    });
+}
+
+TEST(Digging, ACountThatDisagreesWithTheCellsIsRepairedInTheFileToo)
+{
+    Device device;
+    device.Prepare([] {
+        std::vector<int> cells(MAX_ELEMENTS, CELL_TYPE_HIDDEN);
+        cells[START_CELL] = cells[START_CELL + 1] = CELL_TYPE_EMPTY;
+        record::Object shaft("StorageMine");
+        shaft.Add("cell", cells).Add("count", 7);
+        record::Write(files::PathOf("mine0.sv"), shaft);
+    });
+    for (int run = 0; run < 2; ++run) {
+        device.Run([](Player& player) {
+            Arrive(player);
+            OpenGame(player, "mine");
+            EXPECT_EQ(storage.count, 2);
+            Leave(player);
+        });
+    }
+    device.Prepare([] {
+        EXPECT_EQ(record::Read(files::PathOf("mine0.sv"), "StorageMine").Get<int>("count"), 2);
+        const std::string log = files::ReadAll(files::PathOf("error_log.txt"));
+        EXPECT_EQ(log.find("(0xC8)"), log.rfind("(0xC8)")) << "repaired once, not at every start";
     });
 }
 

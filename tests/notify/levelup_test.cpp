@@ -3,14 +3,17 @@
 #include "grid/economy/money.h"
 #include "grid/progress/day.h"
 #include "grid/progress/level.h"
+#include "notify/levelup/day_report_file.h"
 #include "notify/levelup/levelup_help_objects.h"
 #include "notify/levelup/report_carousel.h"
 #include "notify/levelup/report_figures.h"
+#include "persistence/clock/date_fields.h"
 #include "persistence/clock/game_clock.h"
 #include "persistence/prefs_cache.h"
 #include "platform/files.h"
 #include "platform/scene/widgets.h"
 #include "ui/navigation/pages.h"
+#include "ui/sound.h"
 
 #include <fmt/core.h>
 
@@ -170,6 +173,34 @@ TEST(LevelUpHelp, TheCarouselBrowsesTheStoredDays)
     });
 }
 
+TEST(LevelUpHelp, ADayIsDatedInLocalTimeAsTheCultureWritesIt)
+{
+    Device device;
+    device.options.zoneOffset = 2 * 3600;
+    device.Run([](Player&) {
+        EndDay(1);
+        std::vector<DayReport> reports = LoadLastDaysFinalReportStorage();
+        EXPECT_TRUE(ParseCultureDateText(reports.back().date)) << reports.back().date;
+        // Written elsewhere on a 12-hour clock, and by an earlier build.
+        reports.push_back(reports.back());
+        reports.back().date = "3/7/2026 1:00:00 PM";
+        reports.push_back(reports.back());
+        reports.back().date = "2026-03-08 23:30:00";
+        WriteDayReports(STORAGE_PATH_FILE, reports);
+    });
+    device.Run([](Player& player) {
+        SkipTutorial(player);
+        GoToPage(player, PAGE_HELPLVLUP);
+        std::vector<std::string> shown;
+        for (int older = 0; older < 2; ++older) {
+            Tap(player, pageHelpLvlup_button_left);
+            shown.push_back(pageHelpLvlup_Node_ref_time_time.GetText());
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{"<i><size=50>* 3/9/2026 01:30:00 *</size></i>",
+                                                   "<i><size=50>* 3/7/2026 15:00:00 *</size></i>"}));
+    });
+}
+
 TEST(LevelUpHelp, TheFullScaleFitsTheLongestBar)
 {
     PlayFreely([](Player& player) {
@@ -183,6 +214,36 @@ TEST(LevelUpHelp, TheFullScaleFitsTheLongestBar)
         const scene::Object time = pageHelpLvlup_FullBarWindow.Find("time");
         EXPECT_NEAR(time.Slider().Max(), 150, 0.01);
         EXPECT_NEAR(time.Find("Image2").Position().x, time.Size().x / 6, 0.1);
+    });
+}
+
+TEST(LevelUpHelp, ASwitchTurnsTheOpenFullScaleWindowAloudAndTheActionsAtOnce)
+{
+    PlayFreely([](Player& player) {
+        for (int day = 0; day < 2; ++day) {
+            lvlup_soldEnergyWh = 5'940'000'000;
+            AppendDayReport(1, 0);
+        }
+        lvlup_soldEnergyWh = 0;
+        GoToPage(player, PAGE_HELPLVLUP);
+        const scene::Object setHour = pageHelpLvlup_Node_ref_button[DAY_BUTTON_SET_HOUR];
+        EXPECT_TRUE(setHour.Active());
+        SwitchButtonLeft();
+        EXPECT_FALSE(setHour.Active()) << "the actions go as the switch begins";
+        player.Wait(2);
+        Tap(player, pageHelpLvlup_Node_ref_button[DAY_BUTTON_FULL_SCALE]);
+        ASSERT_TRUE(pageHelpLvlup_FullBarWindow.Active());
+
+        const int opened = soundSelect1.PlayCount();
+        SwitchButtonLeft();
+        EXPECT_EQ(soundSelect1.PlayCount(), opened + 2) << "the switch's sound, then the window's";
+        player.Wait(2);
+        SwitchButtonRight();
+        EXPECT_EQ(soundSelect1.PlayCount(), opened + 3);
+        player.Wait(2);
+        SwitchButtonRight();
+        EXPECT_TRUE(setHour.Active());
+        EXPECT_TRUE(pageHelpLvlup_FullBarWindow.Active());
     });
 }
 

@@ -8,6 +8,7 @@
 #include "minigames/mine/mine_objects.h"
 #include "notify/saved_ints.h"
 #include "pages/phrases.h"
+#include "ui/effects/slide.h"
 #include "ui/sound.h"
 
 #include <fmt/core.h>
@@ -25,7 +26,8 @@ constexpr const char* STRING_STATS = "STATS";
 constexpr std::array ARROW_FRAMES{">  ", ">", "  >", ""};
 constexpr float SLIDE_SPEED = 2.5f;
 constexpr int FADE_STEPS = 25;
-constexpr float MISSING_GEM_ALPHA = 0.2f;
+/// A kind the player has none of: fainter than a count, yet legible on the card behind it.
+constexpr float MISSING_GEM_ALPHA = 0.65f;
 
 bool statsOpen = false;
 bool sliding = false;
@@ -155,9 +157,7 @@ void SlideStats()
 {
     if (!sliding)
         return;
-    const float moved = pageMine_statistic.Position().x + (statsOpen ? -SLIDE_SPEED : SLIDE_SPEED);
-    pageMine_statistic.SetX(std::clamp(moved, 0.0f, PAGE_MINE_WIDTH));
-    sliding = moved > 0 && moved < PAGE_MINE_WIDTH;
+    sliding = !ui::SlideX(pageMine_statistic, statsOpen ? 0 : PAGE_MINE_WIDTH, SLIDE_SPEED);
 }
 
 void FadeStatsButton()

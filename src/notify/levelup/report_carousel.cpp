@@ -10,9 +10,11 @@
 #include "notify/notification_text.h"
 #include "pages/phrases.h"
 #include "pages/top_panel/main_info.h"
+#include "persistence/clock/date_fields.h"
 #include "persistence/clock/game_clock.h"
 #include "platform/input.h"
 #include "platform/scene/widgets.h"
+#include "ui/lang/own_words.h"
 #include "ui/sound.h"
 
 #include <fmt/core.h>
@@ -63,9 +65,9 @@ bool ShowsToday()
 
 std::string LocalDateText(const std::string& utc)
 {
-    const std::optional<base::DateTime> date = base::DateTime::FromText(utc);
+    const std::optional<base::DateTime> date = theGame::ParseCultureDateText(utc);
     const std::int64_t offset = std::int64_t{theGame::utc_offset_hour} * base::SECONDS_PER_HOUR;
-    return date ? date->PlusSeconds(offset).ToText() : utc + " UTC";
+    return date ? theGame::CultureDateText(date->PlusSeconds(offset)) : utc + " UTC";
 }
 
 void LoadReport(const DayReport& report)
@@ -110,10 +112,8 @@ void FillStrip()
         theGame::BuildUpPanel(); // copies the top panel's bars over
     else
         LoadReport(report);
-    pageHelpLvlup_Node_DayName.SetText(ShowsToday() ? "Today" : notifyScript::DayTitle(report.day));
+    pageHelpLvlup_Node_DayName.SetText(ShowsToday() ? ui::Words("levelup_today") : notifyScript::DayTitle(report.day));
     pageHelpLvlup_Node_ref_time.Child(0).SetColor(ShowsToday() ? standard_bar_color : colors::BLACK);
-    for (const DayButton action : {DAY_BUTTON_ENERGY_PACK, DAY_BUTTON_LESS_CO2, DAY_BUTTON_SET_HOUR})
-        pageHelpLvlup_Node_ref_button[action].SetActive(ShowsToday());
     ShowVerdict(report);
     UpdateFullBarButton();
 }
@@ -125,6 +125,13 @@ void UpdateSwitchReportButtons()
     pageHelpLvlup_button_leftOutline.SetActive(hasOlder);
     pageHelpLvlup_button_right.SetActive(!ShowsToday());
     pageHelpLvlup_button_rightright.SetActive(currentReportIdx > 0);
+    // These change as the switch begins, while the strip still shows the day it leaves.
+    for (const DayButton action : {DAY_BUTTON_ENERGY_PACK, DAY_BUTTON_LESS_CO2, DAY_BUTTON_SET_HOUR})
+        pageHelpLvlup_Node_ref_button[action].SetActive(ShowsToday());
+    if (ShowsToday()) {
+        for (const scene::Object line : pageHelpLvlup_Node_ref_SuccessText)
+            line.Hide();
+    }
 }
 
 void SwitchTo(int index)
@@ -141,7 +148,7 @@ void SwitchTo(int index)
     SetScrollView(false);
     UpdateSwitchReportButtons();
     theGame::Sound(older ? soundSelect1 : soundSelect2);
-    RefreshFullBarWindow();
+    TurnFullBarWindow();
 }
 
 } // namespace

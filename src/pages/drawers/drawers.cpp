@@ -18,6 +18,7 @@
 #include "pages/store/manager_store.h"
 #include "pages/store/store_objects.h"
 #include "platform/scene/widgets.h"
+#include "ui/effects/slide.h"
 #include "ui/navigation/slides.h"
 #include "ui/objects/top_panel_frame_objects.h"
 #include "ui/sound.h"
@@ -46,6 +47,7 @@ struct Drawer {
     float travel;
     /// The drawer's own work once it has begun to open or to close.
     void (*toggled)(bool open);
+    DrawerRow row;
     /// Where the scene put it; known from its first opening on.
     std::optional<float> closedX = {};
 };
@@ -93,23 +95,15 @@ void MaintenanceToggled(bool open)
 enum DrawerId { STORE, CAPACITOR_MANAGER, REWARDS, GAMES, NOTIFICATIONS, MAINTENANCE };
 
 std::array drawers{
-    Drawer{upPanel_manager, moveManagerState, triggermoveManager, 3.618f, StoreToggled},
+    Drawer{upPanel_manager, moveManagerState, triggermoveManager, 3.618f, StoreToggled, DrawerRow::Lists},
     Drawer{upPanel_manager_capacitor, moveManagerCapacitorState, triggermoveManagerCapacitor, 2.4222f,
-           CapacitorManagerToggled},
-    Drawer{upPanel_rew, moveREWState, triggermoveREW, 3, RewardsToggled},
-    Drawer{upPanel_partGAMES, moveGAMESState, triggermoveGAMES, 3, [](bool) {}},
-    Drawer{upPanel_notify, moveNotifyState, triggermoveNotify, 3.618f, NotificationsToggled},
-    Drawer{upPanel_maintenance, moveMaintenanceState, triggermoveMaintenance, -4.01f, MaintenanceToggled},
+           CapacitorManagerToggled, DrawerRow::StorageAndRewards},
+    Drawer{upPanel_rew, moveREWState, triggermoveREW, 3, RewardsToggled, DrawerRow::StorageAndRewards},
+    Drawer{upPanel_partGAMES, moveGAMESState, triggermoveGAMES, 3, [](bool) {}, DrawerRow::GamesAndSwitch},
+    Drawer{upPanel_notify, moveNotifyState, triggermoveNotify, 3.618f, NotificationsToggled, DrawerRow::Lists},
+    Drawer{upPanel_maintenance, moveMaintenanceState, triggermoveMaintenance, -4.01f, MaintenanceToggled,
+           DrawerRow::Lists},
 };
-
-/// Moves an object one step along x. True once it is there.
-bool StepTowards(scene::Object object, float target, float step)
-{
-    const float x = object.Position().x;
-    const float next = x < target ? std::min(x + step, target) : std::max(x - step, target);
-    object.SetX(next);
-    return next == target;
-}
 
 /// A drawer is as opaque as it is far out.
 void Fade(Drawer& drawer)
@@ -144,8 +138,7 @@ void Toggle(DrawerId id)
 void Slide(Drawer& drawer)
 {
     const bool opening = drawer.trigger == SLIDE_IN;
-    const bool arrived =
-        StepTowards(drawer.object, drawer.closedX.value() + (opening ? drawer.travel : 0), DRAWER_STEP);
+    const bool arrived = ui::SlideX(drawer.object, drawer.closedX.value() + (opening ? drawer.travel : 0), DRAWER_STEP);
     Fade(drawer);
     if (arrived) {
         drawer.trigger = SLIDE_IDLE;
@@ -156,7 +149,7 @@ void Slide(Drawer& drawer)
 void SlideFastSwitch()
 {
     const float target = triggermoveFastSwitch == SLIDE_IN ? FAST_SWITCH_OPEN_X : FAST_SWITCH_CLOSED_X;
-    if (StepTowards(fastswitch_Node, target, FAST_SWITCH_STEP))
+    if (ui::SlideX(fastswitch_Node, target, FAST_SWITCH_STEP))
         triggermoveFastSwitch = SLIDE_IDLE;
 }
 
@@ -220,12 +213,12 @@ void ExpandFastSwitch()
 
 } // namespace buttonScript
 
-void theGame::StepDrawerSlides()
+void theGame::StepDrawerSlides(DrawerRow row)
 {
     for (Drawer& drawer : drawers) {
-        if (drawer.trigger != SLIDE_IDLE)
+        if (drawer.row == row && drawer.trigger != SLIDE_IDLE)
             Slide(drawer);
     }
-    if (triggermoveFastSwitch != SLIDE_IDLE)
+    if (row == DrawerRow::GamesAndSwitch && triggermoveFastSwitch != SLIDE_IDLE)
         SlideFastSwitch();
 }
