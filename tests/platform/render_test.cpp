@@ -2,7 +2,9 @@
 #include "platform/render/renderer.h"
 #include "platform/scene_fixture.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 using render::Renderer;
 
@@ -134,6 +136,33 @@ TEST_F(Rendering, AFadeOverTheWholeScreenPaintsOnlyTheVeilAgain)
     At("veil").SetActive(false);
     renderer.Draw();
     EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE));
+}
+
+TEST_F(Rendering, AZoomStretchesPicturesDrawnBeforeAndEndsSharp)
+{
+    Load("", R"(<sprite sprite="gras1" w="11" h="11" color="0.36 0.4 0.44 1"/><sprite sprite="coal1_1" y="1"/>)");
+    const auto meanDifference = [&] {
+        Renderer fresh(SIZE, Renderer::Pace::Exact);
+        fresh.Draw();
+        double sum = 0;
+        for (int y = 0; y < SIZE.height; ++y) {
+            for (int x = 0; x < 4 * SIZE.width; ++x)
+                sum += std::abs(renderer.Pixels()[y * renderer.Stride() + x] - fresh.Pixels()[y * fresh.Stride() + x]);
+        }
+        return sum / (4.0 * SIZE.width * SIZE.height);
+    };
+    scene::camera.size = 2;
+    renderer.Draw();
+    for (float size = 2.1f; size < 4; size += 0.1f) {
+        scene::camera.size = size;
+        ASSERT_FALSE(renderer.Draw().empty());
+        ASSERT_LT(meanDifference(), 2.0) << "at size " << size; // stretched, so a little softer
+    }
+    EXPECT_FALSE(renderer.ToPng() == render::CapturePng(SIZE));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150)); // the zoom has ended
+    EXPECT_FALSE(renderer.Draw().empty());
+    EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE));
+    EXPECT_TRUE(renderer.Draw().empty());
 }
 
 TEST_F(Rendering, TheRastersOfAZoomStayBounded)
