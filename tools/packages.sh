@@ -7,7 +7,7 @@ declare -A packages=(
           libsndfile1-dev libsqlite3-dev libcurl4-openssl-dev libpugixml-dev libfmt-dev ca-certificates
           fonts-inter fonts-jetbrains-mono fonts-noto-core fonts-wqy-microhei iso-flags-svg"
   [tests]="libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev"
-  [checks]="git clang-format xvfb xauth xdotool sqlite3"
+  [checks]="git clang-format xvfb xauth xdotool sqlite3 desktop-file-utils appstream"
   [fuzz]="clang libclang-rt-dev llvm"
 )
 

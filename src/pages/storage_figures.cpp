@@ -61,7 +61,7 @@ bool IsWorthSelling(Place place)
     return ChargeInKilowattHours(Cell(place).c_type, Cell(place).c_var) >= CAPACITOR_MIN_CAPTURE;
 }
 
-std::optional<std::int64_t> SecondsToFull(Place place)
+std::optional<std::int64_t> SecondsToFull(Place place, int leastBatteryInput)
 {
     const CellRecord& cell = Cell(place);
     const std::int64_t missing = std::int64_t{GetStorageCapacity(cell.c_type)} - cell.c_var;
@@ -74,7 +74,7 @@ std::optional<std::int64_t> SecondsToFull(Place place)
         const int unitsPerSecond = kilowatts / DEFAULT_CAPACITOR_MULTIPLIER3;
         return unitsPerSecond > 0 ? std::optional(missing / unitsPerSecond + 1) : std::nullopt;
     }
-    if (kilowatts <= ZERO_POWER_4X)
+    if (kilowatts < leastBatteryInput)
         return std::nullopt;
     const float perSecond = static_cast<float>(kilowatts) / DEFAULT_BATTERY_MULTIPLIER3;
     return base::Trunc<std::int64_t>(static_cast<float>(missing) / perSecond + 1);

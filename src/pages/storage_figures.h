@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/constants.h"
 #include "grid/place.h"
 
 #include <cstdint>
@@ -19,8 +20,9 @@ int ChargePercent(theGame::Place place);
 /// It holds enough to be sold.
 bool IsWorthSelling(theGame::Place place);
 
-/// Seconds until it is full: 0 when it is, none when it is not charging.
-std::optional<std::int64_t> SecondsToFull(theGame::Place place);
+/// Seconds until it is full: 0 when it is, none when it is not charging. A battery that takes less than
+/// `leastBatteryInput` kW counts as not charging.
+std::optional<std::int64_t> SecondsToFull(theGame::Place place, int leastBatteryInput = theGame::ZERO_POWER_4X + 1);
 
 /// Minutes until a tower battery's share of the surplus would burn it; none when not within a day.
 std::optional<int> MinutesToBatteryOverload(theGame::Place place);

@@ -7,6 +7,9 @@
 #include "grid/economy/curves.h"
 #include "grid/regions.h"
 #include "notify/notifications.h"
+#include "pages/drawers/drawers.h"
+#include "pages/drawers/rewards_objects.h"
+#include "pages/palette/fast_switch_objects.h"
 #include "pages/top_panel/controller_switch.h"
 #include "persistence/failure.h"
 #include "persistence/save/save_keys.h"
@@ -17,9 +20,12 @@
 #include "platform/preferences.h"
 #include "ui/lang/languages.h"
 #include "ui/messages/critical_window.h"
+#include "ui/messages/roll_text.h"
+#include "ui/navigation/slides.h"
 #include "ui/objects/screen_objects.h"
 #include "ui/objects/top_panel_frame_objects.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <utility>
@@ -40,12 +46,6 @@ void StartSelling()
 }
 
 /// Presses the back key twice and waits for the quit screen's summary.
-void QuitToSummary(Player& player)
-{
-    player.Do("back\n back");
-    player.Frames(30);
-}
-
 } // namespace
 
 TEST(StartUp, TheFirstStartProbesTheDiskAndTakesNoTapsBehindTheCurtain)
@@ -136,9 +136,11 @@ TEST(StartUp, TheCurtainReplaysTheTimeAwayUpToMidnight)
     device.Run([](Player&) {});
     device.PassTime(12 * 3600);
     device.Run([](Player& player) {
-        EXPECT_EQ(varlist::background_clock.GetText(), "TUESDAY\n12:00");
+        player.Expect("subTextLeft", "TUESDAY\n12:00");
         player.WaitUntil([] { return background_fade == 120; }, 3);
-        EXPECT_THAT(varlist::background_clock.GetText(), testing::MatchesRegex("WEDNESDAY\n0?0:00"));
+        EXPECT_THAT(varlist::subTextLeft.GetText(), testing::MatchesRegex("WEDNESDAY\n0?0:00"));
+        player.WaitUntil([] { return background_fade == 99; }, 3);
+        EXPECT_EQ(varlist::subTextLeft.GetText(), "");
     });
 }
 
@@ -161,6 +163,33 @@ TEST(FrameLoop, TicksFollowTheFrameTimeAndAThrowIsLoggedOnce)
         EXPECT_THAT(ErrorLog(), HasSubstr("[error] at (0xA2:Update:48)"));
         EXPECT_GT(lasttime2, 25);
     });
+}
+
+TEST(FrameLoop, AThrowIsLoggedWithThePhaseOfItsRow)
+{
+    struct Case {
+        int phase;
+        scene::Object* broken;
+        void (*start)();
+    };
+    const Case cases[]{
+        {14, &varlist::leftRollTextMask, [] { ShowSubTextLeftText(1); }},
+        {37, &varlist::upPanel_rew, buttonScript::ExpandREW},
+        {38, &varlist::fastswitch_Node, [] { buttonScript::triggermoveFastSwitch = buttonScript::SLIDE_IN; }},
+    };
+    for (const Case& broken : cases) {
+        test::Device device;
+        device.errorsExpected = true;
+        device.Run([&broken](Player& player) {
+            player.Wait(6);
+            broken.start();
+            const scene::Object object = std::exchange(*broken.broken, {});
+            player.Wait(0.3);
+            *broken.broken = object;
+            player.Wait(0.5);
+            EXPECT_THAT(ErrorLog(), HasSubstr(fmt::format("[error] at (0xA2:Update:{})", broken.phase)));
+        });
+    }
 }
 
 TEST(Pause, OnlyALongOneLeavesAReportAndNoSecondCountsTwice)
@@ -226,10 +255,13 @@ TEST(Exit, TakesTwoPressesWithinFourSecondsAndCountsAsClean)
         EnterSandbox(player);
         player.Do("back\n wait 4.1");
         EXPECT_EQ(varlist::button_off.Scale(), (Vec2{1, 1}));
-        QuitToSummary(player);
+        player.Do("back\n back");
+        player.Frames(29);
+        player.Do("expect debugText");
+        EXPECT_EQ(std::ranges::count(varlist::debugText.GetText(), '\n'), 17) << "the newest values that fit";
+        player.Frames(1);
         player.Expect(QUIT_STATUS, "OK");
-        EXPECT_THAT(varlist::debugText.GetText(), HasSubstr(" ** OK ** "));
-        player.Do("hidden debugText");
+        player.Expect("debugText", " ** OK ** ");
         player.Frames(9);
         EXPECT_TRUE(player.Running());
         player.Frames(1);

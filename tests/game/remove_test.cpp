@@ -9,6 +9,7 @@
 #include "help/page/settings.h"
 #include "notify/notifications.h"
 #include "notify/quests/quests.h"
+#include "ui/sound.h"
 
 #include <algorithm>
 
@@ -95,6 +96,7 @@ TEST(Delete, ValuableBuildingsNeedAYes)
 
         player.Tap(DELETE_BUTTON);
         player.Tap("critical/button_left");
+        EXPECT_FALSE(varlist::soundSelect2.IsPlaying()) << "the yes closes the window without its sound";
         EXPECT_EQ(Cell(23, 27), CellRecord{});
         EXPECT_EQ(Cell(25, 27), CellRecord{});
         EXPECT_EQ(Cell(27, 27).c_watt, 0);

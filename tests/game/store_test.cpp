@@ -66,6 +66,18 @@ TEST(Store, EqualBuildingsStackAndComeBackOneByOne)
     });
 }
 
+TEST(Store, UndoOnADamagedStoreLeavesTheDiscardsAlone)
+{
+    PlaySandbox([](Player& player) {
+        Buy(CELL_TYPE_COAL1, {25, 26}, 2);
+        PutAway({25, 26});
+        player.Do("tap " + StripButton(1) + "\n tap pageMove/Panel/button_del");
+        eqScript::not_loaded_properly = true; // as after a failed read
+        player.Do("tap pageMove/Panel/button_undo\n wait 1\n hidden critical\n expect pageMove/Panel/button_undo");
+        EXPECT_THAT(Elements(), testing::IsEmpty());
+    });
+}
+
 TEST(Store, AFullStoreRefusesAndPointsAtTheUpgrade)
 {
     PlaySandbox([](Player& player) {

@@ -23,6 +23,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 using namespace theGame;
 using namespace test;
 using namespace notifyScript;
@@ -213,12 +215,23 @@ TEST(TimeAway, ChargeAndBurntFuelAreSaved)
 TEST(TimeAway, TowerBatteriesTakeTheSurplusAndTheRestIsLost)
 {
     Absence absence("12:00:00", [] { Draw({25, 28}, {" bbb", "G>Tb", " bbb"}); });
-    absence.ReturnAfter(4 * HOUR_SECONDS, [](Player&) {
+    absence.ReturnAfter(4 * HOUR_SECONDS, [](Player& player) {
         EXPECT_EQ(Cell(26, 28).c_var, BATTERY_CAPACITY_WATT_HOURS);
         EXPECT_EQ(Cell(26, 28).c_type, CELL_TYPE_BATTERY);
         EXPECT_NEAR(lvlup_lostEnergyWh, (995'000 - 755'000 - 7 * 21'000) * 1000.0, 20'000);
         EXPECT_TRUE(varlist::pageReport_resultText[3].Active());
         EXPECT_EQ(MainSheet("field1/ProdRange"), "248.75MW - 248.75MW");
+
+        // On the open page the raised warning blinks by the half second, and no other comes up with it.
+        player.Do("wait 7\ntap upPanel/button_report\nwait 1\nhidden pageReport/TextOk");
+        std::set<bool> seen;
+        for (int half = 0; half < 4; ++half) {
+            player.Wait(0.5);
+            seen.insert(varlist::pageReport_resultText[3].Active());
+            for (int line = 0; line < 3; ++line)
+                EXPECT_FALSE(varlist::pageReport_resultText.at(line).Active()) << line;
+        }
+        EXPECT_EQ(seen.size(), 2u);
     });
 }
 

@@ -90,6 +90,31 @@ TEST(CellPage, ATrickleThatNeverFillsACapacitorShowsNoTime)
     });
 }
 
+TEST(CellPage, ABatteryShowsItsTimeToFullWhileItsInflowReadsAtLeastOne)
+{
+    PlayWithController([](Player&) {
+        Build(STORAGE, CELL_TYPE_BATTERY, 0);
+        const int volts = BATTERY_kiloVOLTAGE = 12; // an upgraded battery
+        // In amperes every other second, so below the voltage the time blinks.
+        const struct {
+            int kilowatts;
+            bool inAmperes;
+            bool shown;
+        } cases[] = {{0, false, false}, {1, false, true}, {4, false, true},         {volts - 1, false, true},
+                     {1, true, false},  {5, true, false}, {volts - 1, true, false}, {volts, true, true}};
+        for (const auto& [kilowatts, inAmperes, shown] : cases) {
+            Cell(STORAGE).c_watt = kilowatts;
+            GlobalTimer_evenframe = inAmperes;
+            EXPECT_EQ(Sheet(STORAGE).text.starts_with(Say(TEXT_TIME_TO_FULL)), shown)
+                << kilowatts << " kW, in amperes " << inAmperes;
+        }
+        Cell(STORAGE).c_watt = 3600;
+        Cell(STORAGE).c_var = BATTERY_CAPACITY_WATT_HOURS - 10;
+        EXPECT_EQ(Sheet(STORAGE).text,
+                  Say(TEXT_TIME_TO_FULL) + "\n<color=yellow>00:00:11</color>" + "\n" + Say(TEXT_HOLD_TO_SELL));
+    });
+}
+
 TEST(CellPage, CapacitorCountsTheSourcesBehindADistributionStation)
 {
     PlayWithController([](Player&) {

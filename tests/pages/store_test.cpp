@@ -115,6 +115,21 @@ TEST(ManagerStore, ARefusalCostsNothing)
     });
 }
 
+TEST(ManagerStore, TheControllerRefillFillsTheReserveBarAtItsOwnScale)
+{
+    PlayWithController([](Player&) {
+        globalController = 100;
+        globalControllerLoad = 0;
+        varlist::controllerLoad.SetScale(1);
+        varlist::controllerLoad.SetValue(0);
+        EXPECT_EQ(Charge(STORE_CONTROLLER), ManagerStorePrice[STORE_CONTROLLER]);
+        EXPECT_EQ(globalController, GLOBAL_CONTROLLER_MAX);
+        EXPECT_EQ(globalControllerLoad, GLOBAL_CONTROLLER_LOAD_MAX);
+        EXPECT_EQ(varlist::controllerLoad.Scale(), Vec2(0.5f, 0.5f));
+        EXPECT_EQ(varlist::controllerLoad.Value(), 100);
+    });
+}
+
 TEST(ManagerStore, ThePeriodRestartIsPaidInTheSaveThatItMakes)
 {
     Device device;

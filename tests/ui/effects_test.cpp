@@ -1,5 +1,7 @@
+#include "app/app.h"
 #include "help/console/console.h"
 #include "help/page/settings.h"
+#include "platform/clocks.h"
 #include "platform/scene/widgets.h"
 #include "shell_test.h"
 #include "ui/effects/board_effects.h"
@@ -70,10 +72,17 @@ TEST(Indicators, TheSaveIconStartsOverWhenShownAgainAndThenHides)
         EXPECT_EQ(*diskNode.Image().fillAmount, 1);
         diskNodeScript::Restart();
         EXPECT_EQ(*diskNode.Image().fillAmount, 0);
-        player.Wait(4.4);
-        EXPECT_TRUE(diskNode.Active());
-        player.Wait(0.4);
-        EXPECT_FALSE(diskNode.Active());
+        player.WaitUntil([] { return *diskNode.Image().fillAmount == 1; }, 2);
+        // Held full, then emptied in nineteen steps: the one from a twentieth goes straight to nothing.
+        int emptyingSteps = 0;
+        for (float last = 1; diskNode.Active(); player.Frames(1)) {
+            const float fill = *diskNode.Image().fillAmount;
+            emptyingSteps += fill != last;
+            last = fill;
+            EXPECT_NE(fill, 1.0f / 20);
+        }
+        EXPECT_EQ(*diskNode.Image().fillAmount, 0); // the last step, in which it hides
+        EXPECT_EQ(emptyingSteps + 1, 19);
     });
 }
 
@@ -118,6 +127,18 @@ TEST(Marquee, ScrollsOnlyALabelThatIsTooLong)
         animatedText::StartScript(label, 200);
         player.Wait(2);
         EXPECT_EQ(label.Position().x, 0);
+
+        // A display twice as fast takes as long: the first step of 3 comes after 27 sixtieths of a second.
+        animatedText::StartScript(label, 100);
+        const auto frame = [] {
+            clocks::Advance(1.0 / 120);
+            app::RunFrame(1.0 / 120);
+        };
+        for (int i = 0; i < 53; ++i)
+            frame();
+        EXPECT_EQ(label.Position().x, 30);
+        frame();
+        EXPECT_EQ(label.Position().x, 27);
     });
 }
 

@@ -1,3 +1,4 @@
+#include "app/app.h"
 #include "base/text.h"
 #include "base/utf8.h"
 #include "driver/screen.h"
@@ -6,15 +7,19 @@
 #include "minigames/mine/mine_objects.h"
 #include "notify/maintenance/maintenance_objects.h"
 #include "pages/top_panel/main_info_objects.h"
+#include "persistence/failure.h"
 #include "persistence/log/error_log.h"
 #include "persistence/prefs_cache.h"
+#include "platform/clocks.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "shell_test.h"
 #include "ui/effects/failure_ticker.h"
 #include "ui/lang/language_text.h"
 #include "ui/lang/loader.h"
+#include "ui/lang/own_words.h"
 #include "ui/lang/tables.h"
+#include "ui/lang/weekdays.h"
 #include "ui/objects/screen_objects.h"
 
 #include <fmt/core.h>
@@ -22,6 +27,9 @@
 #include <set>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 using namespace theGame;
 using namespace varlist;
@@ -99,6 +107,51 @@ TEST_P(EveryLanguage, HasTheEntriesPlaceholdersAndTagsOfEnglish)
     EXPECT_EQ(placeholders, G_LANG_REPLACES);
 }
 
+TEST(OwnWords, KeysTextsAndCommentary)
+{
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(ui::ParseOwnWords("// a note\n\nfirst \"One\" // where\r\n  second\t\"Two {003}\"\nbare\n"),
+              (Pairs{{"first", "One"}, {"second", "Two 9"}, {"bare", ""}}));
+}
+
+TEST_P(EveryLanguage, HasTheOwnWordsOfEnglish)
+{
+    const auto english = ui::ParseOwnWords(resources::Read(fmt::format("lang/{}_own.txt", LANGUAGE_DEFAULT)).value());
+    const auto entries = ui::ParseOwnWords(resources::Read(fmt::format("lang/{}_own.txt", GetParam())).value());
+    ASSERT_EQ(entries.size(), english.size());
+    std::set<std::string> keys;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const auto& [key, entry] = entries[index];
+        SCOPED_TRACE(key);
+        EXPECT_EQ(key, english[index].first);
+        EXPECT_TRUE(keys.insert(key).second) << "twice";
+        EXPECT_FALSE(entry.empty());
+        EXPECT_EQ(PlaceholdersAndTags(entry), PlaceholdersAndTags(english[index].second));
+        EXPECT_EQ(entry.ends_with(' '), english[index].second.ends_with(' '));
+        EXPECT_FALSE(base::Contains(entry, "{"));
+    }
+}
+
+TEST(OwnWords, EveryKeyThatTheCodeNamesIsInTheTable)
+{
+    const auto english = ui::ParseOwnWords(resources::Read(fmt::format("lang/{}_own.txt", LANGUAGE_DEFAULT)).value());
+    std::set<std::string> keys;
+    for (const auto& [key, entry] : english)
+        keys.insert(key);
+    static const std::regex use(R"re(Words\("([^"]*)"\))re");
+    for (const auto& file : std::filesystem::recursive_directory_iterator(SOURCE_FOLDER)) {
+        if (file.path().extension() != ".cpp" && file.path().extension() != ".h")
+            continue;
+        std::stringstream text;
+        text << std::ifstream(file.path()).rdbuf();
+        const std::string source = text.str();
+        for (auto match = std::sregex_iterator(source.begin(), source.end(), use); match != std::sregex_iterator();
+             ++match) {
+            EXPECT_TRUE(keys.contains((*match)[1])) << (*match)[1] << " in " << file.path().filename();
+        }
+    }
+}
+
 TEST_P(EveryLanguage, IsTakenFromTheLocaleAndLoadsWithACleanLog)
 {
     const int lang = GetParam();
@@ -160,6 +213,8 @@ TEST(SceneCaptions, FollowTheLanguageFromTheFirstFrameAndOnEveryChange)
         EXPECT_EQ(scene::Find(SETTINGS + "button_quickaccess1/Text").GetText(), "Ja");
         EXPECT_EQ(scene::Find(SETTINGS + "button_moveautoconnect1/Text").GetText(), "Nein");
         EXPECT_EQ(scene::Find(SORT + "2/Caption").GetText(), "Leistung");
+        EXPECT_EQ(scene::Find("/Canvas/pageReport/Panel/resultText2").GetText(), ui::Words("report_demand_not_met"));
+        EXPECT_EQ(ui::Words("report_demand_not_met"), "Bedarf nicht gedeckt");
 
         // The overview's row of totals is made when it first opens, after the captions were written.
         player.Do("board full");
@@ -173,7 +228,9 @@ TEST(SceneCaptions, FollowTheLanguageFromTheFirstFrameAndOnEveryChange)
         SET_LANGUAGE(4);
         EXPECT_EQ(scene::Find(SETTINGS + "button_quickaccess2/Text").GetText(), "Non");
         EXPECT_EQ(scene::Find(SORT + "2/Caption").GetText(), "Puissance");
-        EXPECT_EQ(total.GetText(), "Tout");
+        EXPECT_EQ(scene::Find("/Canvas/pageReport/Panel/resultText2").GetText(), "Demande non couverte");
+        EXPECT_THROW(ui::Words("no_such_words"), std::out_of_range);
+        EXPECT_EQ(total.GetText(), "Tous");
     });
 }
 
@@ -224,10 +281,59 @@ TEST(LanguageLoader, TheChoiceSurvivesARestartAndABadOneMeansEnglish)
 
 TEST(FailureTicker, SpeaksTheDevicesLanguageOrEnglish)
 {
-    using scriptBackgroundTextAdditional::LineFor;
-    EXPECT_TRUE(LineFor("sv").starts_with("Turn on"));
-    EXPECT_TRUE(LineFor("pl").ends_with("ponownie."));
-    EXPECT_TRUE(LineFor("zh").starts_with("请"));
-    EXPECT_TRUE(LineFor("zh-tw").starts_with("請"));
-    EXPECT_TRUE(LineFor("th").starts_with("เปิด"));
+    const auto line = [](std::string_view language) {
+        return scriptBackgroundTextAdditional::LineFor(language).value_or("");
+    };
+    EXPECT_TRUE(line("sv").starts_with("Turn on"));
+    EXPECT_TRUE(line("pl").ends_with("ponownie.\r"));
+    EXPECT_TRUE(line("zh").starts_with("请"));
+    EXPECT_TRUE(line("zh-tw").starts_with("請"));
+    EXPECT_TRUE(line("th").starts_with("เปิด"));
+}
+
+TEST(FailureTicker, OnlyCarriageReturnAndLineFeedEndALine)
+{
+    using scriptBackgroundTextAdditional::LineOf;
+    const struct {
+        std::string_view text;
+        std::size_t index;
+        std::optional<std::string> line;
+    } cases[] = {
+        {"a\r\nb\r\n", 0, "a\r"},  {"a\r\nb\r\n", 1, "b\r"},        {"a\r\nb\r\n", 2, std::nullopt},
+        {"a\r\nlast", 1, "last"},  {"one\ntwo\n", 0, "one\ntwo\n"}, {"one\ntwo\n", 1, std::nullopt},
+        {"c\rr\r\n", 0, "c\rr\r"}, {"", 0, std::nullopt},
+    };
+    for (const auto& [text, index, line] : cases)
+        EXPECT_EQ(LineOf(text, index), line) << testing::PrintToString(std::string(text)) << " line " << index;
+}
+
+TEST(FailureTicker, TakesAtMostOneStepInALongFrame)
+{
+    test::Play([](test::Player& player) {
+        player.Wait(6);
+        varlist::Failure("");
+        scriptBackgroundTextAdditional::Enable();
+        const scene::Object label = varlist::background_TextAdditional;
+        const float start = label.Position().x;
+        clocks::Advance(0.2);
+        app::RunFrame(0.2);
+        EXPECT_FLOAT_EQ(label.Position().x, start - 2.5f);
+        player.Frames(3);
+        EXPECT_FLOAT_EQ(label.Position().x, start - 4 * 2.5f);
+    });
+}
+
+TEST(Calendar, DatesAreWrittenAsEachLanguageWritesThem)
+{
+    const base::DateTime moment{.year = 2026, .month = 3, .day = 7, .hour = 13, .minute = 5, .second = 9};
+    const std::pair<int, const char*> cases[] = {
+        {2, "Mar 7 2026, 13:05:09"}, {3, "7. März 2026, 13:05:09"}, {0, "7 mar 2026, 13:05:09"},
+        {1, "7 мар 2026, 13:05:09"}, {9, "7. 3. 2026, 13:05:09"},   {4, "7 mars 2026, 13:05:09"},
+    };
+    const int before = LANGUAGE;
+    for (const auto& [lang, text] : cases) {
+        LANGUAGE = lang;
+        EXPECT_EQ(DateAndTime(moment), text);
+    }
+    LANGUAGE = before;
 }

@@ -39,10 +39,15 @@ void StepControllerRefill(int tick)
         ControllerCountDown(false);
     else
         varlist::controllerCountdown.SetValue(base::WholePercent(globalController, GLOBAL_CONTROLLER_MAX));
-    varlist::controllerLoad.SetScale(RESERVE_BAR_SCALE);
-    varlist::controllerLoad.SetValue(base::WholePercent(globalControllerLoad, GLOBAL_CONTROLLER_LOAD_MAX));
+    ShowControllerReserve();
     if (tick % HOLD_SOUND_TICKS == 0)
         Sound(varlist::soundLoad);
+}
+
+void ShowControllerReserve()
+{
+    varlist::controllerLoad.SetScale(RESERVE_BAR_SCALE);
+    varlist::controllerLoad.SetValue(base::WholePercent(globalControllerLoad, GLOBAL_CONTROLLER_LOAD_MAX));
 }
 
 } // namespace theGame

@@ -6,4 +6,7 @@ namespace theGame {
 /// `tick` is the count within the second.
 void StepControllerRefill(int tick);
 
+/// Draws the reserve bar, at its own scale, for what the reserve holds.
+void ShowControllerReserve();
+
 } // namespace theGame

@@ -17,6 +17,8 @@
 #include "ui/sound.h"
 #include "ui/sprites.h"
 
+#include <array>
+
 namespace theGame {
 namespace {
 
@@ -51,11 +53,10 @@ struct Gesture {
     void (*act)();
 };
 
-constexpr Gesture GESTURES[]{
-    {&fast_remove_wire, "delete", colors::RED, FastRemove},
-    {&fast_move_cell, "move", colors::YELLOW, FastMove},
-    {&fast_connect_wire, "tower", colors::GREEN, FastConnect},
-};
+constexpr Gesture FAST_REMOVE{&fast_remove_wire, "delete", colors::RED, FastRemove};
+constexpr Gesture FAST_MOVE{&fast_move_cell, "move", colors::YELLOW, FastMove};
+constexpr Gesture FAST_CONNECT{&fast_connect_wire, "tower", colors::GREEN, FastConnect};
+constexpr std::array GESTURES{&FAST_REMOVE, &FAST_MOVE, &FAST_CONNECT};
 
 void ShowOrAsk(const Gesture& gesture)
 {
@@ -96,15 +97,20 @@ void Step(const Gesture& gesture)
 
 void StepQuickAccess()
 {
-    for (const Gesture& gesture : GESTURES)
-        Step(gesture);
+    Step(FAST_REMOVE);
+    Step(FAST_MOVE);
+}
+
+void StepFastConnect()
+{
+    Step(FAST_CONNECT);
 }
 
 void StopQuickAccess()
 {
-    for (const Gesture& gesture : GESTURES) {
-        if (*gesture.counter > 0) {
-            *gesture.counter = HOLD_DONE;
+    for (const Gesture* gesture : GESTURES) {
+        if (*gesture->counter > 0) {
+            *gesture->counter = HOLD_DONE;
             SetProgressBarActiveFalse();
         }
     }

@@ -23,6 +23,7 @@ namespace {
 constexpr int PHASE_CLOSE_TOP_PANEL = 0;
 constexpr int PHASE_BOARD_INPUT = 1;
 constexpr int PHASE_RELEASE = 2;
+constexpr int PHASE_FRAME_TIME = 3;
 
 bool startAfterStart = false;
 /// Set while a frame runs, and so still set after one that threw.
@@ -78,6 +79,7 @@ bool HasStopped()
 
 void RunDueTicks()
 {
+    Update_error_phase = PHASE_FRAME_TIME;
     lasttime += clocks::FrameTime();
     while (lasttime >= GLOBAL_TIME_SPAN && !HasStopped()) {
         lasttime -= GLOBAL_TIME_SPAN;

@@ -42,7 +42,7 @@
 namespace theGame {
 namespace {
 
-constexpr int PHASE_HALF_SECOND = 3;
+constexpr int PHASE_TICK = 4;
 constexpr int PHASE_SECOND = 5;
 
 enum class Runs { Always, BetweenSeconds, EverySecondTick, EveryTenthTick };
@@ -63,7 +63,8 @@ constexpr Step SCHEDULE[]{
     {9, Runs::BetweenSeconds, [] { StepProductionReadout(lasttime2); }},
     {11, Runs::Always, [] { StepNotice(lasttime2); }},
     {12, Runs::Always, StepCurtain},
-    {13, Runs::EveryTenthTick, StepRollTexts},
+    {13, Runs::EveryTenthTick, StepTopPanelRollText},
+    {14, Runs::EveryTenthTick, StepSideRollText},
     {16, Runs::EveryTenthTick, StepCriticalOutline},
     {16, Runs::EveryTenthTick, StepExitButton},
     {16, Runs::EveryTenthTick, buttonScript::StepHelpPageAnimations},
@@ -79,11 +80,14 @@ constexpr Step SCHEDULE[]{
     {28, Runs::Always, [] { StepManagerCapture(lasttime2); }},
     {29, Runs::Always, StepRepair},
     {30, Runs::Always, StepQuickAccess},
+    {31, Runs::Always, StepFastConnect},
     {32, Runs::Always, [] { StepControllerRefill(lasttime2); }},
     {33, Runs::Always, StepPageSlides},
     {34, Runs::Always, buttonScript::StepBuildInfoSlide},
     {35, Runs::Always, StepMainInfoSlide},
-    {36, Runs::Always, StepDrawerSlides},
+    {36, Runs::Always, [] { StepDrawerSlides(DrawerRow::Lists); }},
+    {37, Runs::Always, [] { StepDrawerSlides(DrawerRow::StorageAndRewards); }},
+    {38, Runs::Always, [] { StepDrawerSlides(DrawerRow::GamesAndSwitch); }},
     {39, Runs::Always, StepCashPopUp},
     {40, Runs::Always, buttonScript::TappingGameTick},
     {41, Runs::EveryTenthTick, BlinkOverloadedStations},
@@ -121,10 +125,10 @@ void RunTimers()
 {
     // The count wraps first, so that a timer that throws cannot leave it past the end of the second.
     lasttime2 = (lasttime2 + 1) % TICKS_PER_SECOND;
-    if (lasttime2 % (TICKS_PER_SECOND / 2) == 0) {
-        Update_error_phase = PHASE_HALF_SECOND;
+    // The half-second timer has no phase of its own: a failure in it is logged with the phase before it.
+    if (lasttime2 % (TICKS_PER_SECOND / 2) == 0)
         GlobalTimerHalfSecond();
-    }
+    Update_error_phase = PHASE_TICK;
     if (lasttime2 == 0) {
         Update_error_phase = PHASE_SECOND;
         RestartCashReadout();

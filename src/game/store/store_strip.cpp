@@ -205,7 +205,8 @@ void DelFromEQ()
 
 void UndoDeletedItem()
 {
-    if (discarded.empty() || !CheckRoom(1))
+    // A damaged store takes nothing back, and says so only when something is put in.
+    if (discarded.empty() || not_loaded_properly || !CheckRoom(1))
         return;
     InsertElement(discarded.front());
     discarded.pop_front();

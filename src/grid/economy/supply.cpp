@@ -108,9 +108,10 @@ void AddPowerLinePower(int power)
 {
     powerLinePowerKiloWatt = base::SaturatingAdd(powerLinePowerKiloWatt, power);
     UpdateIncomes();
-    // The simulation writes the income only while there is some power.
-    if (powerLinePowerKiloWatt == 0)
-        ShowIncome();
+    // The simulation writes the income only while there is some power; a change of nothing shows none either, until
+    // the next second writes the income again.
+    if (power == 0 || powerLinePowerKiloWatt == 0)
+        varlist::textCashAdd.SetText("+" + FormatPrice(0, false) + "/h");
 }
 
 std::uint64_t powerLinePowerKiloWattWithThreshold()

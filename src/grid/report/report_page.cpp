@@ -14,6 +14,7 @@
 #include "ui/report_controls.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace varlist;
 
@@ -34,18 +35,21 @@ void ShowArrows(bool shown)
         arrow.SetActive(shown);
 }
 
-/// Only the icons blink, so that the words stay readable.
-void LightWarnings(bool lit)
+/// The warnings that the reports on the page raise; the blinking hides them every other half second.
+std::array<bool, PAGE_REPORT_RESULT_TEXT_SIZE> raised{};
+std::array<bool, PAGE_REPORT_RESULT_TEXT_SIZE> raisedPending{};
+
+void RememberRaised(std::span<const scene::Object> warnings, std::span<bool> flags)
 {
-    for (const auto& warnings : {pageReport_resultText, pageReportPENDING_resultText}) {
-        for (const scene::Object warning : warnings)
-            warning.Find("Icon").SetActive(lit);
-    }
+    std::ranges::transform(warnings, flags.begin(), &scene::Object::Active);
 }
 
-bool AnyShown(std::span<const scene::Object> warnings)
+void LightWarnings(bool lit)
 {
-    return std::ranges::any_of(warnings, &scene::Object::Active);
+    for (std::size_t line = 0; line < PAGE_REPORT_RESULT_TEXT_SIZE; ++line) {
+        pageReport_resultText.at(line).SetActive(lit && raised.at(line));
+        pageReportPENDING_resultText.at(line).SetActive(lit && raisedPending.at(line));
+    }
 }
 
 } // namespace
@@ -100,6 +104,11 @@ void FillReportPage(std::span<const AwayReport> reports)
     const bool split = reports.size() > 1;
     if (split)
         FillReportSheet(secondaryPanel, reports.back());
+    RememberRaised(pageReport_resultText, raised);
+    if (split)
+        RememberRaised(pageReportPENDING_resultText, raisedPending);
+    else
+        raisedPending.fill(false);
     pageReportSecondaryReport.SetActive(split);
     pageReportSecondaryReportSlider.SetActive(split);
     pageReport_button_info.SetActive(!split);
@@ -117,7 +126,8 @@ void PrepareReportPage()
     }
 
     LightWarnings(true);
-    const bool clean = !AnyShown(pageReport_resultText) && !(split && AnyShown(pageReportPENDING_resultText));
+    const bool clean =
+        std::ranges::none_of(raised, std::identity{}) && std::ranges::none_of(raisedPending, std::identity{});
     pageReport_TextOk.SetActive(clean);
     if (clean)
         notifyScript::CheckQuest(notifyScript::NOTIFY_QUEST_038_CLEAN_REPORT);

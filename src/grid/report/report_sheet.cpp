@@ -5,6 +5,7 @@
 #include "ui/format.h"
 #include "ui/input/wiring.h"
 #include "ui/lang/tables.h"
+#include "ui/lang/weekdays.h"
 #include "ui/report_controls.h"
 
 #include <fmt/core.h>
@@ -83,9 +84,10 @@ void FillSales(scene::Object field, const AwayReport& report)
     if (!sold)
         return;
 
-    field.Find("Text").SetText(fmt::format("{} - {}\n({})", FormatMoment(report.localStart),
-                                           FormatMoment(report.localStart.PlusSeconds(report.controllerSeconds)),
-                                           pages::Duration(report.controllerSeconds)));
+    field.Find("Text").SetText(
+        fmt::format("{} - {}\n({})", varlist::DateAndTime(report.localStart),
+                    varlist::DateAndTime(report.localStart.PlusSeconds(report.controllerSeconds)),
+                    pages::Duration(report.controllerSeconds)));
     field.Find("TextProd").SetText(varlist::G_LANG[TEXT_PRODUCTION]);
     field.Find("TextReq").SetText(varlist::G_LANG[TEXT_DEMAND]);
     field.Find("ProdRange").SetText(DescribeRange(report.soldPower, report.demandPower));

@@ -96,6 +96,9 @@ void FollowClock()
     if (currentMinute != MINUTE) {
         if (varlist::pageHelpLvlup_TimeSetWindow.Active())
             helplvlupScript::UpdateSetHourWindow();
+        // Daylight saving moves the zone on the hour.
+        if (currentMinute == base::MINUTES_PER_HOUR - 1 && MINUTE == 0)
+            GetUtcOffsetHour();
         currentMinute = MINUTE;
     }
 }

@@ -42,10 +42,10 @@ std::string UpgradeLabel(float addedKilowattHours)
                        WattHours(base::Trunc<std::int64_t>(addedKilowattHours)));
 }
 
-std::string ChargingText(Place place)
+std::string ChargingText(Place place, std::optional<std::int64_t> secondsToFull)
 {
     std::string text;
-    if (const std::optional<std::int64_t> seconds = SecondsToFull(place)) {
+    if (const std::optional<std::int64_t> seconds = secondsToFull) {
         text = *seconds == 0 ? Colored("red", Say(TEXT_FULL))
                              : Say(TEXT_TIME_TO_FULL) + "\n" + Colored("yellow", Duration(*seconds));
     }
@@ -100,7 +100,7 @@ void DescribeCapacitor(Place place, CellSheet& sheet)
     sheet.bars = {Bar{Say(TEXT_CAPACITY), WattHours(CAPACITOR_CAPACITY_WATT_HOURS / DEFAULT_CAPACITOR_MULTIPLIER), 100,
                       Tone::Neutral},
                   ChargeBar(place), Bar{Say(TEXT_CHARGING), Watts(inflow), inflow > 0 ? 100.0 : 0.0}};
-    sheet.text = ChargingText(place);
+    sheet.text = ChargingText(place, SecondsToFull(place));
 
     if (!IsWorthSelling(place))
         return;
@@ -119,7 +119,9 @@ void DescribeBattery(Place place, CellSheet& sheet)
     sheet.bars = {Bar{Say(TEXT_CAPACITY), capacity, 100, Tone::Neutral},
                   Bar{Say(TEXT_BATTERY_VOLTAGE), FormatValue(BATTERY_kiloVOLTAGE) + "V AC", 100, Tone::Neutral},
                   ChargeBar(place), BatteryInflowBar(place)};
-    sheet.text = ChargingText(place) + OverloadWarning(place);
+    // The time shows while the inflow bar reads at least one unit, so it blanks below 1 A every other second.
+    const int leastInput = GlobalTimer_evenframe ? std::max(BATTERY_kiloVOLTAGE, 1) : 1;
+    sheet.text = ChargingText(place, SecondsToFull(place, leastInput)) + OverloadWarning(place);
     if (managerStore_4 < BATTERY_UPGRADE_MAX_LVL)
         sheet.action = UpgradeLabel(static_cast<float>(BATTERY_CAPACITY_WATT_HOURS) * BATTERY_UPGRADE_GAIN);
 }

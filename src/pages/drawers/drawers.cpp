@@ -46,6 +46,7 @@ struct Drawer {
     float travel;
     /// The drawer's own work once it has begun to open or to close.
     void (*toggled)(bool open);
+    DrawerRow row;
     /// Where the scene put it; known from its first opening on.
     std::optional<float> closedX = {};
 };
@@ -93,13 +94,14 @@ void MaintenanceToggled(bool open)
 enum DrawerId { STORE, CAPACITOR_MANAGER, REWARDS, GAMES, NOTIFICATIONS, MAINTENANCE };
 
 std::array drawers{
-    Drawer{upPanel_manager, moveManagerState, triggermoveManager, 3.618f, StoreToggled},
+    Drawer{upPanel_manager, moveManagerState, triggermoveManager, 3.618f, StoreToggled, DrawerRow::Lists},
     Drawer{upPanel_manager_capacitor, moveManagerCapacitorState, triggermoveManagerCapacitor, 2.4222f,
-           CapacitorManagerToggled},
-    Drawer{upPanel_rew, moveREWState, triggermoveREW, 3, RewardsToggled},
-    Drawer{upPanel_partGAMES, moveGAMESState, triggermoveGAMES, 3, [](bool) {}},
-    Drawer{upPanel_notify, moveNotifyState, triggermoveNotify, 3.618f, NotificationsToggled},
-    Drawer{upPanel_maintenance, moveMaintenanceState, triggermoveMaintenance, -4.01f, MaintenanceToggled},
+           CapacitorManagerToggled, DrawerRow::StorageAndRewards},
+    Drawer{upPanel_rew, moveREWState, triggermoveREW, 3, RewardsToggled, DrawerRow::StorageAndRewards},
+    Drawer{upPanel_partGAMES, moveGAMESState, triggermoveGAMES, 3, [](bool) {}, DrawerRow::GamesAndSwitch},
+    Drawer{upPanel_notify, moveNotifyState, triggermoveNotify, 3.618f, NotificationsToggled, DrawerRow::Lists},
+    Drawer{upPanel_maintenance, moveMaintenanceState, triggermoveMaintenance, -4.01f, MaintenanceToggled,
+           DrawerRow::Lists},
 };
 
 /// Moves an object one step along x. True once it is there.
@@ -220,12 +222,12 @@ void ExpandFastSwitch()
 
 } // namespace buttonScript
 
-void theGame::StepDrawerSlides()
+void theGame::StepDrawerSlides(DrawerRow row)
 {
     for (Drawer& drawer : drawers) {
-        if (drawer.trigger != SLIDE_IDLE)
+        if (drawer.row == row && drawer.trigger != SLIDE_IDLE)
             Slide(drawer);
     }
-    if (triggermoveFastSwitch != SLIDE_IDLE)
+    if (row == DrawerRow::GamesAndSwitch && triggermoveFastSwitch != SLIDE_IDLE)
         SlideFastSwitch();
 }

@@ -39,7 +39,10 @@ void ExpandFastSwitch();
 
 namespace theGame {
 
-/// One tick of the slides of the drawers and of the fast-switch bar.
-void StepDrawerSlides();
+/// The drawers slide in three rows of the tick, so that a failure names the row that it happened in.
+enum class DrawerRow { Lists, StorageAndRewards, GamesAndSwitch };
+
+/// One tick of the slides of the drawers of a row; the last row also slides the fast-switch bar.
+void StepDrawerSlides(DrawerRow row);
 
 } // namespace theGame

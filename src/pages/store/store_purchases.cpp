@@ -3,6 +3,7 @@
 #include "base/date.h"
 #include "game/effects/blinks.h"
 #include "game/input/board_press.h"
+#include "game/input/controller_refill.h"
 #include "game/store/store_strip.h"
 #include "grid/board.h"
 #include "grid/cell_sprites.h"
@@ -229,7 +230,7 @@ void RefillController()
     globalController = GLOBAL_CONTROLLER_MAX;
     globalControllerLoad = GLOBAL_CONTROLLER_LOAD_MAX;
     ControllerCountDown(false);
-    controllerLoad.SetValue(100);
+    ShowControllerReserve();
     controllerMaxSecond.Hide();
 }
 

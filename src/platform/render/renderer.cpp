@@ -13,7 +13,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr Color BACKDROP{0.05f, 0.075f, 0.11f, 1};
 constexpr auto RASTER_TIME = std::chrono::milliseconds(8);
 /// A zoom has ended when the board's scale stayed put this long.
 constexpr auto ZOOM_PAUSE = std::chrono::milliseconds(100);

@@ -9,6 +9,9 @@
 
 namespace render {
 
+/// What shows where nothing is drawn.
+inline constexpr Color BACKDROP{0.05f, 0.075f, 0.11f, 1};
+
 /// Keeps a picture of the scene up to date by painting only the places that changed.
 class Renderer {
 public:

@@ -56,6 +56,8 @@ struct Text {
     Watched<bool> fitWidth;     ///< the rectangle follows the text
     Watched<bool> fitHeight;
     bool takesTaps = false;
+    /// The key of the game's own words that fill it in the player's language, or empty.
+    std::string words;
 
     /// The size it needs at full font size, measured now: unwrapped, and wrapped to the rectangle's width.
     float PreferredWidth() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,11 @@ namespace scriptBackgroundTextAdditional {
 
 void Enable();
 
-/// The line for a language code such as "de" or "zh-tw"; English for a language that the file lacks.
-std::string LineFor(std::string_view language);
+/// The line for a language code such as "de" or "zh-tw"; English for a language that the file lacks. None when the
+/// file has too few lines.
+std::optional<std::string> LineFor(std::string_view language);
+
+/// Line `index` of a text whose lines end in CR LF, with its CR; none when the text has fewer lines.
+std::optional<std::string> LineOf(std::string_view text, std::size_t index);
 
 } // namespace scriptBackgroundTextAdditional

@@ -35,7 +35,7 @@ private:
         SetFill(fill + (filling ? 1 : -1));
         if (fill == FILL_STEPS) {
             Turn(false, FILL_STEPS);
-        } else if (fill == 0) {
+        } else if (!filling && fill <= 1) { // the last twentieth goes with the step before it
             Turn(true, 0);
             Owner().SetActive(varlist::globalFailure);
         }

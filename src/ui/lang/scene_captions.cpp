@@ -2,7 +2,9 @@
 
 #include "grid/cell_types.h"
 #include "pages/phrases.h"
+#include "platform/scene/node.h"
 #include "platform/scene/object.h"
+#include "ui/lang/own_words.h"
 #include "ui/lang/tables.h"
 
 #include <array>
@@ -38,10 +40,21 @@ const std::array CAPTIONS{
     Caption{"/Canvas/pageWorldMap/Panel/Title", &G_LANG_HELP_title, TITLE_WORLD_ATLAS},
 };
 
+/// Every text under `object` that names words of the game's own, hidden ones too.
+void FillOwnWords(scene::Object object)
+{
+    const scene::Node& node = object.GetNode();
+    if (node.text && !node.text->words.empty())
+        object.SetText(ui::Words(node.text->words));
+    for (const scene::Object& child : object.Children())
+        FillOwnWords(child);
+}
+
 } // namespace
 
 void theGame::FillSceneCaptions()
 {
+    FillOwnWords(scene::Find("/Canvas"));
     for (const auto& [path, table, entry] : CAPTIONS)
         scene::Find(path).SetText((*table)[entry]);
     // The row of totals is a copy of the first row, made when the overview first opens.

@@ -95,6 +95,8 @@ void ApproveDeletion()
         return;
     buttonScript::timeSinceLastDeleteApprove = clocks::RealTime();
     buttonScript::FinishDeleteCell(true);
+    // The window closed as the deletion began; its sound would only blur the deletion's own.
+    soundSelect2.Stop();
 }
 
 void AnswerYes(int question)

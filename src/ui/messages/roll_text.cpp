@@ -36,10 +36,14 @@ void ShowSubTextLeftText(int idx)
         leftRollTextMask.SetText("");
 }
 
-void StepRollTexts()
+void StepTopPanelRollText()
 {
     if (IsMainInfoInView())
         RollText(textroll_upPanel_lastpos, G_LANG_TEXTROLL_UPPANEL, upPanel_up_lvlup_Text);
+}
+
+void StepSideRollText()
+{
     if (textroll_subText_active != NO_ROLL_TEXT)
         RollText(textroll_subText_lastpos, textroll_subText_active, leftRollTextMask);
 }

@@ -13,7 +13,9 @@ void RollText(int& lastpos, int active, scene::Object label);
 /// Starts the hint over the board with that `G_LANG` entry, or clears it for `NO_ROLL_TEXT`.
 void ShowSubTextLeftText(int idx);
 
-/// Every tenth tick: rolls the hint over the board and, while the top panel is down, the panel's level-up line.
-void StepRollTexts();
+/// Every tenth tick: rolls the panel's level-up line while the top panel is down.
+void StepTopPanelRollText();
+/// Every tenth tick: rolls the hint over the board.
+void StepSideRollText();
 
 } // namespace theGame

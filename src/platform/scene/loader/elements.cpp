@@ -175,6 +175,7 @@ void MakeText(const Element& element)
     text.fitWidth = (fit & 1) != 0;
     text.fitHeight = (fit & 2) != 0;
     text.takesTaps = attributes.Flag("hit", element.node.control.has_value());
+    text.words = attributes.Text("words").value_or("");
 }
 
 void AddBar(const Element& element, Color color)
