@@ -169,6 +169,7 @@ struct Renderer::State {
     Surface surface; ///< made when it is first painted, unless the caller gives memory to paint into
     RasterCache cache{CacheLimit(size)};
     ItemCache items{size};
+    Flattener flattener;
     DisplayList shown;
     DisplayList next;
     Damage damage;
@@ -277,7 +278,7 @@ std::vector<PixelRect> Renderer::Draw()
         if (const float scale = scene::camera.CanvasUnitsPerWorldUnit();
             std::exchange(state.boardScale, scale) != scale && !state.shown.empty())
             state.scaledAt = Clock::now();
-        BuildDisplayList(state.size, state.next);
+        state.flattener.Build(state.size, state.shown, state.next);
         veiled = state.TakeVeil(VeilOf(state.shown, state.next, state.size));
         if (veiled) {
             const auto above = [&](const DisplayList& list) { return std::span(list).subspan(state.veil); };
