@@ -1,8 +1,11 @@
 #include "platform/debug_log.h"
+#include "platform/render/display_list.h"
 #include "platform/render/renderer.h"
 #include "platform/scene_fixture.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 using render::Renderer;
 
@@ -94,6 +97,49 @@ TEST_F(Rendering, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll)
     EXPECT_TRUE(renderer.Draw().empty());
 }
 
+TEST_F(Rendering, AChangeToOneObjectFlattensOnlyThatObjectAndThoseAboveAgain)
+{
+    std::string cards;
+    for (int i = 0; i < 30; ++i) {
+        cards += R"(<image name="c)" + std::to_string(i) + R"(" color="#345" y=")" + std::to_string(i * 40 - 600) +
+                 R"(" w="300" h="30"><text name="t" font="20">card</text></image>)";
+    }
+    Load(R"(<node name="list">)" + cards + "</node>", R"(<sprite name="plant" sprite="coal1_1" y="3"/>)");
+    render::Flattener flattener;
+    render::DisplayList last;
+    render::DisplayList list;
+    flattener.Build(SIZE, last, list);
+    const std::size_t everything = flattener.Flattened();
+    const auto flattenAgain = [&] {
+        std::swap(last, list);
+        flattener.Build(SIZE, last, list);
+        render::DisplayList fresh;
+        render::BuildDisplayList(SIZE, fresh);
+        EXPECT_TRUE(list == fresh);
+        return flattener.Flattened();
+    };
+    const struct {
+        std::function<void()> change;
+        std::size_t flattened; ///< the canvas, the list and what changed with all below it
+    } cases[] = {
+        {[] { At("list/c7/t").SetText("changed"); }, 4},
+        {[] {
+             At("list/c3").SetColor({1, 0, 0, 1});
+         },
+         4},
+        {[] { At("list/c3/t").SetActive(false); }, 3},
+        {[] { At("list/c3/t").SetActive(true); }, 4},
+        {[] { scene::Find("/plant").SetRotation(10); }, 1}, // the board alone
+        {[] { At("list").SetX(10); }, everything - 1},
+        {[] { scene::camera.size = 9; }, everything}, // a change to a value of no object
+        {[] {}, 0},
+    };
+    for (const auto& [change, flattened] : cases) {
+        change();
+        EXPECT_EQ(flattenAgain(), flattened) << "case " << &change - &cases[0].change;
+    }
+}
+
 TEST_F(Rendering, AShapeOrTextThatMovesIsNotDrawnAnew)
 {
     Load(
@@ -134,6 +180,33 @@ TEST_F(Rendering, AFadeOverTheWholeScreenPaintsOnlyTheVeilAgain)
     At("veil").SetActive(false);
     renderer.Draw();
     EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE));
+}
+
+TEST_F(Rendering, AZoomStretchesPicturesDrawnBeforeAndEndsSharp)
+{
+    Load("", R"(<sprite sprite="gras1" w="11" h="11" color="0.36 0.4 0.44 1"/><sprite sprite="coal1_1" y="1"/>)");
+    const auto meanDifference = [&] {
+        Renderer fresh(SIZE, Renderer::Pace::Exact);
+        fresh.Draw();
+        double sum = 0;
+        for (int y = 0; y < SIZE.height; ++y) {
+            for (int x = 0; x < 4 * SIZE.width; ++x)
+                sum += std::abs(renderer.Pixels()[y * renderer.Stride() + x] - fresh.Pixels()[y * fresh.Stride() + x]);
+        }
+        return sum / (4.0 * SIZE.width * SIZE.height);
+    };
+    scene::camera.size = 2;
+    renderer.Draw();
+    for (float size = 2.1f; size < 4; size += 0.1f) {
+        scene::camera.size = size;
+        ASSERT_FALSE(renderer.Draw().empty());
+        ASSERT_LT(meanDifference(), 2.0) << "at size " << size; // stretched, so a little softer
+    }
+    EXPECT_FALSE(renderer.ToPng() == render::CapturePng(SIZE));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150)); // the zoom has ended
+    EXPECT_FALSE(renderer.Draw().empty());
+    EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE));
+    EXPECT_TRUE(renderer.Draw().empty());
 }
 
 TEST_F(Rendering, TheRastersOfAZoomStayBounded)

@@ -115,8 +115,10 @@ void Window::FitCanvas(host::PixelSize area)
     const SDL_Rect canvas{(area.width - size.width) / 2, (area.height - size.height) / 2, size.width, size.height};
     stale_ |= !SDL_RectEquals(&canvas, &canvas_);
     canvas_ = canvas;
-    if (!renderer_ || renderer_->Size() != size)
+    if (!renderer_ || renderer_->Size() != size) {
         renderer_.emplace(size, render::Renderer::Pace::Smooth);
+        paintedInto_ = nullptr;
+    }
     host::screenSize = size;
 }
 
@@ -141,6 +143,22 @@ void Window::ShowOnSurface(const Frame& frame, std::span<const SDL_Rect> places,
         SDL_UpdateWindowSurfaceRects(window_, targets.data(), static_cast<int>(targets.size()));
 }
 
+bool Window::PaintIntoSharedMemory(host::PixelSize area)
+{
+    const std::optional<X11Output::Memory> memory = x11_->MemoryFor(area);
+    if (!memory)
+        return false;
+    unsigned char* corner = memory->pixels + static_cast<std::ptrdiff_t>(canvas_.y) * memory->stride +
+                            static_cast<std::ptrdiff_t>(canvas_.x) * 4;
+    if (stale_ || corner != paintedInto_) {
+        x11_->Clear(); // the bands beside the canvas
+        renderer_->PaintInto(corner, memory->stride);
+        paintedInto_ = corner;
+        stale_ = true;
+    }
+    return true;
+}
+
 void Window::Present()
 {
     ApplyWishes();
@@ -148,9 +166,17 @@ void Window::Present()
     if (!area)
         return;
     FitCanvas(*area);
+    if (x11_ && !PaintIntoSharedMemory(*area)) {
+        x11_.reset(); // the window's surface shows everything from now on
+        renderer_->PaintInto(nullptr, 0);
+        paintedInto_ = nullptr;
+        Invalidate();
+    }
     std::vector<render::PixelRect> changed = renderer_->Draw();
     const bool whole = std::exchange(stale_, false);
-    if (whole)
+    if (whole && x11_)
+        changed = {{-canvas_.x, -canvas_.y, area->width - canvas_.x, area->height - canvas_.y}};
+    else if (whole)
         changed = {{0, 0, canvas_.w, canvas_.h}};
     if (changed.empty())
         return;
@@ -159,12 +185,14 @@ void Window::Present()
     std::ranges::transform(changed, places.begin(), [](const render::PixelRect& place) {
         return SDL_Rect{place.left, place.top, place.Width(), place.Height()};
     });
-    const Frame frame{renderer_->Pixels(), renderer_->Stride(), canvas_};
-    if (!x11_) {
-        ShowOnSurface(frame, places, whole);
-    } else if (!x11_->Show(frame, places, *area, whole)) {
-        x11_.reset(); // the window's surface shows everything from the next frame on
-        Invalidate();
+    if (x11_) {
+        for (SDL_Rect& place : places) {
+            place.x += canvas_.x;
+            place.y += canvas_.y;
+        }
+        x11_->Show(places);
+    } else {
+        ShowOnSurface({renderer_->Pixels(), renderer_->Stride(), canvas_}, places, whole);
     }
 }
 

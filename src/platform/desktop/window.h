@@ -11,6 +11,13 @@
 
 namespace desktop {
 
+/// The finished picture and where the canvas lies in the window.
+struct Frame {
+    const unsigned char* pixels; ///< rows of 32-bit xRGB pixels
+    int stride;
+    SDL_Rect canvas;
+};
+
 /// The window, with the canvas letterboxed in it.
 class Window {
 public:
@@ -37,12 +44,15 @@ private:
     /// The window's size in pixels, or nothing when it cannot be drawn on now.
     std::optional<host::PixelSize> Area();
     void FitCanvas(host::PixelSize area);
+    /// Has the renderer paint straight into the memory that the X server shows; false when that failed.
+    bool PaintIntoSharedMemory(host::PixelSize area);
     void ShowOnSurface(const Frame& frame, std::span<const SDL_Rect> places, bool whole);
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<X11Output> x11_; ///< when the window is on an X server; otherwise the window's surface
     std::optional<X11Inbox> inbox_;  ///< when the window is on an X server
     std::optional<render::Renderer> renderer_;
+    unsigned char* paintedInto_ = nullptr; ///< the canvas's corner in the shared memory, when the renderer paints there
     SDL_Rect canvas_{0, 0, 1, 1};
     bool fullScreen_ = false;
     bool stale_ = true;

@@ -31,18 +31,6 @@ bool MatchesRenderer(const XImage& image)
            image.green_mask == 0xFF00 && image.blue_mask == 0xFF;
 }
 
-void CopyRows(const Frame& frame, const SDL_Rect& place, XImage& image)
-{
-    const auto rowBytes = static_cast<std::size_t>(place.w) * 4;
-    for (int row = 0; row < place.h; ++row) {
-        const unsigned char* from = frame.pixels + static_cast<std::ptrdiff_t>(place.y + row) * frame.stride +
-                                    static_cast<std::ptrdiff_t>(place.x) * 4;
-        char* to = image.data + static_cast<std::ptrdiff_t>(frame.canvas.y + place.y + row) * image.bytes_per_line +
-                   static_cast<std::ptrdiff_t>(frame.canvas.x + place.x) * 4;
-        std::memcpy(to, from, rowBytes);
-    }
-}
-
 /// What SDL knows of the window on the X server, or nothing when the window is elsewhere.
 std::optional<SDL_SysWMinfo> X11InfoOf(SDL_Window* window)
 {
@@ -157,27 +145,25 @@ std::unique_ptr<X11Output> X11Output::For(SDL_Window* window)
     return std::unique_ptr<X11Output>(new X11Output(std::move(state)));
 }
 
-bool X11Output::Show(const Frame& frame, std::span<const SDL_Rect> places, host::PixelSize window, bool whole)
+std::optional<X11Output::Memory> X11Output::MemoryFor(host::PixelSize window)
 {
     State& state = *state_;
-    if (state.image->width != window.width || state.image->height != window.height) {
-        if (!state.MakeImage(window))
-            return false;
-        whole = true;
-    }
-    if (whole) {
-        std::memset(state.image->data, 0, static_cast<std::size_t>(state.image->bytes_per_line) * window.height);
-        const SDL_Rect canvas{0, 0, frame.canvas.w, frame.canvas.h};
-        CopyRows(frame, canvas, *state.image);
-        state.Put({0, 0, window.width, window.height});
-    } else {
-        for (const SDL_Rect& place : places) {
-            CopyRows(frame, place, *state.image);
-            state.Put({frame.canvas.x + place.x, frame.canvas.y + place.y, place.w, place.h});
-        }
-    }
-    XFlush(state.display);
-    return true;
+    if ((state.image->width != window.width || state.image->height != window.height) && !state.MakeImage(window))
+        return std::nullopt;
+    return Memory{reinterpret_cast<unsigned char*>(state.image->data), state.image->bytes_per_line};
+}
+
+void X11Output::Clear()
+{
+    std::memset(state_->image->data, 0,
+                static_cast<std::size_t>(state_->image->bytes_per_line) * state_->image->height);
+}
+
+void X11Output::Show(std::span<const SDL_Rect> places)
+{
+    for (const SDL_Rect& place : places)
+        state_->Put(place);
+    XFlush(state_->display);
 }
 
 std::optional<X11Inbox> X11Inbox::For(SDL_Window* window)

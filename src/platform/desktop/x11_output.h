@@ -12,29 +12,31 @@ struct _XDisplay; // NOLINT(bugprone-reserved-identifier): Xlib's name for a Dis
 
 namespace desktop {
 
-/// The finished picture and where the canvas lies in the window.
-struct Frame {
-    const unsigned char* pixels; ///< rows of 32-bit xRGB pixels
-    int stride;
-    SDL_Rect canvas;
-};
-
-/// Shows pictures in a window on an X server through memory shared with it, on a connection of its own. Unlike the
-/// window surface it never waits for the server to take a picture. Should the server still be reading a place when
-/// the next frame writes into it, it may show part of the newer pixels there for a moment; the place is then shown
-/// again with the rest of that frame, and nothing is left wrong.
+/// Shows pictures in a window on an X server through memory shared with it, on a connection of its own. The picture
+/// is painted straight into that memory. Unlike the window surface it never waits for the server to take a picture.
+/// Should the server still be reading a place when the next frame paints into it, it may show part of the newer
+/// pixels there for a moment; the place is then shown again with the rest of that frame, and nothing is left wrong.
 class X11Output {
 public:
+    /// Rows of 32-bit xRGB pixels of the whole window.
+    struct Memory {
+        unsigned char* pixels;
+        int stride;
+    };
+
     /// Null when the window is not on an X server that can share memory with this process in 32-bit xRGB.
     static std::unique_ptr<X11Output> For(SDL_Window* window);
     X11Output(const X11Output&) = delete;
     X11Output& operator=(const X11Output&) = delete;
     ~X11Output();
 
-    /// Shows the places of the canvas (in its pixels) in a window of the given size. Everything is shown when
-    /// `whole` is set or the window's size changed; then the window around the canvas is black. False when the
-    /// server would not share memory for the new size: then nothing was shown.
-    bool Show(const Frame& frame, std::span<const SDL_Rect> places, host::PixelSize window, bool whole);
+    /// The shared pixels for a window of the given size, made anew and black when its size changed; nothing when
+    /// the server would not share memory for the new size.
+    std::optional<Memory> MemoryFor(host::PixelSize window);
+    /// Makes every pixel black.
+    void Clear();
+    /// Shows the places, in the window's pixels.
+    void Show(std::span<const SDL_Rect> places);
 
 private:
     struct State;

@@ -4,6 +4,9 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/node.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 namespace render {
 namespace {
 
@@ -85,11 +88,38 @@ struct State {
     Transform toPixels;
     PixelRect clip;
     float alpha = 1;
+    bool operator==(const State&) const = default;
 };
+
+/// What the last list showed of the objects below one: where their items lay in it, and from what they were made.
+struct Subtree {
+    std::uint32_t generation;
+    State state;
+    std::uint32_t first;
+    std::uint32_t end;
+};
+
+} // namespace
+
+struct Flattener::Memory {
+    std::unordered_map<const Node*, Subtree> subtrees;
+    std::unordered_set<const Node*> changed;     ///< objects whose own values changed
+    std::unordered_set<const Node*> overChanged; ///< and those above them
+    std::uint64_t builtAt = 0;
+    host::PixelSize screen;
+    std::size_t boardEnd = 0; ///< the board's items come first
+    bool all = true;          ///< everything is flattened anew
+    std::size_t flattened = 0;
+};
+
+namespace {
 
 class Builder {
 public:
-    explicit Builder(DisplayList& list) : list_(list) {}
+    Builder(DisplayList& list, const DisplayList& last, Flattener::Memory& memory)
+        : list_(list), last_(last), memory_(memory)
+    {
+    }
 
     void AddBoard(const Node& canvas, const State& state)
     {
@@ -102,10 +132,39 @@ public:
             AddSprite(*sprite.node, {sprite.toPixels, state.clip});
     }
 
-    void AddCanvasNode(const Node& node, State state)
+    void AddCanvasNode(const Node& node, State state, bool withinChange = false)
     {
         if (!node.active)
             return;
+        withinChange = withinChange || memory_.all || memory_.changed.contains(&node);
+        if (!withinChange && !memory_.overChanged.contains(&node) && TakeOver(node, state))
+            return;
+        const auto first = static_cast<std::uint32_t>(list_.size());
+        const State given = state;
+        AddOwnItems(node, state, withinChange);
+        subtrees_.emplace(&node, Subtree{node.generation, given, first, static_cast<std::uint32_t>(list_.size())});
+    }
+
+    std::unordered_map<const Node*, Subtree> TakeSubtrees() { return std::move(subtrees_); }
+
+private:
+    /// Copies the items of an unchanged object and those below it from the last list, when they were made from the
+    /// same state.
+    bool TakeOver(const Node& node, const State& state)
+    {
+        const auto found = memory_.subtrees.find(&node);
+        if (found == memory_.subtrees.end() || found->second.generation != node.generation ||
+            !(found->second.state == state))
+            return false;
+        const auto first = static_cast<std::uint32_t>(list_.size());
+        list_.insert(list_.end(), last_.begin() + found->second.first, last_.begin() + found->second.end);
+        subtrees_.emplace(&node, Subtree{node.generation, state, first, static_cast<std::uint32_t>(list_.size())});
+        return true;
+    }
+
+    void AddOwnItems(const Node& node, State state, bool withinChange)
+    {
+        ++memory_.flattened;
         state.toPixels = state.toPixels * node.ToParent();
         if (node.snap)
             state.toPixels.origin = {std::round(state.toPixels.origin.x), std::round(state.toPixels.origin.y)};
@@ -125,10 +184,9 @@ public:
         if (state.clip.Empty())
             return;
         for (const Node* child : node.children)
-            AddCanvasNode(*child, state);
+            AddCanvasNode(*child, state, withinChange);
     }
 
-private:
     struct BoardSprite {
         int order;
         const Node* node;
@@ -150,6 +208,7 @@ private:
 
     void CollectSprites(const Node& node, State state)
     {
+        ++memory_.flattened;
         if (!node.active)
             return;
         state.toPixels = state.toPixels * node.ToParent();
@@ -218,7 +277,10 @@ private:
     }
 
     DisplayList& list_;
+    const DisplayList& last_;
+    Flattener::Memory& memory_;
     std::vector<BoardSprite> sprites_;
+    std::unordered_map<const Node*, Subtree> subtrees_;
 };
 
 } // namespace
@@ -239,12 +301,30 @@ bool DisplayItem::ShapeSurrounds(const PixelRect& place) const
            place.Within(PixelRect::Nearest(toPixels.Bounds(inside)).Grown(-blur)) == place;
 }
 
-void BuildDisplayList(host::PixelSize screen, DisplayList& list)
+Flattener::Flattener() : memory_(std::make_unique<Memory>()) {}
+
+Flattener::~Flattener() = default;
+
+void Flattener::Build(host::PixelSize screen, const DisplayList& last, DisplayList& list)
 {
+    Memory& memory = *memory_;
     list.clear();
-    const scene::Object canvas = scene::TryFind("/Canvas");
-    if (!canvas)
+    const scene::Object canvasObject = scene::TryFind("/Canvas");
+    if (!canvasObject) {
+        memory.builtAt = 0;
         return;
+    }
+    const Node& canvas = canvasObject.GetNode();
+    std::vector<const Node*> changed;
+    memory.all = memory.builtAt == 0 || screen != memory.screen || !scene::ChangedSince(memory.builtAt, changed);
+    memory.changed.clear();
+    memory.overChanged.clear();
+    for (const Node* node : changed) {
+        memory.changed.insert(node);
+        for (const Node* above = node->parent; above && memory.overChanged.insert(above).second;)
+            above = above->parent;
+    }
+
     const Vec2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
     const Vec2 density = size / scene::CANVAS_SIZE;
     const State onCanvas{{{density.x, 0}, {0, -density.y}, size / 2}, {0, 0, screen.width, screen.height}};
@@ -254,9 +334,33 @@ void BuildDisplayList(host::PixelSize screen, DisplayList& list)
     const Vec2 corner = size / 2 - *scene::camera.position * Vec2{cell, -cell};
     const State onBoard{{{cell, 0}, {0, -cell}, {std::round(corner.x), std::round(corner.y)}}, onCanvas.clip};
 
-    Builder builder(list);
-    builder.AddBoard(canvas.GetNode(), onBoard);
-    builder.AddCanvasNode(canvas.GetNode(), onCanvas);
+    memory.flattened = 0;
+    Builder builder(list, last, memory);
+    const bool boardChanged = memory.all || std::ranges::any_of(changed, [&](const Node* node) {
+                                  const Node* top = node;
+                                  while (top->parent && top->parent != &scene::Root())
+                                      top = top->parent;
+                                  return top != &canvas;
+                              });
+    if (boardChanged)
+        builder.AddBoard(canvas, onBoard);
+    else
+        list.insert(list.end(), last.begin(), last.begin() + static_cast<std::ptrdiff_t>(memory.boardEnd));
+    memory.boardEnd = list.size();
+    builder.AddCanvasNode(canvas, onCanvas);
+    memory.subtrees = builder.TakeSubtrees();
+    memory.builtAt = scene::revision;
+    memory.screen = screen;
+}
+
+std::size_t Flattener::Flattened() const
+{
+    return memory_->flattened;
+}
+
+void BuildDisplayList(host::PixelSize screen, DisplayList& list)
+{
+    Flattener().Build(screen, {}, list);
 }
 
 } // namespace render

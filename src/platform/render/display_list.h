@@ -63,4 +63,24 @@ using DisplayList = std::vector<DisplayItem>;
 /// Replaces `list` by the board and the canvas as they appear on a screen of that size.
 void BuildDisplayList(host::PixelSize screen, DisplayList& list);
 
+/// Flattens the scene again and again, taking the items of the objects that did not change, nor anything below them,
+/// from the list that it made the last time.
+class Flattener {
+public:
+    struct Memory;
+
+    Flattener();
+    Flattener(const Flattener&) = delete;
+    Flattener& operator=(const Flattener&) = delete;
+    ~Flattener();
+
+    /// Replaces `list` as `BuildDisplayList` does; `last` is the list that the last call made, unchanged.
+    void Build(host::PixelSize screen, const DisplayList& last, DisplayList& list);
+    /// How many objects the last call flattened anew.
+    std::size_t Flattened() const;
+
+private:
+    std::unique_ptr<Memory> memory_;
+};
+
 } // namespace render

@@ -20,6 +20,8 @@ constexpr int LARGEST_RESAMPLED = 1024;
 constexpr unsigned LARGEST_COARSE = 256;
 constexpr float SMALLEST_LETTERS = 0.5f; // pixels
 constexpr float LARGEST_LETTERS = 2000;
+/// The sizes from which a zoom stretches pictures lie this far apart, and are never smaller than the picture shown.
+constexpr double ZOOM_STEP = std::numbers::sqrt2;
 
 void AddRoundedRect(cairo_t* cr, const Rect& rect, float radius)
 {
@@ -303,6 +305,10 @@ void Painter::PaintTiles(const DisplayItem& item, PictureSource& source, const P
     if (wanted.Empty())
         return;
     RasterKey key{source.Id(), whole.Width(), whole.Height(), TurnOf(item.toPixels), PackedTint(item.color)};
+    key.tileLeft = wanted.left - whole.left - (wanted.left - whole.left) % TILE;
+    key.tileTop = wanted.top - whole.top - (wanted.top - whole.top) % TILE;
+    if (zooming_ && !cache_.IsAtHand(key))
+        return PaintZoomed(item, source, whole, wanted);
     for (int top = wanted.top - (wanted.top - whole.top) % TILE; top < wanted.bottom; top += TILE) {
         for (int left = wanted.left - (wanted.left - whole.left) % TILE; left < wanted.right; left += TILE) {
             key.tileLeft = left - whole.left;
@@ -315,6 +321,46 @@ void Painter::PaintTiles(const DisplayItem& item, PictureSource& source, const P
             }
         }
     }
+}
+
+void Painter::PaintZoomed(const DisplayItem& item, PictureSource& source, const PixelRect& whole,
+                          const PixelRect& wanted)
+{
+    constexpr int TILE = RasterKey::TILE;
+    const double steps = std::ceil(std::log(whole.Width()) / std::log(ZOOM_STEP) - 1e-9);
+    const int width = std::max(whole.Width(), static_cast<int>(std::round(std::pow(ZOOM_STEP, steps))));
+    const double scale = static_cast<double>(whole.Width()) / width;
+    const int height = std::max(whole.Height(), static_cast<int>(std::round(whole.Height() / scale)));
+    const double scaleY = static_cast<double>(whole.Height()) / height;
+    RasterKey key{source.Id(), width, height, TurnOf(item.toPixels), PackedTint(item.color)};
+
+    // The tiles of the steady size that the wanted place shows.
+    const auto first = [](int offset, double s) { return std::max(0, static_cast<int>((offset) / s) / TILE * TILE); };
+    const int right = std::min(width, static_cast<int>(std::ceil((wanted.right - whole.left) / scale)));
+    const int bottom = std::min(height, static_cast<int>(std::ceil((wanted.bottom - whole.top) / scaleY)));
+    cairo_save(cr_);
+    ClipTo(cr_, wanted);
+    cairo_translate(cr_, whole.left, whole.top);
+    cairo_scale(cr_, scale, scaleY);
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE); // neighbouring tiles meet without a seam
+    for (key.tileTop = first(wanted.top - whole.top, scaleY); key.tileTop < bottom; key.tileTop += TILE) {
+        for (key.tileLeft = first(wanted.left - whole.left, scale); key.tileLeft < right; key.tileLeft += TILE) {
+            cairo_surface_t* tile = cache_.Get(source, key);
+            if (!tile)
+                continue;
+            cairo_save(cr_);
+            cairo_rectangle(cr_, key.tileLeft, key.tileTop, cairo_image_surface_get_width(tile),
+                            cairo_image_surface_get_height(tile));
+            cairo_clip(cr_);
+            cairo_set_source_surface(cr_, tile, key.tileLeft, key.tileTop);
+            cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
+            cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
+            cairo_paint_with_alpha(cr_, item.color.a);
+            cairo_restore(cr_);
+        }
+    }
+    cairo_restore(cr_);
+    unfinished_.push_back(wanted);
 }
 
 bool Painter::MustWaitFor(const RasterKey& key)

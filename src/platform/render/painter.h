@@ -11,9 +11,11 @@ namespace render {
 /// Paints display items for one frame.
 class Painter {
 public:
-    /// After `deadline` a picture that is not at hand is drawn from a coarser raster.
-    Painter(cairo_t* cr, RasterCache& cache, ItemCache& items, std::chrono::steady_clock::time_point deadline)
-        : cr_(cr), cache_(cache), items_(items), deadline_(deadline)
+    /// After `deadline` a picture that is not at hand is drawn from a coarser raster. While the board `zooming`, a
+    /// picture without a raster of its size is stretched from one of a few steady sizes and wants another turn.
+    Painter(cairo_t* cr, RasterCache& cache, ItemCache& items, std::chrono::steady_clock::time_point deadline,
+            bool zooming = false)
+        : cr_(cr), cache_(cache), items_(items), deadline_(deadline), zooming_(zooming)
     {
     }
 
@@ -34,6 +36,7 @@ private:
     void PaintPicture(const DisplayItem& item, const PictureItem& picture, const PixelRect& area);
     void PaintTiles(const DisplayItem& item, PictureSource& source, const PixelRect& area);
     bool MustWaitFor(const RasterKey& key);
+    void PaintZoomed(const DisplayItem& item, PictureSource& source, const PixelRect& whole, const PixelRect& wanted);
     void PaintCoarsely(const DisplayItem& item, PictureSource& source, const RasterKey& key, const PixelRect& place);
     void PaintSliced(const DisplayItem& item, const PictureItem& picture);
     void PaintResampled(const DisplayItem& item, PictureSource& source, int width, int height);
@@ -43,6 +46,7 @@ private:
     ItemCache& items_;
     std::chrono::steady_clock::time_point deadline_;
     bool rasterisedAny_ = false;
+    bool zooming_;
     std::size_t painted_ = 0;
     std::vector<PixelRect> unfinished_;
 };

@@ -2,7 +2,9 @@
 
 #include "platform/debug_log.h"
 #include "platform/render/painter.h"
+#include "platform/scene/camera.h"
 
+#include <numeric>
 #include <optional>
 #include <span>
 
@@ -12,16 +14,23 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto RASTER_TIME = std::chrono::milliseconds(8);
+/// A zoom has ended when the board's scale stayed put this long.
+constexpr auto ZOOM_PAUSE = std::chrono::milliseconds(100);
 /// Beyond this many separate places it is cheaper to paint the box around them.
 constexpr std::size_t MOST_PLACES = 24;
 
-/// Room for the rasters of a full screen of the board, which take a little over two screens of pixels, and those of
-/// the zoom that led there. Rasters of the sizes a zoom passed through are worth nothing once it has ended.
+std::size_t ScreenBytes(host::PixelSize size)
+{
+    constexpr std::size_t BYTES_PER_PIXEL = 4;
+    return BYTES_PER_PIXEL * static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
+}
+
+/// Room for the rasters of two screens of pixels, which hold a full screen of the full board on a window of the usual
+/// size. A zoom draws from rasters of a few sizes only.
 std::size_t CacheLimit(host::PixelSize size)
 {
-    constexpr std::size_t SCREENS = 3;
-    constexpr std::size_t BYTES_PER_PIXEL = 4;
-    return std::clamp<std::size_t>(SCREENS * BYTES_PER_PIXEL * size.width * size.height, 12 << 20, 32 << 20);
+    constexpr std::size_t SCREENS = 2;
+    return std::clamp<std::size_t>(SCREENS * ScreenBytes(size), 12 << 20, 32 << 20);
 }
 
 PixelRect Around(const PixelRect& a, const PixelRect& b)
@@ -157,9 +166,10 @@ struct Underlay {
 struct Renderer::State {
     host::PixelSize size;
     Pace pace;
-    Surface surface{cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height)};
+    Surface surface; ///< made when it is first painted, unless the caller gives memory to paint into
     RasterCache cache{CacheLimit(size)};
     ItemCache items{size};
+    Flattener flattener;
     DisplayList shown;
     DisplayList next;
     Damage damage;
@@ -167,6 +177,16 @@ struct Renderer::State {
     std::optional<Underlay> underlay;
     std::size_t veil = 0; ///< the index of the veil in `shown`, when the underlay is in use
     std::size_t itemsPainted = 0;
+    float boardScale = 0;
+    Clock::time_point scaledAt; ///< when the board's scale last changed
+    bool zooming = false;
+
+    cairo_surface_t* Target()
+    {
+        if (!surface)
+            surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height));
+        return surface.get();
+    }
 
     Clock::time_point Deadline() const
     {
@@ -178,19 +198,40 @@ struct Renderer::State {
     {
         if (!found) {
             if (underlay && ++underlay->framesUnused > UNDERLAY_FRAMES)
-                underlay.reset();
+                DropUnderlay();
             return false;
         }
+        const std::span<const DisplayItem> under = std::span(next).first(*found);
+        // A picture of what lies under the veil is worth its memory only while that stands still, unlike a zoom.
+        Damage changedUnder;
+        changedUnder.AddDifferences(underlay ? underlay->items : std::span(shown).first(*found), under);
+        const std::vector<PixelRect> changed = changedUnder.Take();
+        if (std::transform_reduce(changed.begin(), changed.end(), 0L, std::plus<>(), Area) * VEIL_SHARE >=
+            static_cast<long>(size.width) * size.height) {
+            DropUnderlay();
+            return false;
+        }
+        // It takes the room of rasters, which the fade of a still picture does not want, and is made only where they
+        // leave that room.
+        if (!underlay && cache.Bytes() + ScreenBytes(size) > CacheLimit(size))
+            return false;
         if (!underlay) {
+            cache.SetLimit(CacheLimit(size) - ScreenBytes(size));
             underlay.emplace(Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height)));
             underlay->damage.Add({0, 0, size.width, size.height});
         }
         veil = *found;
-        const std::span<const DisplayItem> under = std::span(next).first(veil);
         underlay->damage.AddDifferences(underlay->items, under);
         underlay->items.assign(under.begin(), under.end());
         underlay->framesUnused = 0;
         return true;
+    }
+
+    void DropUnderlay()
+    {
+        if (underlay)
+            cache.SetLimit(CacheLimit(size));
+        underlay.reset();
     }
 
     /// Brings the underlay up to date and returns the places where it changed.
@@ -200,7 +241,7 @@ struct Renderer::State {
         if (places.empty())
             return places;
         const Context cr(cairo_create(underlay->surface.get()));
-        Painter painter(cr.get(), cache, items, Deadline());
+        Painter painter(cr.get(), cache, items, Deadline(), zooming);
         for (const PixelRect& place : places)
             PaintPlace(cr.get(), painter, underlay->items, place, nullptr);
         for (const PixelRect& place : painter.Unfinished())
@@ -219,13 +260,25 @@ Renderer::Renderer(host::PixelSize size, Pace pace) : state_(new State{size, pac
 
 Renderer::~Renderer() = default;
 
+void Renderer::PaintInto(unsigned char* pixels, int stride)
+{
+    State& state = *state_;
+    const auto [width, height] = state.size;
+    state.surface.reset(pixels ? cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, width, height, stride)
+                               : nullptr);
+    state.damage.Add({0, 0, width, height});
+}
+
 std::vector<PixelRect> Renderer::Draw()
 {
     State& state = *state_;
     state.itemsPainted = 0;
     bool veiled = false;
     if (std::exchange(state.revision, scene::revision) != scene::revision) {
-        BuildDisplayList(state.size, state.next);
+        if (const float scale = scene::camera.CanvasUnitsPerWorldUnit();
+            std::exchange(state.boardScale, scale) != scale && !state.shown.empty())
+            state.scaledAt = Clock::now();
+        state.flattener.Build(state.size, state.shown, state.next);
         veiled = state.TakeVeil(VeilOf(state.shown, state.next, state.size));
         if (veiled) {
             const auto above = [&](const DisplayList& list) { return std::span(list).subspan(state.veil); };
@@ -235,6 +288,7 @@ std::vector<PixelRect> Renderer::Draw()
         }
         std::swap(state.shown, state.next);
     }
+    state.zooming = Clock::now() - state.scaledAt < ZOOM_PAUSE;
     if (veiled) {
         for (const PixelRect& place : state.PaintUnderlay())
             state.damage.Add(place);
@@ -243,8 +297,8 @@ std::vector<PixelRect> Renderer::Draw()
     if (places.empty())
         return places;
 
-    const Context cr(cairo_create(state.surface.get()));
-    Painter painter(cr.get(), state.cache, state.items, state.Deadline());
+    const Context cr(cairo_create(state.Target()));
+    Painter painter(cr.get(), state.cache, state.items, state.Deadline(), state.zooming);
     const std::span<const DisplayItem> items = std::span(state.shown).subspan(veiled ? state.veil : 0);
     cairo_surface_t* under = veiled ? state.underlay->surface.get() : nullptr;
     for (const PixelRect& place : places)
@@ -253,7 +307,7 @@ std::vector<PixelRect> Renderer::Draw()
         state.damage.Add(place);
     state.itemsPainted += painter.Painted();
     ReportFailure(cr.get());
-    cairo_surface_flush(state.surface.get());
+    cairo_surface_flush(state.Target());
     return places;
 }
 
@@ -264,18 +318,18 @@ host::PixelSize Renderer::Size() const
 
 unsigned char* Renderer::Pixels() const
 {
-    return cairo_image_surface_get_data(state_->surface.get());
+    return cairo_image_surface_get_data(state_->Target());
 }
 
 int Renderer::Stride() const
 {
-    return cairo_image_surface_get_stride(state_->surface.get());
+    return cairo_image_surface_get_stride(state_->Target());
 }
 
 std::string Renderer::ToPng() const
 {
     std::string png;
-    cairo_surface_write_to_png_stream(state_->surface.get(), AppendBytes, &png);
+    cairo_surface_write_to_png_stream(state_->Target(), AppendBytes, &png);
     return png;
 }
 

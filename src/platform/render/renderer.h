@@ -25,6 +25,10 @@ public:
 
     /// Returns the places it painted: none when the scene stood still.
     std::vector<PixelRect> Draw();
+    /// From now on paints into memory that the caller owns, rows of `Size` xRGB pixels `stride` bytes apart, which
+    /// must outlive the renderer or the next call; null paints into its own memory again. The next `Draw` paints
+    /// everything.
+    void PaintInto(unsigned char* pixels, int stride);
 
     host::PixelSize Size() const;
     /// Rows of 32-bit xRGB pixels, `Stride` bytes apart.

@@ -31,15 +31,28 @@ public:
     {
         constexpr std::size_t ENTRY_OVERHEAD = 512;
         const std::size_t bytes = ENTRY_OVERHEAD + (surface ? SurfaceBytes(surface.get()) : 0);
-        while (!entries_.empty() && bytes_ + bytes > byteLimit_) {
-            bytes_ -= entries_.back().bytes;
-            index_.erase(entries_.back().key);
-            entries_.pop_back();
-        }
+        TrimTo(byteLimit_ - std::min(bytes, byteLimit_));
         entries_.push_front({key, std::move(surface), bytes});
         index_.emplace(key, entries_.begin());
         bytes_ += bytes;
         return entries_.front().surface.get();
+    }
+
+    /// Keeps at most that many bytes from now on.
+    void SetLimit(std::size_t byteLimit)
+    {
+        byteLimit_ = byteLimit;
+        TrimTo(byteLimit);
+    }
+
+    /// Drops the least recently used until the rest take at most that many bytes.
+    void TrimTo(std::size_t limit)
+    {
+        while (!entries_.empty() && bytes_ > limit) {
+            bytes_ -= entries_.back().bytes;
+            index_.erase(entries_.back().key);
+            entries_.pop_back();
+        }
     }
 
     std::size_t Bytes() const { return bytes_; }

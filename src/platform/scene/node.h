@@ -109,6 +109,10 @@ struct Node : NodeData {
 /// The nameless parent of "/Canvas" and of the board's objects.
 Node& Root();
 
+/// Adds to `changed` the objects whose values the changes after revision `since` wrote. False when that cannot be
+/// told: a change was not to a value of an object, or it is too long ago.
+bool ChangedSince(std::uint64_t since, std::vector<const Node*>& changed);
+
 /// Where a text's layout has its top left corner, in the text's own units.
 Vec2 TextOrigin(const Node& textNode, const render::TextLayout& layout);
 /// The focused input field whose text this node shows, or null.

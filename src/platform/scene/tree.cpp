@@ -21,6 +21,8 @@ struct Storage {
     std::vector<Object> scrollViews;
     std::vector<Node*> destroyed;
     bool behaviourRemoved = false;
+    std::vector<const Node*> byAddress; ///< every node, in the order of their addresses once sorted
+    bool sorted = true;
 };
 
 // Never destructed: behaviours may still reach the game's globals while they go.
@@ -35,6 +37,8 @@ Node& Allocate()
     const std::uint32_t slot = storage.freeSlots.back();
     storage.freeSlots.pop_back();
     Node& node = *(storage.slots[slot] = std::make_unique<Node>());
+    storage.byAddress.push_back(&node);
+    storage.sorted = false;
     node.slot = slot;
     node.generation = ++storage.lastGeneration;
     return node;
@@ -44,6 +48,19 @@ Node* Resolve(std::uint32_t slot, std::uint32_t generation)
 {
     Node* node = slot < storage.slots.size() ? storage.slots[slot].get() : nullptr;
     return node && node->generation == generation ? node : nullptr;
+}
+
+/// The node whose own fields hold the value, or null.
+const Node* OwnerOf(const void* value)
+{
+    if (!std::exchange(storage.sorted, true))
+        std::ranges::sort(storage.byAddress, std::less<>());
+    const auto after = std::ranges::upper_bound(storage.byAddress, value, std::less<>());
+    if (after == storage.byAddress.begin())
+        return nullptr;
+    const Node* node = *std::prev(after);
+    const auto* start = reinterpret_cast<const char*>(node);
+    return static_cast<const char*>(value) < start + sizeof(Node) ? node : nullptr;
 }
 
 void Detach(Node& node)
@@ -399,10 +416,25 @@ void CollectDestroyed()
     if (storage.destroyed.empty())
         return;
     std::erase_if(storage.scrollViews, [](Object view) { return !view; });
+    std::erase_if(storage.byAddress, [](const Node* node) { return node->destroyed; });
     for (const Node* node : std::exchange(storage.destroyed, {})) {
         storage.freeSlots.push_back(node->slot);
         storage.slots[node->slot].reset();
     }
+}
+
+bool ChangedSince(std::uint64_t since, std::vector<const Node*>& changed)
+{
+    if (revision - since > ChangeLog::LENGTH)
+        return false;
+    for (std::uint64_t change = since + 1; change <= revision; ++change) {
+        const ChangeLog::Entry& entry = changeLog.entries[change % ChangeLog::LENGTH];
+        const Node* owner = entry.revision == change ? OwnerOf(entry.value) : nullptr;
+        if (!owner)
+            return false;
+        changed.push_back(owner);
+    }
+    return true;
 }
 
 void Clear()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -7,6 +9,24 @@ namespace scene {
 
 /// Counts the changes to the scene, so that the renderer can sleep while it stands still.
 inline std::uint64_t revision = 1;
+
+/// The values that the last changes wrote, by the revision that each raised, so that the renderer can tell which
+/// objects changed. A change that raised `revision` without a value leaves its revision out.
+struct ChangeLog {
+    static constexpr std::size_t LENGTH = 1024;
+    struct Entry {
+        std::uint64_t revision = 0;
+        const void* value = nullptr;
+    };
+    std::array<Entry, LENGTH> entries{};
+
+    void Note(const void* value)
+    {
+        ++revision;
+        entries[revision % LENGTH] = {revision, value};
+    }
+};
+inline ChangeLog changeLog;
 
 /// A value that raises `revision` when it really changes. Assign to it and read it like a plain one.
 template <typename T>
@@ -21,7 +41,7 @@ public:
     {
         if (!(value_ == value)) {
             value_ = std::move(value);
-            ++revision;
+            changeLog.Note(this);
         }
         return *this;
     }
