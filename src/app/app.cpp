@@ -13,6 +13,7 @@
 #include "notify/maintenance/maintenance_drawer.h"
 #include "persistence/online/web_request.h"
 #include "persistence/rewards/premium_packs.h"
+#include "persistence/save/save_writer.h"
 #include "platform/audio.h"
 #include "platform/clocks.h"
 #include "platform/debug_log.h"
@@ -23,6 +24,7 @@
 #include "platform/input.h"
 #include "platform/preferences.h"
 #include "platform/scene/scene.h"
+#include "ui/lang/loader.h"
 #include "ui/objects/registry.h"
 
 #include <array>
@@ -57,6 +59,7 @@ constexpr std::array FRAME_STEPS{
     FrameStep{"scene", scene::Update},
     FrameStep{"screen capture", host::FinishCaptures},
     FrameStep{"sound", audio::Update},
+    FrameStep{"requested save", theGame::SaveIfRequested},
 };
 
 void EndOfCallback()
@@ -82,6 +85,8 @@ void Launch(const Settings& settings)
     theGame::VERSION_STABLE = !device::info.developmentBuild;
     for (const auto start : START_CALLBACKS)
         start();
+    if (device::info.developmentBuild)
+        varlist::LoadLanguagesSPECIAL();
     EndOfCallback();
 }
 

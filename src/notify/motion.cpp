@@ -18,12 +18,12 @@ float Ease(float value, float target, float share, float snap)
     return std::abs(eased - target) < snap ? target : eased;
 }
 
-void ShowInMask(scene::Object label, std::string text)
+void ShowInMask(scene::Object label, std::string text, int firstPause)
 {
     label.SetText(std::move(text));
     const float room = label.Parent().Size().x;
     const float spare = room - label.Size().x * label.Scale().x;
-    animatedText::StartScript(label, room / label.Scale().x, MARQUEE_STEP);
+    animatedText::StartScript(label, room / label.Scale().x, MARQUEE_STEP, firstPause);
     if (spare > 0)
         label.SetAnchoredX(-spare / 2);
 }

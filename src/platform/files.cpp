@@ -249,6 +249,15 @@ void BeginBatch(int number)
             Move(held, held.substr(0, held.size() - carried.size()) + batchEnding);
 }
 
+void Discard(const std::string& path)
+{
+    if (batchEnding.empty())
+        return;
+    const std::string held = path + batchEnding;
+    if (::unlink(held.c_str()) != 0 && errno != ENOENT)
+        Fail("delete", held, errno);
+}
+
 void FinishBatch(int number)
 {
     batchEnding.clear();

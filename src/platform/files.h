@@ -47,6 +47,9 @@ void Move(const std::string& from, const std::string& to);
 /// Reading gives the new content, but after a crash the files are as they were. What a batch that is still open
 /// holds back goes into the new one.
 void BeginBatch(int number);
+/// Drops the new content that the open batch holds back for the file, which stays as the last finished batch left
+/// it. Does nothing when the batch holds nothing for it, or when there is no batch.
+void Discard(const std::string& path);
 /// Puts the files that the batch with this number held back in their places, and deletes those of any other batch.
 /// It can also finish a batch that an earlier run left behind.
 void FinishBatch(int number);

@@ -23,10 +23,11 @@ std::string PlainText(scene::Object object);
 /// A line "path<TAB>text" for every visible text.
 std::vector<std::string> ScreenLines();
 
-/// A line for every visible text that is too small to read, spills out of its rectangle or lacks a glyph.
+/// A line for every visible text that is too small to read, spills out of its rectangle or lacks a glyph, and, as a
+/// shot draws it, is partly hidden by a later object of its page, cut by a mask or too faint for what lies behind it.
 std::vector<std::string> LegibilityFaults();
 
-/// The same for one text, whether it is showing or not.
+/// The faults of its layout alone for one text, whether it is showing or not.
 std::vector<std::string> LegibilityFaults(scene::Object object);
 
 } // namespace test

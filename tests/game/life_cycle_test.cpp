@@ -46,12 +46,6 @@ void StartSelling()
 }
 
 /// Presses the back key twice and waits for the quit screen's summary.
-void QuitToSummary(Player& player)
-{
-    player.Do("back\n back");
-    player.Frames(30);
-}
-
 } // namespace
 
 TEST(StartUp, TheFirstStartProbesTheDiskAndTakesNoTapsBehindTheCurtain)
@@ -142,9 +136,11 @@ TEST(StartUp, TheCurtainReplaysTheTimeAwayUpToMidnight)
     device.Run([](Player&) {});
     device.PassTime(12 * 3600);
     device.Run([](Player& player) {
-        EXPECT_EQ(varlist::background_clock.GetText(), "TUESDAY\n12:00");
+        player.Expect("subTextLeft", "TUESDAY\n12:00");
         player.WaitUntil([] { return background_fade == 120; }, 3);
-        EXPECT_THAT(varlist::background_clock.GetText(), testing::MatchesRegex("WEDNESDAY\n0?0:00"));
+        EXPECT_THAT(varlist::subTextLeft.GetText(), testing::MatchesRegex("WEDNESDAY\n0?0:00"));
+        player.WaitUntil([] { return background_fade == 99; }, 3);
+        EXPECT_EQ(varlist::subTextLeft.GetText(), "");
     });
 }
 
@@ -259,10 +255,13 @@ TEST(Exit, TakesTwoPressesWithinFourSecondsAndCountsAsClean)
         EnterSandbox(player);
         player.Do("back\n wait 4.1");
         EXPECT_EQ(varlist::button_off.Scale(), (Vec2{1, 1}));
-        QuitToSummary(player);
+        player.Do("back\n back");
+        player.Frames(29);
+        player.Do("expect debugText");
+        EXPECT_EQ(std::ranges::count(varlist::debugText.GetText(), '\n'), 17) << "the newest values that fit";
+        player.Frames(1);
         player.Expect(QUIT_STATUS, "OK");
-        EXPECT_THAT(varlist::debugText.GetText(), HasSubstr(" ** OK ** "));
-        player.Do("hidden debugText");
+        player.Expect("debugText", " ** OK ** ");
         player.Frames(9);
         EXPECT_TRUE(player.Running());
         player.Frames(1);

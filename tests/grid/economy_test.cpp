@@ -6,13 +6,17 @@
 #include "grid/economy/storage_sale.h"
 #include "grid/economy/supply.h"
 #include "grid/power/storage.h"
+#include "grid/progress/day.h"
 #include "grid/progress/level.h"
 #include "grid/progress/storage_snapshot.h"
 #include "grid/timer/second_timer.h"
 #include "help/sectors/sector_overview.h"
 #include "notify/maintenance/modules.h"
+#include "notify/notifications.h"
+#include "notify/quests/quests.h"
 #include "pages/top_panel/controller_switch.h"
 #include "persistence/prefs_cache.h"
+#include "persistence/save/save_keys.h"
 #include "persistence/save/save_writer.h"
 #include "platform/clocks.h"
 #include "ui/navigation/pages.h"
@@ -165,6 +169,27 @@ TEST(Timer, PutsTheAutosaveOffWhileThePlayerIsDeleting)
         EXPECT_EQ(timeSinceLastSaveAll, firstSave);
         player.Wait(10);
         EXPECT_GT(timeSinceLastSaveAll, firstSave);
+    });
+}
+
+TEST(Timer, ADaySumWithoutCountedSecondsIsKeptButBreaksTheStreak)
+{
+    test::Play([](Player& player) {
+        player.Wait(6);
+        notifyScript::StartQuest(notifyScript::NOTIFY_QUEST_DAILY_047_01);
+        notifyScript::IncreaseElementVarByType(notifyScript::NOTIFY_QUEST_DAILY_047_01, 2);
+        const int day = gameDay;
+        day_supply_procent = PREMIUM_SUPPLY_MAX;
+        day_supply_counter = 0;
+        NextDay();
+        EXPECT_EQ(Prefs_GetUlong(DayHistoryKey(svp_d, day)), PREMIUM_SUPPLY_MAX);
+        EXPECT_EQ(notifyScript::GetElementVarByType(notifyScript::NOTIFY_QUEST_DAILY_047_01), 0);
+
+        notifyScript::IncreaseElementVarByType(notifyScript::NOTIFY_QUEST_DAILY_047_01, 1);
+        day_supply_procent = PREMIUM_SUPPLY_MAX;
+        day_supply_counter = base::SECONDS_PER_DAY;
+        NextDay();
+        EXPECT_EQ(notifyScript::GetElementVarByType(notifyScript::NOTIFY_QUEST_DAILY_047_01), 2);
     });
 }
 

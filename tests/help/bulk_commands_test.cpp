@@ -1,6 +1,7 @@
 #include "help/bulk/bulk_commands.h"
 
 #include "driver/device.h"
+#include "driver/screen.h"
 #include "game/store/element_store.h"
 #include "grid/board.h"
 #include "grid/cell_types.h"
@@ -12,8 +13,10 @@
 #include "help/sectors/sector_overview_objects.h"
 #include "pages/drawers/drawers.h"
 #include "support/boards.h"
+#include "ui/lang/tables.h"
 #include "ui/messages/critical_window.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -135,6 +138,9 @@ TEST(BulkCommands, LevelsCostWhatTheyCostOneByOne)
         EXPECT_EQ(Execute({AddLevel}).cash, 4 * GetCellTypeCost(CELL_TYPE_TOWER) + 25);
         EXPECT_EQ(Execute({AddLevel}).cash, 8 * GetCellTypeCost(CELL_TYPE_TOWER));
         EXPECT_THAT(PlanCommand({AddLevel}).places, IsEmpty());
+
+        SetCellVar(TOWER.x, TOWER.y, 0, -1);
+        EXPECT_THAT(PlanCommand({AddLevel}).places, IsEmpty()) << "a level without a price is not for sale";
     });
 }
 
@@ -257,6 +263,52 @@ TEST(BulkPanel, FinishPaysRunsAndThenRefusesWithoutPoints)
         EXPECT_EQ(playerCoins, 1) << "the cash is short";
         player.Tap(PANEL + "button_return");
         player.Expect("pageAdvanced/Panel/Background/Node/Node/sektor1/Desc", "5DIS | 0BAT | 10/20");
+    });
+}
+
+TEST(BulkPanel, AnOpenChooserHoldsItsButtonAndNamesTheLastTap)
+{
+    PlayAtLevel(1, [](Player& player) {
+        Draw({23, 23}, {"11111"});
+        const auto allButton = [] { return test::Lookup(PANEL + "button_0"); };
+        const auto status = [] { return varlist::pageAdvanced_COMMAND_BuildingScroll_Text.GetText(); };
+        const auto label = [] { return test::Lookup(PANEL + "button_1/Text").GetText(); };
+        const auto finish = [] { return varlist::pageAdvanced_COMMAND_FinishCommandButton.Active(); };
+        const std::string entry = PANEL + "BuildingScroll/ScrollView/Content/element";
+        const std::string coal = CellTypeName[CELL_TYPE_COAL1] + ", " + varlist::G_LANG[varlist::G_LANG_LEVEL] + ": ";
+        OpenTool(player, "add_level");
+        player.Expect(PANEL + "Text4", ": 5");
+        ASSERT_TRUE(finish());
+
+        player.Tap(PANEL + "button_1");
+        EXPECT_TRUE(allButton().Interactable()) << "all is no longer chosen";
+        player.Expect(PANEL + "Text4", ": 0");
+        EXPECT_FALSE(finish());
+        EXPECT_EQ(status(), "");
+        const int offered =
+            static_cast<int>(varlist::pageAdvanced_COMMAND_BuildingScroll_ScrollViewContent.ChildCount() - 1);
+        player.Tap(entry + "0");
+        EXPECT_EQ(status(), fmt::format("{}1\n1/{}", coal, offered));
+        player.Tap(entry + "0");
+        EXPECT_EQ(status(), coal + "1") << "nothing is chosen, so nothing is counted";
+        player.Tap(entry + "0");
+        player.Tap(PANEL + "BuildingScroll/button_return");
+        EXPECT_EQ(label(), fmt::format("id:{{{}}}", Kind(CELL_TYPE_COAL1)));
+        EXPECT_TRUE(finish());
+        EXPECT_TRUE(allButton().Interactable());
+
+        player.Tap(PANEL + "button_1");
+        player.Tap(entry + "0");
+        player.Tap(PANEL + "BuildingScroll/button_return");
+        EXPECT_FALSE(allButton().Interactable()) << "an empty choice falls back to all";
+        EXPECT_TRUE(finish());
+        player.Expect(PANEL + "Text4", ": 5");
+
+        OpenTool(player, "del_cell");
+        EXPECT_FALSE(finish());
+        player.Tap(PANEL + "button_1");
+        player.Tap(PANEL + "BuildingScroll/button_return");
+        EXPECT_FALSE(finish()) << "nothing is deleted unless it is named";
     });
 }
 

@@ -1,5 +1,6 @@
 #include "driver/device.h"
 #include "grid/constants.h"
+#include "grid/counters.h"
 #include "grid/economy/money.h"
 #include "grid/progress/day.h"
 #include "help/page/help_page_objects.h"
@@ -57,6 +58,15 @@ TEST(LifetimeFigures, TonnesChangeTheirPrefixAtAThousand)
     EXPECT_EQ(FormatTonnes(1'000'000), "1.00kt");
     EXPECT_EQ(FormatTonnes(2'500'000'000'000), "2.50Gt");
     EXPECT_EQ(FormatTonnes(5'000'000'000'000'000'000), "5000.00Tt");
+}
+
+TEST(LifetimeFigures, TheIntensityNeedsMoreThanOneMegawattHourSold)
+{
+    totalProdCO2 = 10;
+    soldEnergyWh = 1'000'000;
+    EXPECT_THAT(DescribeLifetime(std::nullopt), HasSubstr("\t(n/akg CO2/MWh)\n"));
+    soldEnergyWh = 2'999'999;
+    EXPECT_THAT(DescribeLifetime(std::nullopt), HasSubstr("\t(5.00kg CO2/MWh)\n"));
 }
 
 TEST(HelpTopics, EveryTopicOpensLegiblyAndOnlyTheCreditsHaveTheReportSwitch)
@@ -196,7 +206,7 @@ TEST(ExportWindow, ACodeIsSpelledOutAndTheServicesTextsAreNotMarkup)
     });
 }
 
-TEST(Settings, EveryOptionSurvivesARestartButTheGameStartsInItsWindow)
+TEST(Settings, EveryOptionSurvivesARestart)
 {
     test::Device device;
     device.Run([](Player& player) {
@@ -213,10 +223,15 @@ TEST(Settings, EveryOptionSurvivesARestartButTheGameStartsInItsWindow)
         EXPECT_TRUE(theGame::crosshair);
         EXPECT_EQ(quickaccess, QUICKACCESS_OFF);
         EXPECT_EQ(moveautoconnect, 1);
-        EXPECT_FALSE(host::fullScreen);
-        EXPECT_TRUE(pageHelp_button_navigationbar.Child(0).Active());
+        EXPECT_TRUE(host::fullScreen);
+        EXPECT_FALSE(pageHelp_button_navigationbar.Child(0).Active());
         EXPECT_FALSE(pageHelp_button_crosshair.Child(0).Active());
         EXPECT_FALSE(pageHelp_button_quickaccess[2].Interactable());
+        Tap(player, "Settings/Node/button_navigationbar");
+    });
+    device.Run([](Player&) {
+        EXPECT_FALSE(host::fullScreen);
+        EXPECT_TRUE(pageHelp_button_navigationbar.Child(0).Active());
     });
 }
 

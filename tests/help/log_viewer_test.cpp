@@ -1,8 +1,14 @@
 #include "help/console/log_viewer.h"
 
 #include "base/utf8.h"
+#include "help/console/method_timer.h"
+#include "ui/lang/loader.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace theGame {
 namespace {
@@ -28,6 +34,24 @@ TEST(LogViewer, CutsCountCharactersNotBytes)
 {
     EXPECT_EQ(ListLogMessages({"żółć", "żółty"}, 0, 4), "0 żółć\r\n1 żół\r");
     EXPECT_EQ(utf8::Length(ListLogMessages(Messages(5000, "żółć"), 0, 52)), MAX_LIST_LENGTH);
+}
+
+TEST(MethodTimer, WritesTheRealTimeTakenWithEightDecimals)
+{
+    START_METHOD_TIMER("nap");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    testing::internal::CaptureStderr();
+    STOP_METHOD_TIMER();
+    const std::string line = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(line, testing::MatchesRegex("nap: 0\\.[0-9]{8}s\n"));
+    EXPECT_GE(std::stod(line.substr(5)), 0.02);
+}
+
+TEST(MethodTimer, TimesTheLanguageCheckWhichFindsEveryShippedPartComplete)
+{
+    testing::internal::CaptureStderr();
+    varlist::LoadLanguagesSPECIAL();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("loadasset: [0-9]+\\.[0-9]{8}s\n"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "notify/notifications.h"
 #include "notify/saved_ints.h"
 #include "pages/drawers/rewards.h"
+#include "persistence/record/record.h"
 #include "platform/files.h"
 #include "ui/messages/critical_window.h"
 
@@ -184,6 +185,59 @@ TEST(Bomb, IsNotLostWhenTheWindowCloses)
     device.Run([](Player&) {
         Load();
         EXPECT_EQ(storage.cell[185], CELL_TYPE_BOMB);
+    });
+}
+
+TEST(Bomb, IsNotLostWhenTheGameIsKilledWhileMinimised)
+{
+    Device device;
+    device.Run([](Player& player) {
+        Arrive(player);
+        OpenMine(player, {{185, CELL_TYPE_BOMB}, {186, CELL_TYPE_EMPTY}});
+        player.Tap(Find(185));
+        player.Pause(60);
+        player.Kill();
+    });
+    device.Run([](Player& player) {
+        Load();
+        EXPECT_EQ(storage.cell[185], CELL_TYPE_BOMB);
+        // Played to its end, the bomb's shaft is the one that is kept.
+        Arrive(player);
+        OpenGame(player, "mine");
+        player.Tap(Find(185));
+        player.Wait(6);
+        Leave(player);
+        player.Kill();
+    });
+    device.Run([](Player&) {
+        Load();
+        EXPECT_EQ(storage.cell[185], CELL_TYPE_TAKEN);
+        EXPECT_NE(storage.cell[187], CELL_TYPE_HIDDEN) << "dug by the blast";
+    });
+}
+
+TEST(Digging, ACountThatDisagreesWithTheCellsIsRepairedInTheFileToo)
+{
+    Device device;
+    device.Prepare([] {
+        std::vector<int> cells(MAX_ELEMENTS, CELL_TYPE_HIDDEN);
+        cells[START_CELL] = cells[START_CELL + 1] = CELL_TYPE_EMPTY;
+        record::Object shaft("StorageMine");
+        shaft.Add("cell", cells).Add("count", 7);
+        record::Write(files::PathOf("mine0.sv"), shaft);
+    });
+    for (int run = 0; run < 2; ++run) {
+        device.Run([](Player& player) {
+            Arrive(player);
+            OpenGame(player, "mine");
+            EXPECT_EQ(storage.count, 2);
+            Leave(player);
+        });
+    }
+    device.Prepare([] {
+        EXPECT_EQ(record::Read(files::PathOf("mine0.sv"), "StorageMine").Get<int>("count"), 2);
+        const std::string log = files::ReadAll(files::PathOf("error_log.txt"));
+        EXPECT_EQ(log.find("(0xC8)"), log.rfind("(0xC8)")) << "repaired once, not at every start";
     });
 }
 

@@ -1,7 +1,10 @@
 #include "fixture.h"
 #include "grid/economy/money.h"
 #include "notify/hints.h"
+#include "game/loop/frame_loop.h"
 #include "notify/quests/quests.h"
+#include "pages/palette/palette_objects.h"
+#include "pages/top_panel/main_info_objects.h"
 #include "pages/top_panel/panel_slide.h"
 #include "platform/scene/widgets.h"
 #include "ui/navigation/pages.h"
@@ -58,6 +61,24 @@ TEST(NotificationDrawer, ALongSwipeDeletesOnlyUnprotectedRows)
         EXPECT_EQ(g_List.size(), 4u);
         EXPECT_EQ(RowObject(3).AnchoredPosition().x, 0);
         EXPECT_EQ(buttonScript::moveNotifyState, 1);
+    });
+}
+
+TEST(NotificationDrawer, ALongTitleWaitsAsLongAtItsStartAsAtItsEnd)
+{
+    PlayFreely([](Player& player) {
+        RemoveAllRows();
+        OpenNotifications(player);
+        AddElement(NOTIFY_BLANK, std::string(120, 'W'), "x");
+        player.WaitUntil([] { return !g_List.empty(); }, 5);
+        const scene::Object title = RowObject(0).Find("Mask/Title");
+        const float start = title.Position().x;
+        ASSERT_GT(start, 0) << "the title is too short to scroll";
+        int waited = 1;
+        for (; title.Position().x == start && waited < 200; ++waited)
+            player.Frames(1);
+        EXPECT_NEAR(waited, 24 * 3, 3) << "frames before the first step of 0.2";
+        EXPECT_FLOAT_EQ(title.Position().x, start - 0.2f);
     });
 }
 
@@ -151,17 +172,32 @@ TEST(NotificationDrawer, AQuestsButtonShowsTheWay)
         NotifyType quest;
         const bool& blink;
         bool inPalette;
+        scene::Object (*swelling)();
+        Vec2 rest;
+        Vec2 swollen;
     };
-    for (const Hint& hint : {Hint{NOTIFY_QUEST_002_MOVE_BUILDING, pageAdd_moveBlink, true},
-                             Hint{NOTIFY_QUEST_010_BUY_DIESEL, pageAdd_add16Blink, true},
-                             Hint{NOTIFY_QUEST_011_DISTRIBUTION, pageAdd_add18Blink, true},
-                             Hint{NOTIFY_QUEST_022_POWER_120MW, upPanelupprodtowerparentBlink, false},
-                             Hint{NOTIFY_QUEST_037_LINE_POWER, upPanelupprodcontrollerBlink, false}}) {
+    using namespace varlist;
+    const Hint hints[]{
+        {NOTIFY_QUEST_002_MOVE_BUILDING, pageAdd_moveBlink, true, [] { return pageAdd_button_move; }, {0.1f, 0.1f},
+         {0.12f, 0.12f}},
+        {NOTIFY_QUEST_010_BUY_DIESEL, pageAdd_add16Blink, true, [] { return pageAdd_add[16]; }, {1, 1}, {1.25f, 1.25f}},
+        {NOTIFY_QUEST_011_DISTRIBUTION, pageAdd_add18Blink, true, [] { return pageAdd_add[18]; }, {1, 1}, {1.25f, 1.25f}},
+        {NOTIFY_QUEST_022_POWER_120MW, upPanelupprodtowerparentBlink, false,
+         [] { return upPanel_up_prod_tower.Parent(); }, {1, 1}, {1.1f, 1}},
+        {NOTIFY_QUEST_037_LINE_POWER, upPanelupprodcontrollerBlink, false,
+         [] { return upPanel_up_controller_prod.Parent(); }, {1, 1}, {1.1f, 1}},
+    };
+    for (const Hint& hint : hints) {
         PlayFreely([&](Player& player) {
             SCOPED_TRACE(hint.quest);
             StartQuest(hint.quest);
             PressRowButton(player, hint.quest);
             EXPECT_TRUE(hint.blink);
+            // It swells from the 20th tick of the second to the 30th.
+            player.WaitUntil([] { return theGame::lasttime2 == 25; }, 2);
+            EXPECT_EQ(hint.swelling().Scale(), hint.swollen);
+            player.WaitUntil([] { return theGame::lasttime2 == 35; }, 2);
+            EXPECT_EQ(hint.swelling().Scale(), hint.rest);
             EXPECT_EQ(theGame::activePage, hint.inPalette ? theGame::PAGE_ADD : theGame::PAGE_MAIN);
             EXPECT_EQ(buttonScript::moveMainInfoPageState, hint.inPalette ? 0 : 1);
             if (hint.inPalette) {

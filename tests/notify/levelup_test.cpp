@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/scene/widgets.h"
 #include "ui/navigation/pages.h"
+#include "ui/sound.h"
 
 #include <fmt/core.h>
 
@@ -183,6 +184,36 @@ TEST(LevelUpHelp, TheFullScaleFitsTheLongestBar)
         const scene::Object time = pageHelpLvlup_FullBarWindow.Find("time");
         EXPECT_NEAR(time.Slider().Max(), 150, 0.01);
         EXPECT_NEAR(time.Find("Image2").Position().x, time.Size().x / 6, 0.1);
+    });
+}
+
+TEST(LevelUpHelp, ASwitchTurnsTheOpenFullScaleWindowAloudAndTheActionsAtOnce)
+{
+    PlayFreely([](Player& player) {
+        for (int day = 0; day < 2; ++day) {
+            lvlup_soldEnergyWh = 5'940'000'000;
+            AppendDayReport(1, 0);
+        }
+        lvlup_soldEnergyWh = 0;
+        GoToPage(player, PAGE_HELPLVLUP);
+        const scene::Object setHour = pageHelpLvlup_Node_ref_button[DAY_BUTTON_SET_HOUR];
+        EXPECT_TRUE(setHour.Active());
+        SwitchButtonLeft();
+        EXPECT_FALSE(setHour.Active()) << "the actions go as the switch begins";
+        player.Wait(2);
+        Tap(player, pageHelpLvlup_Node_ref_button[DAY_BUTTON_FULL_SCALE]);
+        ASSERT_TRUE(pageHelpLvlup_FullBarWindow.Active());
+
+        const int opened = soundSelect1.PlayCount();
+        SwitchButtonLeft();
+        EXPECT_EQ(soundSelect1.PlayCount(), opened + 2) << "the switch's sound, then the window's";
+        player.Wait(2);
+        SwitchButtonRight();
+        EXPECT_EQ(soundSelect1.PlayCount(), opened + 3);
+        player.Wait(2);
+        SwitchButtonRight();
+        EXPECT_TRUE(setHour.Active());
+        EXPECT_TRUE(pageHelpLvlup_FullBarWindow.Active());
     });
 }
 

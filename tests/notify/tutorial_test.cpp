@@ -1,11 +1,25 @@
+#include "base/text.h"
 #include "driver/screen.h"
+#include "driver/shared.h"
 #include "fixture.h"
+#include "grid/board.h"
+#include "grid/cell_types.h"
+#include "grid/economy/money.h"
+#include "grid/timer/second_timer.h"
+#include "notify/tutorial/tutorial_arrow.h"
 #include "notify/tutorial/tutorial_targets.h"
 #include "persistence/log/error_log.h"
 #include "persistence/prefs_cache.h"
+#include "persistence/save/save_keys.h"
 #include "persistence/save/save_writer.h"
 #include "platform/files.h"
 #include "support/boards.h"
+#include "ui/navigation/pages.h"
+#include "ui/objects/screen_objects.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
 
 using namespace notifyScript;
 using namespace theGame;
@@ -31,6 +45,45 @@ TEST(Tutorial, LeavingAPurchaseStartsItOver)
     });
 }
 
+TEST(Tutorial, TheArrowPointsOnlyWhereTheStepAsks)
+{
+    Play([](Player& player) {
+        player.Wait(6);
+        const Vec2 paletteButton = varlist::pageAdd_openbutton.LocalToCanvas();
+        struct Case {
+            int status, page;
+            std::optional<Vec2> arrow; ///< where it stands, on even seconds; none when it is hidden
+        };
+        const Case cases[]{
+            {TUTORIAL_OPEN_PALETTE, PAGE_HELP, paletteButton + Vec2{145, 145}},
+            {TUTORIAL_REOPEN_PALETTE, PAGE_MAIN, paletteButton + Vec2{145, 145}},
+            {TUTORIAL_OPEN_DESCRIPTION, PAGE_BUILD, paletteButton + Vec2{145, 145}},
+            {TUTORIAL_CLOSE_DESCRIPTION, PAGE_BUILD, std::nullopt},
+            {TUTORIAL_BUY_GENERATOR, PAGE_BUILD, paletteButton + Vec2{50, 150}},
+            {TUTORIAL_OPEN_TOP_PANEL, PAGE_MAIN, std::nullopt},
+            {TUTORIAL_CLOSE_TOP_PANEL, PAGE_MAIN, std::nullopt},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.status);
+            tutorial_status = c.status;
+            activePage = c.page;
+            GlobalTimer_evenframe = true;
+            UpdateTutorialArrow();
+            ASSERT_EQ(varlist::tutorialArrow.Active(), c.arrow.has_value());
+            if (c.arrow) {
+                EXPECT_EQ(varlist::tutorialArrow.Position(), *c.arrow);
+            }
+        }
+        // Beside the palette button it points down to the right, at the buy button, and stands still.
+        const Vec2 towards = Vec2{1000, -1000} - (paletteButton + Vec2{50, 150});
+        const double turn = std::atan2(towards.y, towards.x) * 180 / std::numbers::pi - 90;
+        EXPECT_NEAR(std::remainder(varlist::tutorialArrow.Rotation() - turn, 360), 0, 1e-3);
+        GlobalTimer_evenframe = false;
+        UpdateTutorialArrow();
+        EXPECT_EQ(varlist::tutorialArrow.Position(), (paletteButton + Vec2{50, 150}));
+    });
+}
+
 TEST(Tutorial, BuyingNothingDoesNotAdvance)
 {
     Play([](Player&) {
@@ -44,6 +97,19 @@ TEST(Tutorial, BuyingNothingDoesNotAdvance)
     });
 }
 
+namespace {
+
+/// A status that no save of this build wrote: one of an older build, stored apart from the board and its backup.
+void PlantStatus(Device& device, int status)
+{
+    device.Prepare([status] {
+        PrefsCache::SetInt("0_4", status);
+        PrefsCache::DeleteKey(GetBackupSpecialKeySuccess());
+    });
+}
+
+} // namespace
+
 TEST(Tutorial, ResumesAtTheSavedStepWithItsInstruction)
 {
     Device device;
@@ -52,10 +118,8 @@ TEST(Tutorial, ResumesAtTheSavedStepWithItsInstruction)
         const char* instruction;
     };
     for (const Case c : {Case{4, 4, "capacitor"}, Case{9, 9, "sell"}, Case{16, 16, "top"}, Case{10, 11, "panel"}}) {
-        device.Run([=](Player&) {
-            Draw(TUTORIAL_GENERATOR_PLACE, {"M"});
-            PrefsCache::SetInt("0_4", c.saved);
-        });
+        device.Run([](Player&) { Draw(TUTORIAL_GENERATOR_PLACE, {"M"}); });
+        PlantStatus(device, c.saved);
         device.Run([=](Player& player) {
             EXPECT_EQ(tutorial_status, c.resumed);
             player.Wait(6);
@@ -69,24 +133,19 @@ TEST(Tutorial, ASavedNumberThatIsNoStepResumesAtTheNearerEnd)
     Device device;
     for (const auto& [saved, resumed] :
          {std::pair(-5, int{TUTORIAL_OPEN_PALETTE}), std::pair(500, tutorial_completed)}) {
-        device.Run([saved = saved](Player&) { PrefsCache::SetInt("0_4", saved); });
+        PlantStatus(device, saved);
         device.Run([resumed = resumed](Player&) { EXPECT_EQ(tutorial_status, resumed); });
     }
 }
 
-TEST(Tutorial, APurchaseLostToAKillIsAskedForAgain)
+TEST(Tutorial, AStepAheadOfTheBoardAsksAgainForWhatIsMissing)
 {
     for (const auto& [savedBoard, resumed] :
          {std::pair("...", TUTORIAL_OPEN_PALETTE), std::pair("M..", TUTORIAL_BUY_CAPACITOR),
           std::pair("M.c", TUTORIAL_REOPEN_PALETTE)}) {
         Device device;
-        device.Run([board = savedBoard](Player& player) {
-            Draw(TUTORIAL_GENERATOR_PLACE, {board});
-            SaveAll();
-            PrefsCache::SetInt("0_4", TUTORIAL_REOPEN_PALETTE);
-            player.Wait(0.1);
-            player.Kill();
-        });
+        device.Run([board = savedBoard](Player&) { Draw(TUTORIAL_GENERATOR_PLACE, {board}); });
+        PlantStatus(device, TUTORIAL_REOPEN_PALETTE);
         device.Run([step = resumed](Player& player) {
             EXPECT_EQ(tutorial_status, step);
             player.Wait(7);
@@ -106,18 +165,19 @@ TEST(Tutorial, TheFirstQuestsSurviveAKillRightAfterItsEnd)
         player.Wait(0.1);
         player.Kill();
     });
-    device.Run([](Player&) {
+    device.Run([](Player& player) {
         EXPECT_EQ(tutorial_status, TUTORIAL_CONNECT_GRID);
         EXPECT_TRUE(IsElementByType(NOTIFY_QUEST_033_UPGRADE_MANUAL));
         EXPECT_TRUE(IsElementByType(NOTIFY_QUEST_001_CRANK_CLUSTER));
 
         EXPECT_TRUE(CheckTutorial(TUTORIAL_CONNECT_GRID));
+        player.Wait(0.1);
         EXPECT_EQ(PrefsCache::GetInt("0_4"), tutorial_completed);
         EXPECT_FALSE(IsElementByType(NOTIFY_CLUE_001));
     });
 }
 
-TEST(Tutorial, ItsEndCanBePlayedAgainWhenTheBackupTakesItBack)
+TEST(Tutorial, ItsEndCanBePlayedAgainWhenTheGameIsLeftBeforeItsSave)
 {
     Device device;
     device.Run([](Player& player) {
@@ -126,13 +186,104 @@ TEST(Tutorial, ItsEndCanBePlayedAgainWhenTheBackupTakesItBack)
         TutorialNoticeClosed();
         SaveAll();
         TutorialNoticeClosed();
-        player.Wait(0.1);
         player.Kill();
     });
     device.Run([](Player& player) {
         ASSERT_EQ(tutorial_status, TUTORIAL_THIRD_REMARK);
         player.WaitUntil([] { return tutorial_status == TUTORIAL_CONNECT_GRID; }, 20);
         EXPECT_EQ(FindElementByType(NOTIFY_QUEST_001_CRANK_CLUSTER)->titleText, "QUEST 2");
-        EXPECT_EQ(files::ReadAll(LOG_PATH_FILE).find("notify:005"), std::string::npos);
+        const std::string log = files::Exists(LOG_PATH_FILE) ? files::ReadAll(LOG_PATH_FILE) : "";
+        EXPECT_EQ(log.find("notify:005"), std::string::npos);
     });
+}
+
+namespace {
+
+/// The steps in the order of play, up to the end of the tutorial's first part.
+constexpr TutorialStep PLAYED_ORDER[] = {
+    TUTORIAL_OPEN_PALETTE,
+    TUTORIAL_CHOOSE_GENERATOR,
+    TUTORIAL_OPEN_DESCRIPTION,
+    TUTORIAL_CLOSE_DESCRIPTION,
+    TUTORIAL_PLACE_GENERATOR,
+    TUTORIAL_BUY_GENERATOR,
+    TUTORIAL_BUY_CAPACITOR,
+    TUTORIAL_REOPEN_PALETTE,
+    TUTORIAL_CHOOSE_WIRE,
+    TUTORIAL_BUY_WIRE,
+    TUTORIAL_CRANK,
+};
+
+/// How far the tutorial's three purchases are: none, the generator, the capacitor too, or the wire as well.
+int PurchasesMade()
+{
+    const auto built = [](Place place, int type) {
+        return Cell(place).c_type == type && Cell(place).c_systemmark != 0;
+    };
+    if (!built(TUTORIAL_GENERATOR_PLACE, CELL_TYPE_MANUAL))
+        return 0;
+    if (!built(TUTORIAL_CAPACITOR_PLACE, CELL_TYPE_CAPACITOR))
+        return 1;
+    return built(TUTORIAL_WIRE_PLACE, CELL_TYPE_WIRE) ? 3 : 2;
+}
+
+/// The purchases that the tutorial's step takes as made. Later steps take all three.
+int PurchasesOfStep(int status)
+{
+    const auto* found = std::ranges::find(PLAYED_ORDER, status);
+    const auto place = found - std::begin(PLAYED_ORDER);
+    if (found == std::end(PLAYED_ORDER) || *found == TUTORIAL_CRANK)
+        return 3;
+    return place < 6 ? 0 : place < 7 ? 1 : 2;
+}
+
+/// What has been paid for on the board.
+int BuildingAt(Place place)
+{
+    const CellRecord& cell = Cell(place);
+    return cell.c_systemmark != 0 ? GetWorkingType(cell.c_type) : CELL_TYPE_VOID;
+}
+
+struct LeftGame {
+    std::uint64_t cash = 0;
+    BoardArray<int> board;
+};
+
+std::vector<std::string> TutorialCommands()
+{
+    std::vector<std::string> commands;
+    for (const std::string& line : base::SplitLines(files::ReadAll(TESTS_FOLDER "/play/tutorial.play")))
+        if (!line.empty() && !line.starts_with('#'))
+            commands.push_back(line);
+    return commands;
+}
+
+} // namespace
+
+TEST(Tutorial, AGameLeftWithoutASaveAfterAnyCommandOfItsPlayKeepsItsPurchasesAndItsStep)
+{
+    const std::vector<std::string> commands = TutorialCommands();
+    ASSERT_GT(commands.size(), 50u);
+    const Shared<LeftGame> left;
+    for (std::size_t count = 1; count <= commands.size(); ++count) {
+        SCOPED_TRACE("killed after " + commands[count - 1]);
+        Device device;
+        device.Run([&](Player& player) {
+            for (std::size_t command = 0; command < count; ++command)
+                player.Do(commands[command]);
+            left->cash = playerCash;
+            for (const Place place : ALL_PLACES)
+                left->board(place) = BuildingAt(place);
+            player.Kill();
+        });
+        device.Run([&](Player&) {
+            EXPECT_EQ(PurchasesOfStep(tutorial_status), PurchasesMade()) << "at step " << tutorial_status;
+            // Later on, cash also comes from rewards, which a game left before the next save offers again.
+            if (tutorial_status < tutorial_part1_completed) {
+                EXPECT_EQ(playerCash, left->cash);
+            }
+            for (const Place place : ALL_PLACES)
+                ASSERT_EQ(BuildingAt(place), left->board(place)) << "at " << place.x << ',' << place.y;
+        });
+    }
 }

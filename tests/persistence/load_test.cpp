@@ -17,7 +17,9 @@
 #include "persistence/save/save_migration.h"
 #include "persistence/save/save_slots.h"
 #include "platform/scene/camera.h"
+#include "ui/format.h"
 #include "ui/lang/languages.h"
+#include "ui/objects/top_panel_frame_objects.h"
 
 namespace {
 
@@ -92,7 +94,10 @@ TEST(Load, ConfiscatesAFortuneThatCameFromNowhere)
         Device device;
         device.Run([&](Player&) { playerCash = seenBefore; });
         device.Run([](Player&) { playerCash = 11 * TRILLION; });
-        device.Run([&](Player&) { EXPECT_EQ(playerCash, seenBefore > TRILLION ? 11 * TRILLION : 500); });
+        device.Run([&](Player&) {
+            EXPECT_EQ(playerCash, seenBefore > TRILLION ? 11 * TRILLION : 500);
+            EXPECT_EQ(varlist::textCash.GetText(), FormatPrice(playerCash, true)) << "the top panel shows what is left";
+        });
     }
 }
 

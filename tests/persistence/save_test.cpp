@@ -30,6 +30,7 @@ namespace {
 
 using namespace test;
 using namespace theGame;
+using testing::Not;
 using testing::StartsWith;
 
 std::string Blank(std::size_t digits)
@@ -218,6 +219,18 @@ TEST(Save, ABackupThatIsASaveAheadDoesNotMixTwoBoards)
     device.Run(ExpectOldOrNewGame);
 }
 
+TEST(LocalBackup, KeepsABuildingThatTheFileLacksUnlessTheFileIsOfALaterSave)
+{
+    Device device;
+    BeginOldGame(device);
+    // The capacitor's row once more, three rows further up, where no line of the backup has it.
+    device.Prepare([] { prefs::SetString(BoardRowKey(2, 20), prefs::GetString(BoardRowKey(2, 23))); });
+    device.Run([](Player&) {
+        EXPECT_EQ(Cell(24, 20).c_type, CELL_TYPE_CAPACITOR);
+        EXPECT_EQ(Cell(24, 23).c_type, CELL_TYPE_CAPACITOR);
+    });
+}
+
 TEST(Save, AFailedBackupShowsRedAndTheSaveGoesOn)
 {
     Play([](Player&) {
@@ -225,7 +238,7 @@ TEST(Save, AFailedBackupShowsRedAndTheSaveGoesOn)
         files::FailNthWrite(1, "ba0.sv");
         SaveAll();
         EXPECT_TRUE(lastSaveAllExecutedProperly);
-        EXPECT_FALSE(files::Exists(BACKUP_PATH));
+        EXPECT_THAT(files::ReadAll(BACKUP_PATH), Not(HasSubstr("0_5\t\"!"))) << "the backup of the save before stays";
         EXPECT_EQ(prefs::GetInt("0_ba2"), 0);
         EXPECT_EQ(prefs::GetString("0_5"), "\"!");
         EXPECT_EQ(varlist::diskNode.GetColor(), colors::RED);
@@ -244,11 +257,18 @@ TEST(Save, AFailedSaveIsFoundByTheNextStartWhichGivesUpTheBackup)
         player.Kill();
     });
     device.Run([](Player&) {
+        const std::string lastGood = files::ReadAll(BACKUP_PATH);
+        playerCash = 4321;
         SaveAll();
         EXPECT_THAT(ErrorLog(), AllOf(HasSubstr("0xE3:B0:'disk full"), HasSubstr("0xF6:999")));
-        EXPECT_FALSE(files::Exists(BACKUP_PATH)) << "a stale backup would one day be repaired from";
+        EXPECT_EQ(files::ReadAll(BACKUP_PATH), lastGood) << "the backup of the last good save stays";
         EXPECT_EQ(prefs::GetInt("0_ba2"), 1);
         EXPECT_EQ(backupSize, -1);
+        PrefsCache::SetInt("quiterrors", 0);
+    });
+    device.Run([](Player&) {
+        ASSERT_EQ(quitErrors, 0);
+        EXPECT_EQ(playerCash, 4321u) << "nothing is repaired from a backup older than the save";
     });
 }
 

@@ -112,6 +112,33 @@ TEST_F(Rendering, AShapeOrTextThatMovesIsNotDrawnAnew)
     EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE));
 }
 
+TEST_F(Rendering, AFadeOverTheWholeScreenPaintsOnlyTheVeilAgain)
+{
+    Load(R"(<image color="#234"/><image name="card" color="#345" w="500" h="300" radius="30" shadow="20">
+              <text font="60">12</text><image sprite="icons/gear" x="200" w="80" h="80" rotation="20"/></image>
+            <image name="veil" color="#1a4768"/><text name="above" y="500" font="40">on top</text>)",
+         R"(<sprite name="plant" sprite="coal1_1" y="3" scale="3"/>)");
+    renderer.Draw();
+    const auto fade = [&](float alpha) {
+        At("veil").SetColorAlpha(alpha);
+        EXPECT_FALSE(renderer.Draw().empty());
+        EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE)) << "at alpha " << alpha;
+    };
+    fade(0.9f); // the first step paints what lies under the veil once more, into a picture of its own
+    for (const float alpha : {0.8f, 0.5f, 0.2f}) {
+        fade(alpha);
+        EXPECT_EQ(renderer.ItemsPainted(), 2u) << "the veil and the text above it, at alpha " << alpha;
+    }
+    At("card").SetX(-40); // a change under the veil is painted into that picture and shows through
+    fade(0.15f);
+    EXPECT_GT(renderer.ItemsPainted(), 2u);
+    fade(0.1f);
+    EXPECT_EQ(renderer.ItemsPainted(), 2u);
+    At("veil").SetActive(false);
+    renderer.Draw();
+    EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE));
+}
+
 TEST_F(Rendering, TheRastersOfAZoomStayBounded)
 {
     Load("", R"(<sprite sprite="gras1" w="11" h="11"/>)");

@@ -3,6 +3,7 @@
 #include "driver/shared.h"
 #include "minigames/mine/mine_grid.h"
 #include "persistence/log/error_log.h"
+#include "persistence/save/local_backup.h"
 #include "persistence/save/save_writer.h"
 #include "platform/files.h"
 #include "stress/numbered_saves.h"
@@ -12,6 +13,8 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include <sys/resource.h>
 
@@ -27,7 +30,15 @@ bool IsFailureShownOrLogged()
            (files::Exists(LOG_PATH_FILE) && files::Length(LOG_PATH_FILE) > 0);
 }
 
+/// The backup file in its place, not what a batch holds back for it.
+std::size_t BackupFingerprint()
+{
+    std::ifstream file(BACKUP_PATH, std::ios::binary);
+    return std::hash<std::string>{}({std::istreambuf_iterator<char>(file), {}});
+}
+
 /// Runs `saveBadly` when every file of the slot has something to be written, then kills the game and starts it again.
+/// The slot never lacks a backup file meanwhile.
 void SaveBadlyAndRestart(const std::function<void()>& saveBadly)
 {
     test::Device device;
@@ -38,12 +49,14 @@ void SaveBadlyAndRestart(const std::function<void()>& saveBadly)
         buttonScript::SetPage(PAGE_MINE);
         mineScript::need_save = true;
         saveBadly();
+        EXPECT_TRUE(std::filesystem::is_regular_file(BACKUP_PATH));
         player.Kill();
     });
     device.Run([](test::Player&) {
         EXPECT_THAT(LoadedNumber(), AnyOf(0, 1));
         EXPECT_THAT(QuestNumber(), AnyOf(0, 1));
         EXPECT_THAT(StoreNumber(), AnyOf(0, 1));
+        EXPECT_TRUE(std::filesystem::is_regular_file(BACKUP_PATH));
     });
 }
 
@@ -92,6 +105,25 @@ TEST(WriteErrors, ADiskThatTakesOnlyTheStartOfEachFile)
             EXPECT_TRUE(IsFailureShownOrLogged());
         });
     }
+}
+
+/// However often the disk refuses, the backup of the last good save stays in place, and the disk icon is red.
+TEST(WriteErrors, AFullDiskNeverTakesTheLastGoodBackup)
+{
+    SaveBadlyAndRestart([] {
+        const std::size_t lastGood = BackupFingerprint();
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{0, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        for (int save = 0; save < 3; ++save) {
+            SaveAll();
+            EXPECT_EQ(BackupFingerprint(), lastGood);
+            EXPECT_EQ(varlist::diskNode.GetColor(), colors::RED);
+        }
+        setrlimit(RLIMIT_FSIZE, &usual);
+    });
 }
 
 } // namespace

@@ -90,7 +90,7 @@ void RefreshGrid()
 
 void FinishTutorial()
 {
-    tutorial_status = tutorial_completed;
+    ResumeTutorial(tutorial_completed);
     PrefsCache::SetInt(GetSavePath(svp_tutorial_status), tutorial_status);
     buttonScript::ResetTutorialAnimations();
     DiscardNotice();

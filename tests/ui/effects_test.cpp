@@ -1,5 +1,7 @@
+#include "app/app.h"
 #include "help/console/console.h"
 #include "help/page/settings.h"
+#include "platform/clocks.h"
 #include "platform/scene/widgets.h"
 #include "shell_test.h"
 #include "ui/effects/board_effects.h"
@@ -125,6 +127,18 @@ TEST(Marquee, ScrollsOnlyALabelThatIsTooLong)
         animatedText::StartScript(label, 200);
         player.Wait(2);
         EXPECT_EQ(label.Position().x, 0);
+
+        // A display twice as fast takes as long: the first step of 3 comes after 27 sixtieths of a second.
+        animatedText::StartScript(label, 100);
+        const auto frame = [] {
+            clocks::Advance(1.0 / 120);
+            app::RunFrame(1.0 / 120);
+        };
+        for (int i = 0; i < 53; ++i)
+            frame();
+        EXPECT_EQ(label.Position().x, 30);
+        frame();
+        EXPECT_EQ(label.Position().x, 27);
     });
 }
 

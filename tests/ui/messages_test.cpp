@@ -45,6 +45,9 @@ TEST(Notice, TypesWholeCharactersStaysAndLeaves)
             player.Wait(0.02);
             const std::string& typed = noticeText.GetText();
             ASSERT_EQ(typed, utf8::Substring(text, 0, utf8::Length(typed)));
+            if (typed != text) {
+                ASSERT_EQ(notice.SizeDelta().y, 5 + 0.25f * static_cast<float>(utf8::Length(typed))) << typed;
+            }
         }
         EXPECT_EQ(noticeText.GetText(), text);
         EXPECT_EQ(notice.SizeDelta().y, 11);

@@ -19,6 +19,7 @@
 #include "notify/quests/quests.h"
 #include "notify/tutorial/tutorial.h"
 #include "persistence/log/error_log.h"
+#include "persistence/save/save_writer.h"
 #include "ui/lang/tables.h"
 #include "ui/messages/notice.h"
 #include "ui/messages/player_text.h"
@@ -169,6 +170,9 @@ void FinishBuyCell()
     notifyScript::CheckQuest(notifyScript::NOTIFY_QUEST_011_DISTRIBUTION);
     if (!bought.empty())
         Sound(varlist::soundBuy2);
+    // The first purchases come long before the first autosave, and a game that is left then must keep them.
+    if (tutorial_status < tutorial_completed)
+        RequestSave();
     FinishBuyCell_denied = false;
 }
 

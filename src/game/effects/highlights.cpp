@@ -37,7 +37,6 @@
 #include "pages/top_panel/controller_objects.h"
 #include "pages/top_panel/main_info_objects.h"
 #include "persistence/bug_report/bug_report.h"
-#include "ui/effects/spotlight.h"
 #include "ui/main_screen.h"
 #include "ui/navigation/pages.h"
 #include "ui/objects/screen_objects.h"
@@ -98,26 +97,13 @@ constexpr Swell Evenly(float rest, float lit)
 constexpr Swell SMALL_BUTTON = Evenly(0.1f, 0.12f);
 constexpr Swell PALETTE_CONTROL = Evenly(1, 1.25f);
 constexpr Swell REWARD_BUTTON{{1, 1}, {1.06f, 1}};
+constexpr Swell TOP_PANEL_CARD{{1, 1}, {1.1f, 1}};
 
 struct Pulse {
     scene::Object control;
     Swell swell;
     bool wanted;
 };
-
-void SpotlightCards(bool lit)
-{
-    using namespace notifyScript;
-    const std::pair<scene::Object, bool> cards[]{
-        {upPanel_up_prod_tower.Parent(), upPanelupprodtowerparentBlink},
-        {upPanel_up_controller_prod.Parent(), upPanelupprodcontrollerBlink},
-        {pageAdd_add[0], pageAdd_add0Blink},
-        {pageAdd_add[16], pageAdd_add16Blink},
-        {pageAdd_add[18], pageAdd_add18Blink},
-    };
-    for (const auto& [card, wanted] : cards)
-        ui::Spotlight(card, lit && wanted && card.ActiveInHierarchy());
-}
 
 void PulseControls(bool lit)
 {
@@ -137,7 +123,12 @@ void PulseControls(bool lit)
         {rewardButton[1], REWARD_BUTTON, rewardsOpen && !rewardDaily},
         {rewardButton[2], REWARD_BUTTON, rewardsOpen && IsMinigameRewardReady()},
         {controllerOff, Evenly(1, 1.2f), globalControllerOff != 0 && triggerControllerOffAnimation == 0},
+        {upPanel_up_prod_tower.Parent(), TOP_PANEL_CARD, upPanelupprodtowerparentBlink},
         {upPanel_up_controller_prod, Evenly(0.04f, 0.06f), upPanelupprodcontrollerBlink},
+        {upPanel_up_controller_prod.Parent(), TOP_PANEL_CARD, upPanelupprodcontrollerBlink},
+        {pageAdd_add[0], PALETTE_CONTROL, pageAdd_add0Blink},
+        {pageAdd_add[16], PALETTE_CONTROL, pageAdd_add16Blink},
+        {pageAdd_add[18], PALETTE_CONTROL, pageAdd_add18Blink},
         // While the palette is being sorted, the arrow that ends it.
         {pageAdd_button_arrowdown, PALETTE_CONTROL, !pageAdd_button_arrowup.Interactable()},
         {pageAdd_button_arrowup, PALETTE_CONTROL, !pageAdd_button_arrowdown.Interactable()},
@@ -204,7 +195,6 @@ void OutlineChargedStorage(bool lit)
 void Highlight(bool lit)
 {
     PulseControls(lit);
-    SpotlightCards(lit);
     PulseEnergyPackButton(lit);
     BlinkChosenCells(lit);
     TintMaintenanceButton(lit);

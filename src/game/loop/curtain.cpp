@@ -68,6 +68,7 @@ void BeginFade()
     varlist::background_text.Hide();
     varlist::debugText.SetText("\n");
     varlist::debugText.Hide();
+    varlist::subTextLeft.SetText("");
     EnableSideButtons(false);
     varlist::pageAdd_openbutton.Hide();
     Crosshair(false);
@@ -103,8 +104,8 @@ void ShowTimeAway(float share)
         weekday = varlist::WeekdayName(base::FloorModulo(clocks::LocalNow().Weekday() - daysAgo, DAYS_PER_WEEK)) + "\n";
     }
     const int ofDay = minutes % MINUTES_PER_DAY;
-    varlist::background_clock.SetText(
-        weekday + DisplayHour(ofDay / base::MINUTES_PER_HOUR, ofDay % base::MINUTES_PER_HOUR, false));
+    varlist::subTextLeft.SetText(weekday +
+                                 DisplayHour(ofDay / base::MINUTES_PER_HOUR, ofDay % base::MINUTES_PER_HOUR, false));
 }
 
 void StepCurtain()

@@ -7,8 +7,6 @@
 #include "game/loop/frame_loop.h"
 #include "game/loop/pause_quit.h"
 #include "grid/colors.h"
-#include "help/console/dev_switches.h"
-#include "persistence/log/debug_text.h"
 #include "persistence/online/online_backup.h"
 #include "persistence/prefs_cache.h"
 #include "persistence/save/local_backup.h"
@@ -34,17 +32,31 @@ constexpr int SUMMARY_FRAME = 10;
 constexpr float COVER_ALPHA = 0.9f;
 constexpr int PATH_TAIL_LENGTH = 13;
 constexpr double BYTES_PER_KILOBYTE = 1024;
+/// As many as the console below the panel holds.
+constexpr int CONSOLE_LINES = 17;
 
 /// Frames left.
 int applicationQuit = 0;
 int linesShown = 0;
+
+/// The values scroll through the console below the panel, the newest at the bottom.
+void ShowInConsole(const std::string& line)
+{
+    std::string text = debugText.GetText() + line + "\n";
+    std::size_t start = text.size() - 1;
+    for (int kept = 0; kept < CONSOLE_LINES && start != std::string::npos; ++kept)
+        start = start == 0 ? std::string::npos : text.rfind('\n', start - 1);
+    if (start != std::string::npos)
+        text.erase(0, start + 1);
+    debugText.SetText(std::move(text));
+}
 
 void ShowRandomSavedValue()
 {
     if (applicationQuitList.empty())
         return;
     const auto line = applicationQuitList.begin() + rng::Range(0, static_cast<int>(applicationQuitList.size()));
-    AppendDebugText(*line + "\n");
+    ShowInConsole(*line);
     applicationQuitList.erase(line);
     ++linesShown;
 }
@@ -99,7 +111,7 @@ void BeginQuitScreen()
     applicationQuit = QUIT_FRAMES;
     holdUpdate = true;
     debugText.SetText("");
-    debugText.SetActive(!VERSION_STABLE || !HasSaved());
+    debugText.Show();
     DiscardNotice();
     for (const scene::Object inTheWay : {diskNode, mainText, background_text})
         inTheWay.Hide();

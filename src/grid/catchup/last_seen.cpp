@@ -63,7 +63,7 @@ void ShowLastSeen(const base::DateTime& lastSave, int secondsAway)
     startup_lastdate_minutes = localHour * MINUTES_PER_HOUR + lastSave.minute;
     startup_timespan_minutes = secondsAway / SECONDS_PER_MINUTE;
     if (startup_timespan_minutes > LONGEST_REPLAY_MINUTES) {
-        varlist::background_clock.SetText(
+        varlist::subTextLeft.SetText(
             fmt::format("It's been a while... {} days!", startup_timespan_minutes / MINUTES_PER_DAY));
         startup_timespan_minutes = 0;
     } else {

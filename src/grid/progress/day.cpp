@@ -69,7 +69,8 @@ void NextDay()
     const std::uint64_t supply = SupplyOfWholeDay();
     if (anySupply)
         RecordDay(supply);
-    UpdateStreakQuests(supply >= PREMIUM_SUPPLY_REQ);
+    // A sum without a single counted second cannot tell a full day: it breaks the streak.
+    UpdateStreakQuests(day_supply_counter > 0 && supply >= PREMIUM_SUPPLY_REQ);
 
     day_supply_procent = 0;
     day_supply_counter = 0;

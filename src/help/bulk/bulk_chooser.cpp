@@ -59,8 +59,11 @@ void OnClickBuildScrollElement(BulkSelection& selection, ChoiceList list, int un
         return;
     }
     MarkChosenEntries(selection, list);
-    const std::string name = selection.ListsRegions(list) ? "" : DescribeChoice(selection, list, uniqId) + " · ";
-    pageAdvanced_COMMAND_BuildingScroll_Text.SetText(name + DescribeCount(selection, list));
+    // The building just tapped, then how many are chosen while any are.
+    std::string text = selection.ListsRegions(list) ? "" : DescribeChoice(selection, list, uniqId);
+    if (!selection.List(list).empty())
+        text += (text.empty() ? "" : "\n") + DescribeCount(selection, list);
+    pageAdvanced_COMMAND_BuildingScroll_Text.SetText(text);
 }
 
 Picture PictureOf(const BulkSelection& selection, ChoiceList list, int uniqId)
@@ -89,7 +92,6 @@ void ShowBuildingScroll(BulkSelection& selection, ChoiceList list, const std::st
     for (const int uniqId : selection.Offer(list))
         InsertElementToBuildScroll(selection, list, uniqId);
     MarkChosenEntries(selection, list);
-    pageAdvanced_COMMAND_BuildingScroll_Text.SetText(DescribeCount(selection, list));
     pageAdvanced_COMMAND_BuildingScroll.Find("Prompt").SetText(prompt);
     pageAdvanced_COMMAND_BuildingScroll.Find("TextEmpty")
         .SetText(entries.empty() ? utf8::Upper(G_LANG[G_LANG_EMPTY]) : "");
@@ -105,6 +107,7 @@ void DeleteBuildScrollElements()
     pageAdvanced_COMMAND_BuildingScroll.Hide();
     Rows().Clear();
     entries.clear();
+    pageAdvanced_COMMAND_BuildingScroll_Text.SetText("");
 }
 
 std::string DescribeChoice(const BulkSelection& selection, ChoiceList list, int uniqId)

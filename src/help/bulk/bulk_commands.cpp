@@ -46,18 +46,24 @@ CaptureCount CountCapture(Place plant)
     return {freePlaces, units};
 }
 
+/// A level without a price is not for sale here.
+Price Priced(std::uint64_t cost)
+{
+    return cost > 0 ? Price(cost) : std::nullopt;
+}
+
 Price PriceOfNextLevel(Place place)
 {
     const CellRecord& cell = Cell(place);
     if (cell.c_type == CELL_TYPE_TOWER && cell.c_var < CELL_TYPE_TOWER_MAXLVL &&
         playerLvl >= CELL_TYPE_TOWERUPDATE_REQ_LVL) {
         const int kiloVolts = GetDestCellVoltage(ConvertCellToID(place.x, place.y));
-        return GetCellTypeCost(CELL_TYPE_TOWER) * (kiloVolts / POWER_LINE_kiloVOLTAGE);
+        return Priced(GetCellTypeCost(CELL_TYPE_TOWER) * (kiloVolts / POWER_LINE_kiloVOLTAGE));
     }
     if (cell.c_type == CELL_TYPE_MANUAL && cell.c_var == 1)
         return MANUAL_LEVEL2_COST;
     if (IsCellTypeGroup(cell.c_type, CELL_TYPE_LEVELABLE) && cell.c_var < CELL_TYPE_SUPPLY_MAXLVL)
-        return GetCellTypeCost(cell.c_type);
+        return Priced(GetCellTypeCost(cell.c_type));
     return std::nullopt;
 }
 

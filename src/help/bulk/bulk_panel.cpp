@@ -96,7 +96,8 @@ std::string DescribeList(ChoiceList list)
     const std::vector<int>& ids = Chosen().List(list);
     if (ids.empty())
         return G_LANG[TEXT_CHOOSE];
-    if (ids.size() == 1)
+    // A list that holds one choice at most names it; the others give their ids.
+    if (list == ChoiceList::Target || (list == ChoiceList::Buildings && Chosen().Copies()))
         return DescribeChoice(Chosen(), list, ids.front());
 
     std::vector<std::string> shown;
@@ -107,13 +108,14 @@ std::string DescribeList(ChoiceList list)
 
 void ShowListQuestion(const ListQuestion& question)
 {
-    const bool picked = !Chosen().List(question.list).empty();
+    const bool picked = !Chosen().List(question.list).empty() || Chosen().choosing == question.list;
     const scene::Object choose = gO_button.at(question.chooseButton);
     choose.SetActive(Asks(question.phase));
     choose.SetColor(scene::ThemeColor(picked ? "accent" : "raised"));
     choose.Child(0).SetText(DescribeList(question.list));
     if (question.allButton)
-        ShowAnswer(*question.allButton, Chosen().OffersAll(question.list), !picked, G_LANG_ALL);
+        ShowAnswer(*question.allButton, Chosen().OffersAll(question.list), Chosen().AllChosen(question.list),
+                   G_LANG_ALL);
 }
 
 void ShowQuestions()
@@ -139,13 +141,13 @@ void ShowPrice(const BulkPlan& plan)
     finish.Child(1).SetText(plan.points > 0 ? fmt::format("{}P", plan.points) : "");
 }
 
-/// Redraws the whole panel from the selection, and counts anew.
+/// Redraws the whole panel from the selection, and counts anew. The finish button keeps its place: it shows once
+/// every choice has been made and hides only while a list is open or when another command is chosen.
 void UpdatePanel()
 {
     const bool wiring = selection && selection->command == BulkCommand::ConnectWire;
     pageAdvanced_COMMAND.Find("Guide").SetActive(!selection);
     pageAdvanced_COMMAND.Find("Note").SetText(wiring ? WIRING_NOTE : "");
-    pageAdvanced_COMMAND_FinishCommandButton.SetActive(selection && selection->IsComplete());
     if (selection) {
         ShowQuestions();
         ShowPrice(PlanCommand(*selection));
@@ -167,14 +169,32 @@ void ValueChanged(int index)
 {
     DeleteBuildScrollElements();
     selection.reset();
-    if (index < std::ssize(Commands))
-        selection = BulkSelection{static_cast<BulkCommand>(index)};
+    bool complete = false;
+    if (index < std::ssize(Commands)) {
+        const BulkSelection chosen{static_cast<BulkCommand>(index)};
+        complete = chosen.IsComplete();
+        selection = chosen;
+    }
+    pageAdvanced_COMMAND_FinishCommandButton.SetActive(complete);
+    ChoiceMade();
+}
+
+void ShowChooser(const ListQuestion& question)
+{
+    Chosen().choosing = question.list;
+    pageAdvanced_COMMAND_FinishCommandButton.Hide();
+    ShowBuildingScroll(Chosen(), question.list, gO_Text.at(question.phase).GetText());
     ChoiceMade();
 }
 
 void HideBuildingScroll()
 {
     DeleteBuildScrollElements();
+    if (selection) {
+        selection->choosing.reset(); // an empty list falls back to all, where that is on offer
+        if (selection->IsComplete())
+            pageAdvanced_COMMAND_FinishCommandButton.Show();
+    }
     ChoiceMade();
 }
 
@@ -212,10 +232,7 @@ void FinishCommandButton()
 void WireQuestions()
 {
     for (const ListQuestion& question : LIST_QUESTIONS) {
-        ui::OnClick(gO_button.at(question.chooseButton), [question] {
-            ShowBuildingScroll(Chosen(), question.list, gO_Text.at(question.phase).GetText());
-            Sound(soundClick);
-        });
+        ui::OnClick(gO_button.at(question.chooseButton), [question] { ShowChooser(question); });
         if (question.allButton) {
             ui::OnClick(gO_button.at(*question.allButton), [list = question.list] {
                 Chosen().List(list).clear();
@@ -254,6 +271,7 @@ void InitCommandTool()
     ui::OnClick(pageAdvanced_COMMAND_button_return, HidePanel);
     ui::OnClick(pageAdvanced_COMMAND_BuildingScroll_button_return, HideBuildingScroll);
     FillDropdown();
+    pageAdvanced_COMMAND_FinishCommandButton.Hide();
     UpdatePanel();
 }
 

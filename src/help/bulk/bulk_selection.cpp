@@ -86,7 +86,7 @@ bool BulkSelection::Holds(ChoiceList list, int uniqId) const
 
 bool BulkSelection::Covers(ChoiceList list, int uniqId) const
 {
-    return List(list).empty() ? OffersAll(list) : Holds(list, uniqId);
+    return AllChosen(list) || Holds(list, uniqId);
 }
 
 bool BulkSelection::ListsRegions(ChoiceList list) const
@@ -99,9 +99,14 @@ bool BulkSelection::OffersAll(ChoiceList list) const
     return (list == ChoiceList::Buildings && Info().allBuildings) || (list == ChoiceList::Regions && !Copies());
 }
 
+bool BulkSelection::AllChosen(ChoiceList list) const
+{
+    return List(list).empty() && OffersAll(list) && choosing != list;
+}
+
 bool BulkSelection::IsComplete() const
 {
-    const auto made = [this](ChoiceList list) { return OffersAll(list) || !List(list).empty(); };
+    const auto made = [this](ChoiceList list) { return AllChosen(list) || !List(list).empty(); };
     return made(ChoiceList::Buildings) && made(ChoiceList::Regions) &&
            (command != BulkCommand::SetCell || made(ChoiceList::Target));
 }

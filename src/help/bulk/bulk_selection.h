@@ -4,6 +4,7 @@
 #include "grid/place.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,8 @@ struct BulkSelection {
     Connection connection = Connection::Any;
     /// The id of the one kind that replaces the buildings.
     std::vector<int> target{};
+    /// The list whose chooser is open. Its "all" is not chosen meanwhile, so while empty it stands for nothing.
+    std::optional<ChoiceList> choosing{};
 
     const CommandInfo& Info() const { return Commands.at(static_cast<std::size_t>(command)); }
     bool Copies() const { return command == BulkCommand::CopySector; }
@@ -75,6 +78,8 @@ struct BulkSelection {
     bool Covers(ChoiceList list, int uniqId) const;
     bool ListsRegions(ChoiceList list) const;
     bool OffersAll(ChoiceList list) const;
+    /// The list stands for all: it is empty, "all" is on offer and its chooser is closed.
+    bool AllChosen(ChoiceList list) const;
 
     /// Every choice that has no default has been made.
     bool IsComplete() const;

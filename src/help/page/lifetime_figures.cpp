@@ -98,7 +98,7 @@ std::string EmissionLines()
     const std::uint64_t wholeMWh = soldEnergyWh / WH_PER_MWH;
     const auto soldMWh = static_cast<float>(wholeMWh);
     const std::string intensity =
-        soldEnergyWh > WH_PER_MWH ? base::Fixed(static_cast<float>(totalProdCO2) / soldMWh, 2) : "n/a ";
+        soldEnergyWh > WH_PER_MWH ? base::Fixed(static_cast<float>(totalProdCO2) / soldMWh, 2) : "n/a";
     return fmt::format("{}: {}\n\t({} kg)\n\t({}kg CO2/MWh)\n", G_LANG[TEXT_CO2], FormatTonnes(totalProdCO2),
                        MyBigValueFormatter(totalProdCO2), intensity);
 }

@@ -62,7 +62,9 @@ void ShowSwitches()
 
 void LoadPanelSettings()
 {
-    // "navigationbar" is not read: on a desktop the game always starts in its window.
+    // The screen as the player left it; a game that was never switched starts in its window.
+    if (PrefsCache::HasKey("navigationbar"))
+        host::fullScreen = !theGame::Prefs_GetBool("navigationbar");
     theGame::soundOff = theGame::Prefs_GetBool("soundoff");
     theGame::crosshair = theGame::Prefs_GetBool("crosshair");
     QUICK_ACCESS.Load();

@@ -1,5 +1,6 @@
 #include "minigames/mine/mine_grid.h"
 
+#include "minigames/mine/finds/bomb.h"
 #include "persistence/log/error_log.h"
 #include "persistence/record/record.h"
 #include "platform/files.h"
@@ -49,8 +50,10 @@ StorageMine FromRecord(const record::Object& stored)
     shaft.count = MAX_ELEMENTS - static_cast<int>(std::ranges::count(shaft.cell, CELL_TYPE_HIDDEN));
     if (shaft.count == 0)
         throw record::Error("the shaft has no cell to dig from");
-    if (shaft.count != stored.Get<int>("count"))
+    if (shaft.count != stored.Get<int>("count")) {
         theGame::ToLog("[error] at (0xC8)");
+        need_save = true; // so that the count is repaired in the file too
+    }
     return shaft;
 }
 
@@ -114,11 +117,17 @@ void Save()
 {
     if (!need_save)
         return;
+    std::vector<int> cells(storage.cell.begin(), storage.cell.end());
+    // A bomb that burns is stored as it was before it was lit: a game that is left now will not see the blast.
+    const bool bombBurns = explosion_timer != 0 && explosion_idx >= 0 && explosion_idx < MAX_ELEMENTS;
+    if (bombBurns)
+        cells[explosion_idx] = CELL_TYPE_BOMB;
     record::Object stored(STORAGE_CLASS);
-    stored.Add("cell", std::vector<int>(storage.cell.begin(), storage.cell.end())).Add("count", storage.count);
+    stored.Add("cell", std::move(cells)).Add("count", storage.count);
     try {
         record::Write(MINE_PATH_FILE, stored);
-        need_save = false;
+        // Until the blast, the file holds the bomb and the shaft an opened cell.
+        need_save = bombBurns;
     } catch (const files::Error& error) {
         theGame::ToLog(fmt::format("[error] at (0xC7:05:1) {}", error.what()));
     }

@@ -87,7 +87,7 @@ NotificationRow::NotificationRow(const G_element& element)
         titleBox.SetAnchoredX(titleBox.AnchoredPosition().x + COUNT_INSET);
         ShowProgress(element);
     } else {
-        motion::ShowInMask(titleBox.Find("Title"), TitleOf(element));
+        motion::ShowInMask(titleBox.Find("Title"), TitleOf(element), animatedText::FULL_FIRST_PAUSE);
     }
     ShowDescription(element);
     if (hasButton_)
@@ -141,7 +141,7 @@ void NotificationRow::ShowProgress(const G_element& element) const
     const scene::Object slider = object_.Find("Slider");
     slider.SetValue(base::Clamp(base::Divide(static_cast<float>(element.var), target), MIN_FILL, 1));
     slider.Find("Target").SetText(theGame::MyBigValueFormatter(target));
-    motion::ShowInMask(object_.Find("Mask/Title"), TitleOf(element));
+    motion::ShowInMask(object_.Find("Mask/Title"), TitleOf(element), animatedText::FULL_FIRST_PAUSE);
 }
 
 void NotificationRow::MarkSeen() const

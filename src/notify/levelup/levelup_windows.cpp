@@ -26,6 +26,9 @@ using namespace theGame;
 namespace helplvlupScript {
 namespace {
 
+/// The report that the full-scale window last opened or turned to.
+int FillFullBarWindow_lastid = -999;
+
 int HourPrice()
 {
     return playerLvl < MAX_LEVEL ? SETTIME_PRICE : 2 * SETTIME_PRICE;
@@ -117,7 +120,17 @@ void FillFullBarWindow()
         CloseFullBarWindow();
         return;
     }
+    FillFullBarWindow_lastid = currentReportIdx;
     pageHelpLvlup_FullBarWindow.Show();
+    DrawFullScale();
+    Sound(soundSelect1);
+}
+
+void TurnFullBarWindow()
+{
+    if (!pageHelpLvlup_FullBarWindow.Active() || FillFullBarWindow_lastid == currentReportIdx)
+        return;
+    FillFullBarWindow_lastid = currentReportIdx;
     DrawFullScale();
     Sound(soundSelect1);
 }

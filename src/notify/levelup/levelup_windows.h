@@ -14,7 +14,9 @@ void DoSetHourWindow();
 
 /// Opens or closes the window that draws the shown day's bars on one scale.
 void FillFullBarWindow();
-/// Redraws that window, when it is open, for the day now shown.
+/// A carousel switch: an open window turns to the day now shown, with the sound of opening, unless it shows it.
+void TurnFullBarWindow();
+/// Redraws that window, when it is open, for the day now shown, without a sound.
 void RefreshFullBarWindow();
 void CloseFullBarWindow();
 

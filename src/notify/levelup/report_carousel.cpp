@@ -112,8 +112,6 @@ void FillStrip()
         LoadReport(report);
     pageHelpLvlup_Node_DayName.SetText(ShowsToday() ? "Today" : notifyScript::DayTitle(report.day));
     pageHelpLvlup_Node_ref_time.Child(0).SetColor(ShowsToday() ? standard_bar_color : colors::BLACK);
-    for (const DayButton action : {DAY_BUTTON_ENERGY_PACK, DAY_BUTTON_LESS_CO2, DAY_BUTTON_SET_HOUR})
-        pageHelpLvlup_Node_ref_button[action].SetActive(ShowsToday());
     ShowVerdict(report);
     UpdateFullBarButton();
 }
@@ -125,6 +123,13 @@ void UpdateSwitchReportButtons()
     pageHelpLvlup_button_leftOutline.SetActive(hasOlder);
     pageHelpLvlup_button_right.SetActive(!ShowsToday());
     pageHelpLvlup_button_rightright.SetActive(currentReportIdx > 0);
+    // These change as the switch begins, while the strip still shows the day it leaves.
+    for (const DayButton action : {DAY_BUTTON_ENERGY_PACK, DAY_BUTTON_LESS_CO2, DAY_BUTTON_SET_HOUR})
+        pageHelpLvlup_Node_ref_button[action].SetActive(ShowsToday());
+    if (ShowsToday()) {
+        for (const scene::Object line : pageHelpLvlup_Node_ref_SuccessText)
+            line.Hide();
+    }
 }
 
 void SwitchTo(int index)
@@ -141,7 +146,7 @@ void SwitchTo(int index)
     SetScrollView(false);
     UpdateSwitchReportButtons();
     theGame::Sound(older ? soundSelect1 : soundSelect2);
-    RefreshFullBarWindow();
+    TurnFullBarWindow();
 }
 
 } // namespace

@@ -55,7 +55,8 @@ void MakeRoomForInfo(float height)
 void Select(int module)
 {
     selectedModule = module;
-    motion::ShowInMask(upPanel_maintenance_moduleinfo_SectionName, std::string(MODULES.at(module).name));
+    motion::ShowInMask(upPanel_maintenance_moduleinfo_SectionName, std::string(MODULES.at(module).name),
+                       animatedText::SHORT_FIRST_PAUSE);
     const scene::Object description = upPanel_maintenance_moduleinfo_Text;
     description.SetText(notifyScript::NotifyText(TEXT_FIRST_MODULE + module));
 

@@ -11,7 +11,7 @@
 #include "notify/tutorial/tutorial_targets.h"
 #include "pages/top_panel/controller_switch.h"
 #include "persistence/prefs_cache.h"
-#include "persistence/save/save_keys.h"
+#include "persistence/save/save_writer.h"
 #include "ui/lang/tables.h"
 #include "ui/main_screen.h"
 #include "ui/messages/notice.h"
@@ -33,6 +33,10 @@ constexpr int GIFT_CHARGE = 450'000;
 
 /// A number between the others that no step has; a damaged save may hold it.
 constexpr int UNUSED_STATUS = 10;
+
+/// Where a game that is left now takes the tutorial up again. Only a save stores it, together with the board that
+/// it must agree with.
+int statusToSave = TUTORIAL_OPEN_PALETTE;
 
 /// Entries of `G_LANG_TUTORIAL`.
 enum Text : int {
@@ -138,7 +142,7 @@ void HandOverToQuests()
     AddElement(NOTIFY_CLUE_001, "CLUE #001", "");
     StartQuest(NOTIFY_QUEST_033_UPGRADE_MANUAL);
     StartQuest(NOTIFY_QUEST_001_CRANK_CLUSTER);
-    // The new status is stored at once and nothing starts these quests a second time, so they cannot wait for a save.
+    // Nothing starts these quests a second time, so they cannot wait for the save that stores the new status.
     SaveData();
 }
 
@@ -200,7 +204,8 @@ bool IsBetween(TutorialStep first, TutorialStep last)
 
 void StoreStatus()
 {
-    PrefsCache::SetInt(GetSavePath(svp_tutorial_status), tutorial_status);
+    statusToSave = tutorial_status;
+    RequestSave();
 }
 
 void FallBackTo(TutorialStep step)
@@ -249,7 +254,7 @@ bool CheckTutorial(int idx, bool startup_invoke)
 
 void ResumeTutorial(int savedStatus)
 {
-    tutorial_status = KnownStatus(savedStatus);
+    tutorial_status = statusToSave = KnownStatus(savedStatus);
     if (!IsBetween(TUTORIAL_CHOOSE_GENERATOR, TUTORIAL_THIRD_REMARK))
         return;
     // It is finishing the step before that gives this one's instruction.
@@ -266,6 +271,12 @@ void ReconcileTutorial()
         FallBackTo(TUTORIAL_OPEN_PALETTE);
     else if (tutorial_status == TUTORIAL_REOPEN_PALETTE && Cell(TUTORIAL_CAPACITOR_PLACE).c_type != CELL_TYPE_CAPACITOR)
         ResumeTutorial(TUTORIAL_BUY_CAPACITOR);
+    statusToSave = tutorial_status;
+}
+
+int TutorialStatusToSave()
+{
+    return statusToSave;
 }
 
 void TutorialNoticeClosed()

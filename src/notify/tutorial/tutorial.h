@@ -41,9 +41,13 @@ bool CheckTutorial(int idx, bool startup_invoke = false);
 /// Loading: takes up the tutorial at a saved status and shows that step's instruction again.
 void ResumeTutorial(int savedStatus);
 
-/// Loading, once the board stands. The status is stored the moment it changes and the board only by the next save, so
-/// after a run that was cut off in between the tutorial asks again for the building that was lost.
+/// Loading, once the board stands. Saves store the status with the board, so the two agree unless the save is
+/// damaged; then the tutorial asks again for the building that is missing.
 void ReconcileTutorial();
+
+/// The status that the next save stores: that of the last step after which the game resumes further on. Reaching
+/// such a step asks for a save at once.
+int TutorialStatusToSave();
 
 /// The notice box has closed: finishes a step that only had to be read.
 void TutorialNoticeClosed();

@@ -14,7 +14,6 @@
 #include "ui/navigation/pages.h"
 #include "ui/objects/binder.h"
 #include "ui/objects/screen_objects.h"
-#include "ui/objects/top_panel_frame_objects.h"
 
 #include <cmath>
 #include <numbers>
@@ -39,11 +38,12 @@ struct Stance {
 constexpr Stance ABOVE_RIGHT{{145, 145}, {155, 155}};
 constexpr Stance ABOVE_LEFT{{-100, 100}, {-107, 107}};
 constexpr Stance BELOW_RIGHT{{100, -50}, {107, -53.5f}};
-constexpr Stance BELOW{{0, -135}, {0, -147}};
 constexpr Stance CLOSE_ABOVE_RIGHT{{75, 75}, {85, 85}};
 
-/// The notice box covers the middle of the pulled-down top bar.
-constexpr Vec2 BESIDE_NOTICE{-310, 0};
+/// The buy button is not pointed at itself: the arrow stands still beside the palette button and points down to the
+/// right, where the buy button is.
+constexpr Vec2 TOWARDS_BUY_BUTTON{1000, -1000};
+constexpr Vec2 BESIDE_PALETTE_BUTTON{50, 150};
 
 struct Aim {
     Vec2 target; ///< In canvas units.
@@ -70,7 +70,8 @@ Aim AtPaletteButton()
 
 Aim AtBuyButton()
 {
-    return AtObject(varlist::pageBuild_finishbuybutton, ABOVE_LEFT);
+    const Vec2 standing = varlist::pageAdd_openbutton.LocalToCanvas() + BESIDE_PALETTE_BUTTON - TOWARDS_BUY_BUTTON;
+    return {TOWARDS_BUY_BUTTON, {standing, standing}};
 }
 
 Aim AtPaletteEntry(int entry)
@@ -124,16 +125,14 @@ std::optional<Aim> AimForStep()
     switch (tutorial_status) {
     case TUTORIAL_OPEN_PALETTE:
     case TUTORIAL_REOPEN_PALETTE:
-        return OnPage(PAGE_MAIN, AtPaletteButton());
+    case TUTORIAL_OPEN_DESCRIPTION: // the description bar lies where the palette button is
+        return AtPaletteButton();
     case TUTORIAL_CHOOSE_GENERATOR:
         return OnPage(PAGE_ADD, AtPaletteEntry(PALETTE_GENERATOR));
-    case TUTORIAL_OPEN_DESCRIPTION:
-    case TUTORIAL_CLOSE_DESCRIPTION:
-        return OnPage(PAGE_BUILD, AtObject(varlist::pageBuild_image2_text, CLOSE_ABOVE_RIGHT));
     case TUTORIAL_PLACE_GENERATOR:
         return OnPage(PAGE_BUILD, AtCell(TUTORIAL_GENERATOR_PLACE));
     case TUTORIAL_BUY_GENERATOR:
-        return OnPage(PAGE_BUILD, AtBuyButton());
+        return AtBuyButton();
     case TUTORIAL_BUY_CAPACITOR:
         return AimForCapacitor();
     case TUTORIAL_CHOOSE_WIRE:
@@ -144,11 +143,8 @@ std::optional<Aim> AimForStep()
         return AtBuilding(TUTORIAL_GENERATOR_PLACE, CELL_TYPE_MANUAL);
     case TUTORIAL_SELL_ENERGY:
         return AtBuilding(TUTORIAL_CAPACITOR_PLACE, CELL_TYPE_CAPACITOR);
-    case TUTORIAL_OPEN_TOP_PANEL:
-        return OnPage(PAGE_MAIN, AtObject(varlist::upPanel_down, BELOW));
-    case TUTORIAL_CLOSE_TOP_PANEL:
-        return OnPage(PAGE_MAIN, {varlist::upPanel_down.LocalToCanvas() + BESIDE_NOTICE, BELOW});
     default:
+        // Closing the description and the steps of the top panel are shown by their highlight alone.
         return std::nullopt;
     }
 }

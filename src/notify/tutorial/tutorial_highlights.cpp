@@ -5,7 +5,6 @@
 #include "notify/tutorial/tutorial.h"
 #include "notify/tutorial/tutorial_targets.h"
 #include "pages/palette/palette_objects.h"
-#include "ui/effects/spotlight.h"
 #include "ui/messages/notice.h"
 #include "ui/objects/screen_objects.h"
 #include "ui/objects/top_panel_frame_objects.h"
@@ -15,6 +14,7 @@ namespace {
 
 constexpr float BUTTON_REST_SCALE = 10;
 constexpr float BUTTON_LIT_SCALE = 14.5f;
+constexpr float ENTRY_LIT_SCALE = 1.25f;
 
 void PulseButton(scene::Object button, bool lit)
 {
@@ -23,7 +23,7 @@ void PulseButton(scene::Object button, bool lit)
 
 void PulsePaletteEntry(int entry, bool lit)
 {
-    ui::Spotlight(varlist::pageAdd_add.at(entry), lit);
+    varlist::pageAdd_add.at(entry).SetScale(lit ? ENTRY_LIT_SCALE : 1);
 }
 
 /// The three controls of a purchase, whichever of them is on screen.

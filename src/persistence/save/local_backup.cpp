@@ -176,6 +176,10 @@ private:
     {
         const std::string key = GetSavePath(position, slot_);
         keysSeen_.insert(key);
+        if (position == svp_lastdate) {
+            savedInFile_ = base::TryParse<int>(value);
+            savedInStore_ = PrefsCache::HasKey(key) ? std::optional(PrefsCache::GetInt(key)) : std::nullopt;
+        }
         if (position == svp_zero) {
             Malformed("05");
             return true;
@@ -224,12 +228,15 @@ private:
         result_.repair = result_.repair || Repairs();
     }
 
-    /// When a save's flush failed, the file is a save ahead of the preferences. The rows that
-    /// this save emptied are in no line, and keeping them would mix two boards.
+    /// When the preferences have lost the writes of the last save, they hold the rows that this save emptied, which
+    /// are in no line of its file; keeping them would mix two boards. A row is removed only when the file is
+    /// certainly of a later save than the preferences: its own date of the save is later than theirs. Writes outside
+    /// a save only ever make the preferences' date later.
     void RemoveSurplusRows()
     {
         // The rows come first, so a file that reaches the last-save date holds them all, unless a key is garbled.
-        if (!Repairs() || result_.warning || !keysSeen_.contains(GetSavePath(svp_lastdate, slot_)))
+        if (mode_ != BackupMode::Repair || result_.warning || !savedInFile_ || !savedInStore_ ||
+            *savedInFile_ <= *savedInStore_)
             return;
         ForEachBoardRow([&](int part, int y) {
             const std::string key = BoardRowKey(part, y, slot_);
@@ -244,11 +251,14 @@ private:
     int slot_;
     BackupResult result_;
     std::set<std::string> keysSeen_;
+    /// The packed dates of the last save in the file and in the preferences, as they were before the repair.
+    std::optional<int> savedInFile_;
+    std::optional<int> savedInStore_;
 };
 
 } // namespace
 
-void BackupSave()
+bool BackupSave()
 {
     const std::string date = BackupDateText(clocks::UtcNow());
     PrefsCache::SetString(GetBackupSpecialKey(), date);
@@ -256,12 +266,24 @@ void BackupSave()
     PrefsCache::SetString(GetBackupChecksumKey(), base::Checksum(text));
     try {
         files::WriteAll(BACKUP_PATH, text);
+        return true;
     } catch (const files::Error& error) {
         ToLog(fmt::format("[error] at 0xD4:08:'{} '", error.what()));
-        // The file that is still there holds an earlier save.
-        if (files::Exists(BACKUP_PATH))
-            files::Delete(BACKUP_PATH);
+        // A write leaves the old file whole, and it stays the backup of the last save that wrote one. Nothing is
+        // repaired from it, as it is older than the date just stored.
+        files::Discard(BACKUP_PATH);
+        return false;
     }
+}
+
+void OutdateBackup()
+{
+    const std::string key = GetBackupSpecialKey();
+    const std::optional<base::DateTime> written = ParseBackupDate(PrefsCache::GetString(key));
+    base::DateTime date = clocks::UtcNow();
+    if (written && date.ToSeconds() <= written->ToSeconds() + DATE_TOLERANCE_SECONDS)
+        date = written->PlusSeconds(DATE_TOLERANCE_SECONDS + 1);
+    PrefsCache::SetString(key, BackupDateText(date));
 }
 
 bool IsBackupDamaged()

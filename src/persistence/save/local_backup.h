@@ -27,8 +27,13 @@ enum class BackupMode {
     Replay, ///< fill an empty slot; differences are expected
 };
 
-/// Writes the current slot's backup file. When that fails it is logged, and no file is left.
-void BackupSave();
+/// Writes the current slot's backup file, and answers whether it could. A failure is logged, and leaves the file that
+/// an earlier save wrote as it was.
+bool BackupSave();
+
+/// For a save that writes no backup: the file of the last one stays, for a store that is lost, but the slot is dated
+/// later than the file by more than the start-up repair allows, so that it never takes the slot back to it.
+void OutdateBackup();
 
 /// Whether the current slot's backup file has changed since it was written. Nothing must be repaired from it then.
 bool IsBackupDamaged();

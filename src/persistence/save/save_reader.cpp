@@ -39,6 +39,7 @@
 #include "persistence/prefs_cache.h"
 #include "persistence/save/base93.h"
 #include "persistence/save/board_loader.h"
+#include "persistence/save/board_rows.h"
 #include "persistence/save/save_keys.h"
 #include "persistence/save/save_migration.h"
 #include "persistence/save/saved_counters.h"
@@ -89,6 +90,15 @@ void RecordFirstStart()
                           fmt::format("{:02}/{:02} {:02}:{:02}", local.month, local.day, local.hour, local.minute));
 }
 
+/// A new game's first save stores its starter layout. A slot without a row was never saved: the run that began it
+/// ended before, and this one begins the game again.
+bool HoldsBoardRows()
+{
+    bool found = false;
+    ForEachBoardRow([&](int part, int y) { found = found || PrefsCache::HasKey(BoardRowKey(part, y)); });
+    return found;
+}
+
 /// Ends the run when today's date no longer fits a packed date.
 bool LoadStartYear()
 {
@@ -132,7 +142,8 @@ void ConfiscateImpossibleCash()
         seenRich = 1;
     if (START_YEAR >= FIRST_YEAR_WATCHED && playerLvl < MAX_LEVEL && playerCash > 10 * TRILLION && seenRich != 1) {
         ToLog(fmt::format("[error] at 0xF7:{}:{}:{}", playerLvl, START_YEAR, playerCash));
-        playerCash = CASH_LEFT;
+        playerCash = 0;
+        AddPlayerCash(CASH_LEFT, /*ignore=*/true, /*startup=*/true);
     }
 }
 
@@ -248,9 +259,9 @@ void LoadAll()
     if (LoadAll_loaded)
         return ToLog("[error] at 0xE9:01");
 
-    const bool firstStart = !PrefsCache::HasKey(GetSavePath(svp_startdate1));
-    if (firstStart)
+    if (!PrefsCache::HasKey(GetSavePath(svp_startdate1)))
         RecordFirstStart();
+    const bool firstStart = !HoldsBoardRows();
     LoadAll_error_phase = 1;
     if (!LoadStartYear())
         return;

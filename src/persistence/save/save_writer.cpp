@@ -20,6 +20,7 @@
 #include "minigames/mine/mine_grid.h"
 #include "notify/maintenance/maintenance_save.h"
 #include "notify/notification_file.h"
+#include "notify/tutorial/tutorial.h"
 #include "pages/palette/palette_order.h"
 #include "persistence/clock/game_clock.h"
 #include "persistence/clock/time_checks.h"
@@ -57,6 +58,7 @@ constexpr int QUIT_ERRORS_WITHOUT_FLUSH = 3;
 
 /// The files of the last save wait for its preferences, which could not be written.
 bool filesHeldBack = false;
+bool saveRequested = false;
 
 /// Keeps the start of the message for the next start-up, in case the log line does not get out.
 void ReportSaveError(const std::string& key, std::string_view code, const std::string& message)
@@ -119,6 +121,7 @@ void SaveProgress()
     PrefsCache::SetString(GetSavePath(svp_version), device::Version());
     PrefsCache::SetInt(GetSavePath(svp_gameDay), gameDay);
     PrefsCache::SetInt(GetSavePath(svp_playerLvl), playerLvl);
+    PrefsCache::SetInt(GetSavePath(svp_tutorial_status), TutorialStatusToSave());
     PrefsCache::SetInt(GetSavePath(svp_globalController), globalController);
     PrefsCache::SetInt(GetSavePath(svp_globalControllerLoad), globalControllerLoad);
     PrefsCache::SetInt(GetSavePath(svp_globalControllerOff), globalControllerOff);
@@ -148,15 +151,15 @@ void SaveZoomAndMine()
     mineScript::Save();
 }
 
+/// A backup that fails leaves in its place the one of the last good save, which the next good one replaces.
 bool WriteVerifiedBackup()
 {
-    BackupSave();
-    if (!files::Exists(BACKUP_PATH)) {
+    if (!BackupSave()) {
         ToLog("[error] at 0xD4:01");
         return false;
     }
     if (BackupCheck(BackupMode::Verify).Failed()) {
-        files::Delete(BACKUP_PATH);
+        files::Discard(BACKUP_PATH);
         ToLog("[error] at 0xD4:01:A2");
         return false;
     }
@@ -167,21 +170,22 @@ bool WriteVerifiedBackup()
 void SaveLocalBackup()
 {
     if (quitErrors >= QUIT_ERRORS_WITHOUT_BACKUP) {
-        // An old file would count as verified, and some day the slot would be "repaired" back to it.
-        files::Delete(BACKUP_PATH);
+        // The file counts as verified, and once the count is reset the slot would be "repaired" back to it.
+        OutdateBackup();
         lastSaveHasNotBackup = false;
         backupSize = -1;
         Prefs_SetBool(GetBackupSpecialKeySuccess(), true);
         return;
     }
+    bool verified = false;
     try {
-        Prefs_SetBool(GetBackupSpecialKeySuccess(), WriteVerifiedBackup());
+        verified = WriteVerifiedBackup();
+        Prefs_SetBool(GetBackupSpecialKeySuccess(), verified);
     } catch (const std::exception& error) {
         ReportSaveError("gsaveerror01", "0xD4:14", error.what());
-        if (files::Exists(BACKUP_PATH))
-            files::Delete(BACKUP_PATH);
+        files::Discard(BACKUP_PATH);
     }
-    lastSaveHasNotBackup = !files::Exists(BACKUP_PATH);
+    lastSaveHasNotBackup = !verified;
 }
 
 void ShowDiskIcon()
@@ -276,6 +280,19 @@ void SaveAll()
     filesHeldBack = !prefs::CommitChanges();
     if (!filesHeldBack)
         Attempt(FinishLastSave);
+}
+
+void RequestSave()
+{
+    saveRequested = true;
+}
+
+void SaveIfRequested()
+{
+    if (!saveRequested || !loaded || !IsPageAllowsToSave(activePage))
+        return;
+    saveRequested = false;
+    SaveAll();
 }
 
 void FinishLastSave()

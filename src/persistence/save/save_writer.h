@@ -22,6 +22,12 @@ inline std::int64_t backupSize = 0;
 /// a save that fails is logged and leaves its progress marker for the next start to find.
 void SaveAll();
 
+/// Asks for a save at the end of the frame, for a change that must not wait for the autosave. The save waits while
+/// the page does not allow one.
+void RequestSave();
+/// The end of a frame: saves if that was asked for.
+void SaveIfRequested();
+
 /// Puts the files of the last save that reached the preferences in their places, and drops those of a save that
 /// did not. Start-up does this in case the last run was killed while it saved.
 void FinishLastSave();

@@ -144,8 +144,8 @@ private:
         Transform toPixels;
     };
 
-    void Add(const State& state, const Rect& rect, Color color, decltype(DisplayItem::content) content,
-             PartialFill fill = {})
+    void Add(const State& state, const Node& node, const Rect& rect, Color color,
+             decltype(DisplayItem::content) content, PartialFill fill = {})
     {
         color = Clamped(color, state.alpha);
         if (color.a < INVISIBLE || !(rect.Size().x > 0 && rect.Size().y > 0))
@@ -154,7 +154,7 @@ private:
         if (!(ink.Size().x < LARGEST_EXTENT && ink.Size().y < LARGEST_EXTENT))
             return;
         if (const PixelRect shown = PixelsOf(ink).Within(state.clip); !shown.Empty())
-            list_.push_back({shown, state.clip, state.toPixels, rect, color, fill, std::move(content)});
+            list_.push_back({&node, shown, state.clip, state.toPixels, rect, color, fill, std::move(content)});
     }
 
     void CollectSprites(const Node& node, State state)
@@ -173,7 +173,7 @@ private:
     {
         const scene::Sprite& sprite = *node.sprite;
         state.toPixels = state.toPixels * Transform{{sprite.flipX ? -1.f : 1.f, 0}, {0, sprite.flipY ? -1.f : 1.f}, {}};
-        Add(state, node.LocalRect(), ShownTint(*sprite.color, *sprite.picture), PictureItem{sprite.picture});
+        Add(state, node, node.LocalRect(), ShownTint(*sprite.color, *sprite.picture), PictureItem{sprite.picture});
     }
 
     void AddImage(const Node& node, const State& state)
@@ -185,19 +185,20 @@ private:
         const PartialFill fill{image.fill, base::Clamp(*image.fillAmount, 0, 1), image.fillClockwise};
 
         if (*image.picture) {
-            Add(state, image.preserveAspect ? Fitted(rect, image.picture->Size()) : rect, color,
+            Add(state, node, image.preserveAspect ? Fitted(rect, image.picture->Size()) : rect, color,
                 PictureItem{image.picture, image.slice, image.fillCenter}, fill);
         } else if (image.drawsShape) {
             if (image.fillCenter)
-                Add(state, rect, color, ShapeItem{image.radius, image.shade, image.shadow, image.ring}, fill);
-            Add(state, rect, ByPointer(node, colors::CLEAR, HOVERED_GLAZE, PRESSED_GLAZE),
+                Add(state, node, rect, color, ShapeItem{image.radius, image.shade, image.shadow, image.ring}, fill);
+            Add(state, node, rect, ByPointer(node, colors::CLEAR, HOVERED_GLAZE, PRESSED_GLAZE),
                 ShapeItem{.radius = image.radius});
         }
         if (image.borderWidth > 0)
-            Add(state, rect, image.borderColor, ShapeItem{.radius = image.radius, .ring = image.borderWidth}, fill);
+            Add(state, node, rect, image.borderColor, ShapeItem{.radius = image.radius, .ring = image.borderWidth},
+                fill);
         if (node.outline && node.outline->enabled) {
             const float width = node.outline->width;
-            Add(state, rect.Grown(width), node.outline->color,
+            Add(state, node, rect.Grown(width), node.outline->color,
                 ShapeItem{.radius = image.radius + width, .ring = width});
         }
     }
@@ -217,12 +218,12 @@ private:
 
         if (editor) {
             for (const Rect& box : layout.SelectionBoxes(editor->SelectionStart(), editor->Caret()))
-                Add(state, box, SELECTION, ShapeItem{});
+                Add(state, node, box, SELECTION, ShapeItem{});
             const Rect caret = layout.CaretBox(editor->Caret());
             const Vec2 half{caret.Size().y * CARET_WIDTH, 0};
-            Add(state, {caret.min - half, caret.max + half}, node.text->color, ShapeItem{});
+            Add(state, node, {caret.min - half, caret.max + half}, node.text->color, ShapeItem{});
         }
-        Add(state, layout.Ink(), node.text->color, item);
+        Add(state, node, layout.Ink(), node.text->color, item);
     }
 
     DisplayList& list_;

@@ -41,7 +41,8 @@ struct PartialFill {
 };
 
 struct DisplayItem {
-    PixelRect bounds; ///< of all its ink, within `clip`
+    const scene::Node* node = nullptr; ///< the object it draws
+    PixelRect bounds;                  ///< of all its ink, within `clip`
     PixelRect clip;
     scene::Transform toPixels;
     scene::Rect rect;

@@ -10,7 +10,7 @@
 namespace render {
 namespace {
 
-constexpr long SCREENS_OF_RASTERS = 1;
+constexpr long SCREENS_OF_RASTERS = 4;
 constexpr std::size_t FEWEST_BYTES = 2 << 20;
 constexpr std::size_t MOST_BYTES = 8 << 20;
 /// A larger item is mostly painted again in small places well inside it, where it costs less to paint than to copy.

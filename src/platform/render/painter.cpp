@@ -151,6 +151,7 @@ void Stretch(cairo_t* cr, cairo_surface_t* raster, const Rect& from, const Rect&
 
 void Painter::Paint(const DisplayItem& item, const PixelRect& area)
 {
+    ++painted_;
     if (const std::optional<ItemRaster> raster = items_.RasterFor(item))
         PaintFromRaster(item, *raster);
     else

@@ -21,6 +21,8 @@ public:
     void Paint(const DisplayItem& item, const PixelRect& area);
     /// The places that were drawn coarsely and want another turn.
     const std::vector<PixelRect>& Unfinished() const { return unfinished_; }
+    /// How many times `Paint` was called.
+    std::size_t Painted() const { return painted_; }
 
 private:
     void PaintDirectly(const DisplayItem& item, const PixelRect& area);
@@ -41,6 +43,7 @@ private:
     ItemCache& items_;
     std::chrono::steady_clock::time_point deadline_;
     bool rasterisedAny_ = false;
+    std::size_t painted_ = 0;
     std::vector<PixelRect> unfinished_;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/debug_log.h"
 #include "platform/render/painter.h"
 
+#include <optional>
 #include <span>
 
 namespace render {
@@ -10,7 +11,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr Color BACKDROP{0.05f, 0.075f, 0.11f, 1};
 constexpr auto RASTER_TIME = std::chrono::milliseconds(8);
 /// Beyond this many separate places it is cheaper to paint the box around them.
 constexpr std::size_t MOST_PLACES = 24;
@@ -83,7 +83,76 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned le
     return CAIRO_STATUS_SUCCESS;
 }
 
+/// The share of the screen above which a change of colour alone counts as a veil over the rest.
+constexpr long VEIL_SHARE = 2;
+/// Frames without a veil after which the picture under the last one is let go.
+constexpr int UNDERLAY_FRAMES = 60;
+
+long Area(const PixelRect& place)
+{
+    return static_cast<long>(place.Width()) * place.Height();
+}
+
+bool DiffersInColorAlone(const DisplayItem& before, const DisplayItem& after)
+{
+    DisplayItem recolored = before;
+    recolored.color = after.color;
+    return recolored == after;
+}
+
+/// The lowest item that covers most of the screen and changed only its colour, as a fade does; none when the list
+/// changed otherwise in length.
+std::optional<std::size_t> VeilOf(const DisplayList& before, const DisplayList& after, host::PixelSize size)
+{
+    if (before.size() != after.size())
+        return std::nullopt;
+    const long large = static_cast<long>(size.width) * size.height / VEIL_SHARE;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (before[i] != after[i] && Area(after[i].bounds) >= large && DiffersInColorAlone(before[i], after[i]))
+            return i;
+    }
+    return std::nullopt;
+}
+
+/// Paints the items that lie in the place, on the backdrop or on a copy of `under`.
+void PaintPlace(cairo_t* cr, Painter& painter, std::span<const DisplayItem> items, const PixelRect& place,
+                cairo_surface_t* under)
+{
+    cairo_reset_clip(cr);
+    cairo_rectangle(cr, place.left, place.top, place.Width(), place.Height());
+    cairo_clip(cr);
+    const auto cover = std::find_if(items.rbegin(), items.rend(), [&](auto& item) { return Covers(item, place); });
+    if (cover == items.rend() && under) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, under, 0, 0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    } else if (cover == items.rend()) {
+        SetSource(cr, BACKDROP);
+        cairo_paint(cr);
+    }
+    for (auto item = cover == items.rend() ? items.begin() : cover.base() - 1; item != items.end(); ++item) {
+        if (!item->bounds.Within(place).Empty())
+            painter.Paint(*item, place);
+    }
+}
+
+void ReportFailure(cairo_t* cr)
+{
+    if (const cairo_status_t status = cairo_status(cr); status != CAIRO_STATUS_SUCCESS)
+        debuglog::ReportError(cairo_status_to_string(status), "drawing");
+}
+
 } // namespace
+
+/// The picture of what lies under a veil, painted once while the veil fades: each frame copies it and paints only
+/// the veil and what lies above. Changes under the veil are painted into it first.
+struct Underlay {
+    Surface surface;
+    DisplayList items;
+    Damage damage;
+    int framesUnused = 0;
+};
 
 struct Renderer::State {
     host::PixelSize size;
@@ -95,21 +164,51 @@ struct Renderer::State {
     DisplayList next;
     Damage damage;
     std::uint64_t revision = 0;
+    std::optional<Underlay> underlay;
+    std::size_t veil = 0; ///< the index of the veil in `shown`, when the underlay is in use
+    std::size_t itemsPainted = 0;
 
-    void PaintPlace(cairo_t* cr, Painter& painter, const PixelRect& place) const
+    Clock::time_point Deadline() const
     {
-        cairo_reset_clip(cr);
-        cairo_rectangle(cr, place.left, place.top, place.Width(), place.Height());
-        cairo_clip(cr);
-        const auto cover = std::find_if(shown.rbegin(), shown.rend(), [&](auto& item) { return Covers(item, place); });
-        if (cover == shown.rend()) {
-            SetSource(cr, BACKDROP);
-            cairo_paint(cr);
+        return pace == Pace::Smooth ? Clock::now() + RASTER_TIME : Clock::time_point::max();
+    }
+
+    /// Returns whether the underlay serves the new list, with the veil at `veil`.
+    bool TakeVeil(std::optional<std::size_t> found)
+    {
+        if (!found) {
+            if (underlay && ++underlay->framesUnused > UNDERLAY_FRAMES)
+                underlay.reset();
+            return false;
         }
-        for (auto item = cover == shown.rend() ? shown.begin() : cover.base() - 1; item != shown.end(); ++item) {
-            if (!item->bounds.Within(place).Empty())
-                painter.Paint(*item, place);
+        if (!underlay) {
+            underlay.emplace(Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height)));
+            underlay->damage.Add({0, 0, size.width, size.height});
         }
+        veil = *found;
+        const std::span<const DisplayItem> under = std::span(next).first(veil);
+        underlay->damage.AddDifferences(underlay->items, under);
+        underlay->items.assign(under.begin(), under.end());
+        underlay->framesUnused = 0;
+        return true;
+    }
+
+    /// Brings the underlay up to date and returns the places where it changed.
+    std::vector<PixelRect> PaintUnderlay()
+    {
+        std::vector<PixelRect> places = underlay->damage.Take();
+        if (places.empty())
+            return places;
+        const Context cr(cairo_create(underlay->surface.get()));
+        Painter painter(cr.get(), cache, items, Deadline());
+        for (const PixelRect& place : places)
+            PaintPlace(cr.get(), painter, underlay->items, place, nullptr);
+        for (const PixelRect& place : painter.Unfinished())
+            underlay->damage.Add(place);
+        itemsPainted += painter.Painted();
+        ReportFailure(cr.get());
+        cairo_surface_flush(underlay->surface.get());
+        return places;
     }
 };
 
@@ -123,24 +222,37 @@ Renderer::~Renderer() = default;
 std::vector<PixelRect> Renderer::Draw()
 {
     State& state = *state_;
+    state.itemsPainted = 0;
+    bool veiled = false;
     if (std::exchange(state.revision, scene::revision) != scene::revision) {
         BuildDisplayList(state.size, state.next);
-        state.damage.AddDifferences(state.shown, state.next);
+        veiled = state.TakeVeil(VeilOf(state.shown, state.next, state.size));
+        if (veiled) {
+            const auto above = [&](const DisplayList& list) { return std::span(list).subspan(state.veil); };
+            state.damage.AddDifferences(above(state.shown), above(state.next));
+        } else {
+            state.damage.AddDifferences(state.shown, state.next);
+        }
         std::swap(state.shown, state.next);
+    }
+    if (veiled) {
+        for (const PixelRect& place : state.PaintUnderlay())
+            state.damage.Add(place);
     }
     std::vector<PixelRect> places = state.damage.Take();
     if (places.empty())
         return places;
 
     const Context cr(cairo_create(state.surface.get()));
-    Painter painter(cr.get(), state.cache, state.items,
-                    state.pace == Pace::Smooth ? Clock::now() + RASTER_TIME : Clock::time_point::max());
+    Painter painter(cr.get(), state.cache, state.items, state.Deadline());
+    const std::span<const DisplayItem> items = std::span(state.shown).subspan(veiled ? state.veil : 0);
+    cairo_surface_t* under = veiled ? state.underlay->surface.get() : nullptr;
     for (const PixelRect& place : places)
-        state.PaintPlace(cr.get(), painter, place);
+        PaintPlace(cr.get(), painter, items, place, under);
     for (const PixelRect& place : painter.Unfinished())
         state.damage.Add(place);
-    if (const cairo_status_t status = cairo_status(cr.get()); status != CAIRO_STATUS_SUCCESS)
-        debuglog::ReportError(cairo_status_to_string(status), "drawing");
+    state.itemsPainted += painter.Painted();
+    ReportFailure(cr.get());
     cairo_surface_flush(state.surface.get());
     return places;
 }
@@ -165,6 +277,11 @@ std::string Renderer::ToPng() const
     std::string png;
     cairo_surface_write_to_png_stream(state_->surface.get(), AppendBytes, &png);
     return png;
+}
+
+std::size_t Renderer::ItemsPainted() const
+{
+    return state_->itemsPainted;
 }
 
 std::size_t Renderer::CachedBytes() const

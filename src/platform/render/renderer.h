@@ -9,6 +9,9 @@
 
 namespace render {
 
+/// What shows where nothing is drawn.
+inline constexpr Color BACKDROP{0.05f, 0.075f, 0.11f, 1};
+
 /// Keeps a picture of the scene up to date by painting only the places that changed.
 class Renderer {
 public:
@@ -28,6 +31,8 @@ public:
     unsigned char* Pixels() const;
     int Stride() const;
     std::string ToPng() const;
+    /// How many times the last `Draw` painted an item, whether drawn or copied from its raster.
+    std::size_t ItemsPainted() const;
     /// The memory that its rasterised pictures take.
     std::size_t CachedBytes() const;
 

@@ -1,5 +1,6 @@
 #include "ui/effects/board_effects.h"
 
+#include "base/numeric.h"
 #include "grid/board.h"
 #include "grid/cell_sprites.h"
 #include "ui/effects/ticking.h"
@@ -109,18 +110,28 @@ public:
     explicit Crank(Place place) : place(place) {}
 
 private:
-    static constexpr float DEGREES_PER_LEVEL = -0.1f;
+    static constexpr int TENTHS_PER_LEVEL = -1; ///< of a degree, each step
+    static constexpr int TENTHS_PER_TURN = 3600;
+    /// The crank is shown at whole steps of this many tenths of a degree, so that its pictures at the angles it has
+    /// passed before are drawn already.
+    static constexpr int SHOWN_STEP = 20;
 
     float TickSeconds() const override { return 0.0625f; }
 
     void Tick() override
     {
         const int level = Cell(place.x, place.y).c_systemmark;
-        if (level > 1)
-            Owner().SetRotation(Owner().Rotation() + static_cast<float>(level) * DEGREES_PER_LEVEL);
+        if (level <= 1)
+            return;
+        if (!tenths)
+            tenths = base::RoundEven(Owner().Rotation() * 10);
+        *tenths = base::FloorModulo(*tenths + level * TENTHS_PER_LEVEL, TENTHS_PER_TURN);
+        const int shown = (*tenths + SHOWN_STEP / 2) / SHOWN_STEP * SHOWN_STEP;
+        Owner().SetRotation(static_cast<float>(shown % TENTHS_PER_TURN) / 10);
     }
 
     Place place;
+    std::optional<int> tenths; ///< the angle as it turns, of which the shown one is rounded
 };
 
 } // namespace

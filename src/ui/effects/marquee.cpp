@@ -1,19 +1,22 @@
 #include "ui/effects/marquee.h"
 
-#include "platform/scene/behaviour.h"
+#include "ui/effects/ticking.h"
 
 namespace animatedText {
 namespace {
 
 constexpr int FRAMES_PER_STEP = 3;
-constexpr int FIRST_PAUSE = 8;
-constexpr int END_PAUSE = 23;
+constexpr int END_PAUSE = FULL_FIRST_PAUSE;
 
-class Marquee : public scene::Behaviour {
+/// It counts frames of a 60 Hz display, whatever the display's rate.
+class Marquee : public ui::Ticking {
 public:
-    Marquee(float reach, float step) : reach(reach), step(step) {}
+    Marquee(float reach, float step, int firstPause) : reach(reach), step(step), pause(firstPause) {}
 
-    void Update() override
+private:
+    float TickSeconds() const override { return 1.0f / 60; }
+
+    void Tick() override
     {
         if (++frames < FRAMES_PER_STEP)
             return;
@@ -24,7 +27,6 @@ public:
             Rewind();
     }
 
-private:
     bool IsAtEnd() const { return Owner().Position().x < -reach; }
 
     void Scroll()
@@ -43,19 +45,19 @@ private:
     float reach; ///< half the travel
     float step;
     int frames = 0;
-    int pause = FIRST_PAUSE;
+    int pause;
 };
 
 } // namespace
 
-void StartScript(scene::Object label, float rollFactor1, float step)
+void StartScript(scene::Object label, float rollFactor1, float step, int firstPause)
 {
     if (auto* running = label.Get<Marquee>())
         running->Remove();
     const float reach = (label.Size().x - rollFactor1) * 0.5f * label.Scale().x;
     label.SetX(reach >= 0 ? reach : 0);
     if (reach >= 0)
-        label.Add<Marquee>(reach, step);
+        label.Add<Marquee>(reach, step, firstPause);
 }
 
 } // namespace animatedText

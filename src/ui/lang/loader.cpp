@@ -1,7 +1,9 @@
 #include "ui/lang/loader.h"
 
 #include "base/utf8.h"
+#include "help/console/method_timer.h"
 #include "persistence/log/error_log.h"
+#include "platform/debug_log.h"
 #include "platform/resources.h"
 #include "ui/lang/language_text.h"
 #include "ui/lang/own_words.h"
@@ -21,6 +23,10 @@ namespace {
 constexpr std::array<ui::LanguageTable*, LANGUAGE_PARTS> TABLES{
     &G_LANG,       &G_LANG_HELP_desc, &G_LANG_TUTORIAL,   &G_LANG_TIPS,   &CellTypeName,
     &CellTypeDesc, &ManagerStoreDesc, &G_LANG_HELP_title, &G_LANG_NOTIFY,
+};
+constexpr std::array<std::string_view, LANGUAGE_PARTS> TABLE_NAMES{
+    "G_LANG",       "G_LANG_HELP_desc", "G_LANG_TUTORIAL",   "G_LANG_TIPS",   "CellTypeName",
+    "CellTypeDesc", "ManagerStoreDesc", "G_LANG_HELP_title", "G_LANG_NOTIFY",
 };
 
 /// The rolling hints and the two legends of the level-up help.
@@ -80,6 +86,20 @@ void LoadLanguage(int lang)
         throw std::runtime_error(file + " is missing");
     });
     ui::LoadOwnWords(lang);
+}
+
+void LoadLanguagesSPECIAL()
+{
+    theGame::START_METHOD_TIMER("loadasset");
+    for (int lang = 0; lang < LANGS_MAX; ++lang) {
+        for (int part = 0; part < LANGUAGE_PARTS; ++part) {
+            const std::size_t lines = ui::ParseLanguageText(resources::Read(PartFile(lang, part)).value_or("")).size();
+            const auto entries = static_cast<std::size_t>(TABLES.at(part)->Size());
+            if (lines != entries)
+                debuglog::Print(fmt::format("{} {}!={}", TABLE_NAMES.at(part), lines, entries));
+        }
+    }
+    theGame::STOP_METHOD_TIMER();
 }
 
 } // namespace varlist

@@ -35,10 +35,11 @@ void TypeNextCharacter()
 {
     const auto typed = std::u32string_view(sendPlayerMessageString).substr(0, ++typedCharacters);
     noticeText.SetText(utf8::Encode(typed));
-    // The box grows ahead of the text, and catches up at once after a line too short for that.
-    notice.SetHeight(std::clamp(notice.SizeDelta().y + GROWTH_PER_CHARACTER, ui::NoticeHeight(typed),
-                                ui::NoticeHeight(sendPlayerMessageString)));
     sendPlayerMessageActive = typedCharacters < sendPlayerMessageString.size();
+    const float fullHeight = ui::NoticeHeight(sendPlayerMessageString);
+    // The box grows with each character; lines too short to grow it a line's worth leave it short until the end.
+    const float height = sendPlayerMessageActive ? notice.SizeDelta().y + GROWTH_PER_CHARACTER : fullHeight;
+    notice.SetHeight(std::clamp(height, ui::NoticeHeight({}), fullHeight));
 }
 
 } // namespace

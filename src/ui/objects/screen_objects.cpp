@@ -59,7 +59,6 @@ void BindFailureScreen()
     debugText = at("debugText");
     background = at("background");
     background_text = at("background/Text");
-    background_clock = at("background/Text/Clock");
     background_line = at("background/Text/Line");
     background_quit = at.Off("background/Quit");
     background_quit_line = at("background/Quit/Panel/Line");
