@@ -121,10 +121,10 @@ def gas_plant():
 def hydro_plant():
     """An arched dam between two rocky slopes, the lake brimming behind it and one spillway down its face."""
     slopes = shape("M1 57V24l9-6 8 7 7 32ZM63 57V24l-9-6-8 7-7 32Z", PINE.base, flat("M1 57V40l9 17Z", PINE.dark))
-    lake = shape("M9 22q5.75-4 11.5 0t11.5 0 11.5 0 11.5 0v5H9Z", BLUE.base, line("M14 19.5h8M38 19.5h8", SKY.light, 1.4))
+    lake = shape("M8 22V14q6-4 12 0t12 0 12 0 12 0v8Z", BLUE.base, line("M13 17.5h8M37 17.5h8", SKY.light, 1.4))
     face = "M8 22Q32 26 56 22L44 57H20Z"
-    courses = line("M12 31Q32 34.5 52 31M15.5 40Q32 43 48.5 40M18.5 49Q32 51 45.5 49", CONCRETE.dark, 1.3)
-    wall = shape(face, CONCRETE.base, flat("M44 57 56 22q-3 .6-6.5 1.1L40 57Z", CONCRETE.dark), courses)
+    courses = line("M12 31Q32 34.5 52 31M15.5 40Q32 43 48.5 40M18.5 49Q32 51 45.5 49", STEEL.base, 1.3)
+    wall = shape(face, STEEL.light, flat("M44 57 56 22q-3 .6-6.5 1.1L40 57Z", STEEL.base), courses)
     crest = shape("M6 19.5Q32 24 58 19.5v4Q32 28 6 23.5Z", STEEL.base)
     spillway = shape(
         "M27.5 24.5h9l1.5 32h-12Z", SKY.dark, line("M30 30v9M33.5 35v10M31.5 45v8", SKY.light, 1.5), flat(rect(27.5, 24.5, 9, 3), BLUE.dark)
