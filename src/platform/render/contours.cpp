@@ -8,7 +8,7 @@ constexpr Color EDGE{0.42f, 0.46f, 0.5f, 1};
 constexpr float EDGE_WIDTH = 1;       // pixels
 constexpr float SHORTEST_STEP = 1.2f; // pixels
 /// An area is lit from above: white at its top, this grey at its foot, so that a tinted one looks shaded.
-constexpr float FOOT_GREY = 0.82f;
+constexpr float FOOT_GREY = 0.78f;
 
 /// From the picture's own units to pixels. Leaves `cr` drawing in pixels.
 scene::Transform TakeTransform(cairo_t* cr, Vec2 size)
