@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <map>
 
@@ -32,6 +33,8 @@ constexpr float COVERED_SHARE = 0.03f;
 constexpr float HIDDEN_SHARE = 0.97f;
 constexpr std::uint32_t HALF_OPAQUE = 128;
 constexpr int CUT_TOLERANCE = 1; // pixels
+/// The scene's tag of a window that lies over everything: a pop-up, a question or a notice.
+constexpr std::string_view WINDOW_TAG = "window";
 /// Pixels of a letter colour that make a word of their own.
 constexpr std::size_t SMALLEST_INK = 12;
 /// An outline at least this wide is what the letters stand on.
@@ -108,13 +111,13 @@ render::PixelRect ShotPixels(const Node& node)
     return render::PixelRect::Nearest(CanvasToShot().Bounds(CanvasBounds(node)));
 }
 
-/// The page, drawer or window that the node belongs to: its ancestor just below the canvas.
-const Node* PageOf(const Node& node)
+/// The window that the node belongs to, or null: the ancestor that the scene tags as one.
+const Node* WindowOf(const Node& node)
 {
-    const Node* page = &node;
-    while (page->parent && page->parent->parent && page->parent->parent->parent)
-        page = page->parent;
-    return page;
+    const Node* window = &node;
+    while (window && window->tag != WINDOW_TAG)
+        window = window->parent;
+    return window;
 }
 
 bool Holds(const render::PixelRect& outer, const render::PixelRect& inner)
@@ -175,12 +178,12 @@ public:
         std::get<render::TextItem>(fill.content).outlineWidth = 0;
         Paint(letters_, place, {&fill, 1}, colors::CLEAR);
         Paint(behind_, place, {list_.begin(), drawn}, render::BACKDROP);
-        // A window or a notice of its own lies over a page on purpose: only what the text's own page draws later hides
-        // it by mistake.
-        const Node* page = PageOf(node);
-        const auto pageEnd =
-            std::find_if(drawn + 1, list_.end(), [&](auto& later) { return PageOf(*later.node) != page; });
-        Paint(over_, place, {drawn + 1, pageEnd}, colors::CLEAR);
+        // A window lies over the pages on purpose; all else that is drawn later hides the text by mistake.
+        const Node* window = WindowOf(node);
+        Paint(over_, place, {drawn + 1, list_.end()}, colors::CLEAR, [&](const render::DisplayItem& later) {
+            const Node* over = WindowOf(*later.node);
+            return !over || over == window;
+        });
 
         // A hairline outline edges the letters but does not carry them; a wider one is what they stand on.
         const bool outlined = text.outlineWidth * item.toPixels.yAxis.Length() >= OUTLINE_GROUND_PIXELS;
@@ -223,7 +226,8 @@ public:
             least = std::min(least, *quantile);
         }
         if (least < LEAST_CONTRAST && !InDimmedControl(node))
-            faults.push_back("contrast " + base::Fixed(least, 1) + "\t" + ScreenLine(object));
+            // Cut, not rounded, to a tenth, so that a fault never reads as the bar it misses.
+            faults.push_back("contrast " + base::Fixed(std::floor(least * 10) / 10, 1) + "\t" + ScreenLine(object));
         return faults;
     }
 
@@ -233,9 +237,10 @@ private:
         return render::Surface(cairo_image_surface_create(format, SHOT_SIZE.width, SHOT_SIZE.height));
     }
 
-    /// Paints the items over the place, after filling it with `ground` where one is given.
+    /// Paints the items over the place, or those that `keep` keeps, after filling it with `ground` where one is given.
     void Paint(const render::Surface& surface, const render::PixelRect& place,
-               std::span<const render::DisplayItem> items, std::optional<Color> ground)
+               std::span<const render::DisplayItem> items, std::optional<Color> ground,
+               const std::function<bool(const render::DisplayItem&)>& keep = {})
     {
         const render::Context cr(cairo_create(surface.get()));
         cairo_rectangle(cr.get(), place.left, place.top, place.Width(), place.Height());
@@ -248,7 +253,7 @@ private:
         }
         render::Painter painter(cr.get(), rasters_, items_, std::chrono::steady_clock::time_point::max());
         for (const render::DisplayItem& item : items) {
-            if (!item.bounds.Within(place).Empty())
+            if (!item.bounds.Within(place).Empty() && (!keep || keep(item)))
                 painter.Paint(item, place);
         }
         cairo_surface_flush(surface.get());

@@ -3,6 +3,7 @@
 #include "game/sandbox.h"
 #include "grid/constants.h"
 #include "grid/economy/controller.h"
+#include "grid/power/stations.h"
 #include "grid/progress/level.h"
 #include "grid/progress/storage_snapshot.h"
 #include "help/page/settings.h"
@@ -220,6 +221,15 @@ TEST(QuickAccess, ConnectsReroutesAndCarries)
         player.Do("wait 0.5\n press 25,26\n wait 0.9\n move 26,26\n move 27,26\n move 27,27\n release");
         EXPECT_EQ(Cell(25, 26).c_volt, START_REGION_ID);
         EXPECT_EQ(activePage, PAGE_MAIN);
+
+        // During an overload alarm no wire can be laid, so pulling it would lose it: it stays as it is.
+        player.Do("press 26,26\n wait 0.9");
+        setAllStationOverTimer = 5; // the alarm ends by itself once no station is overloaded
+        player.Do("move 25,27\n release");
+        setAllStationOverTimer = 0;
+        EXPECT_EQ(Cell(26, 26).c_type, CELL_TYPE_WIRE);
+        player.Do("wait 2.1\n hidden button_confirmdelete");
+        EXPECT_EQ(Cell(25, 26).c_volt, START_REGION_ID);
 
         player.Do("press 26,26\n wait 0.9\n move 25,27");
         EXPECT_EQ(Cell(25, 27).c_type, CELL_TYPE_WIRE);

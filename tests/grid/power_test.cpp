@@ -115,6 +115,7 @@ TEST(Wires, CuttingOneSwitchesOffOnlyThePlantsBehindIt)
         ASSERT_EQ(LayWire(Line({25, 27}, TOWER)), WIRE_CONNECTED);
         EXPECT_EQ(powerLinePowerKiloWatt, 9950u + 2 * 9900);
         EXPECT_TRUE(GetStationArrowSprite(25, 27));
+        EXPECT_NE(Cell_go(25, 27).Rotation(), 0) << "it faces its wire";
 
         DeleteWire(Cell(25, 29).c_wire);
         EXPECT_EQ(Cell(26, 27).c_volt, START_REGION_ID);
@@ -124,6 +125,7 @@ TEST(Wires, CuttingOneSwitchesOffOnlyThePlantsBehindIt)
         EXPECT_EQ(Cell(24, 27).c_volt, 0);
         EXPECT_EQ(Cell_go(23, 27).GetColor(), colors::GREY);
         EXPECT_FALSE(GetStationArrowSprite(25, 27));
+        EXPECT_EQ(Cell_go(25, 27).Rotation(), 0) << "upright, as a station without a wire is built and loaded";
     });
 }
 

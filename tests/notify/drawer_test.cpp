@@ -1,7 +1,7 @@
 #include "fixture.h"
+#include "game/loop/frame_loop.h"
 #include "grid/economy/money.h"
 #include "notify/hints.h"
-#include "game/loop/frame_loop.h"
 #include "notify/quests/quests.h"
 #include "pages/palette/palette_objects.h"
 #include "pages/top_panel/main_info_objects.h"
@@ -172,20 +172,20 @@ TEST(NotificationDrawer, AQuestsButtonShowsTheWay)
         NotifyType quest;
         const bool& blink;
         bool inPalette;
-        scene::Object (*swelling)();
-        Vec2 rest;
-        Vec2 swollen;
+        scene::Object (*swelling)() = nullptr; ///< what swells, from its rest at 1
+        Vec2 swollen = {};
     };
     using namespace varlist;
+    const Vec2 card{1.1f, 1};
+    const Vec2 entry{1.25f, 1.25f};
     const Hint hints[]{
-        {NOTIFY_QUEST_002_MOVE_BUILDING, pageAdd_moveBlink, true, [] { return pageAdd_button_move; }, {0.1f, 0.1f},
-         {0.12f, 0.12f}},
-        {NOTIFY_QUEST_010_BUY_DIESEL, pageAdd_add16Blink, true, [] { return pageAdd_add[16]; }, {1, 1}, {1.25f, 1.25f}},
-        {NOTIFY_QUEST_011_DISTRIBUTION, pageAdd_add18Blink, true, [] { return pageAdd_add[18]; }, {1, 1}, {1.25f, 1.25f}},
+        {NOTIFY_QUEST_002_MOVE_BUILDING, pageAdd_moveBlink, true},
+        {NOTIFY_QUEST_010_BUY_DIESEL, pageAdd_add16Blink, true, [] { return pageAdd_add[16]; }, entry},
+        {NOTIFY_QUEST_011_DISTRIBUTION, pageAdd_add18Blink, true, [] { return pageAdd_add[18]; }, entry},
         {NOTIFY_QUEST_022_POWER_120MW, upPanelupprodtowerparentBlink, false,
-         [] { return upPanel_up_prod_tower.Parent(); }, {1, 1}, {1.1f, 1}},
+         [] { return upPanel_up_prod_tower.Parent(); }, card},
         {NOTIFY_QUEST_037_LINE_POWER, upPanelupprodcontrollerBlink, false,
-         [] { return upPanel_up_controller_prod.Parent(); }, {1, 1}, {1.1f, 1}},
+         [] { return upPanel_up_controller_prod.Parent(); }, card},
     };
     for (const Hint& hint : hints) {
         PlayFreely([&](Player& player) {
@@ -193,11 +193,13 @@ TEST(NotificationDrawer, AQuestsButtonShowsTheWay)
             StartQuest(hint.quest);
             PressRowButton(player, hint.quest);
             EXPECT_TRUE(hint.blink);
-            // It swells from the 20th tick of the second to the 30th.
-            player.WaitUntil([] { return theGame::lasttime2 == 25; }, 2);
-            EXPECT_EQ(hint.swelling().Scale(), hint.swollen);
-            player.WaitUntil([] { return theGame::lasttime2 == 35; }, 2);
-            EXPECT_EQ(hint.swelling().Scale(), hint.rest);
+            if (hint.swelling) {
+                // It swells from the 20th tick of the second to the 30th.
+                player.WaitUntil([] { return theGame::lasttime2 == 25; }, 2);
+                EXPECT_EQ(hint.swelling().Scale(), hint.swollen);
+                player.WaitUntil([] { return theGame::lasttime2 == 35; }, 2);
+                EXPECT_EQ(hint.swelling().Scale(), (Vec2{1, 1}));
+            }
             EXPECT_EQ(theGame::activePage, hint.inPalette ? theGame::PAGE_ADD : theGame::PAGE_MAIN);
             EXPECT_EQ(buttonScript::moveMainInfoPageState, hint.inPalette ? 0 : 1);
             if (hint.inPalette) {

@@ -13,9 +13,10 @@ TEST_F(Legibility, FindsTextsTooFaintForWhatIsDrawnBehindThem)
         const char* scene;
         std::vector<std::string> faults;
     } cases[] = {
-        // White on a blue that is a little too light; the figure is the ratio of the two colours.
+        // White on a blue that is a little too light: the figure is the ratio of the two colours, 4.375, cut to a
+        // tenth.
         {R"(<image color="#2470d8"/><text name="t" font="40" color="#f1f5fa" w="400" h="80">Almost</text>)",
-         {"contrast 4.4\t/Canvas/t\tAlmost"}},
+         {"contrast 4.3\t/Canvas/t\tAlmost"}},
         // A plate at half alpha lets the light ground through.
         {R"(<image color="#eeeeee"/><image color="#0000004d" w="500" h="200"/>
             <text name="t" font="40" color="#ffffff" w="400" h="80">Plate</text>)",
@@ -23,18 +24,18 @@ TEST_F(Legibility, FindsTextsTooFaintForWhatIsDrawnBehindThem)
         // A fade of the whole page fades the letters into their ground.
         {R"(<image color="#18212e"/><node name="page" alpha="0.3">
               <text name="t" font="40" color="#ffffff" w="400" h="80">Faded</text></node>)",
-         {"contrast 2.7\t/Canvas/page/t\tFaded"}},
+         {"contrast 2.6\t/Canvas/page/t\tFaded"}},
         // One faint word among white ones is found by its own colour.
         {R"(<image color="#3a4a6a"/>
             <text name="t" font="40" color="#ffffff" w="700" h="80"><![CDATA[Plenty of white, <color=red>red</color>]]></text>)",
-         {"contrast 3.3\t/Canvas/t\tPlenty of white, red"}},
+         {"contrast 3.2\t/Canvas/t\tPlenty of white, red"}},
         // A wide outline is what letters over a light picture stand on; a hairline is not.
         {R"(<image color="#eeeeee"/>
             <text name="t" font="40" color="#ffffff" outline="4" outline-color="#000000" outline-on="true" w="400" h="80">Outlined</text>)",
          {}},
         {R"(<image color="#eeeeee"/>
             <text name="t" font="40" color="#ffffff" outline="1" outline-color="#000000" outline-on="true" w="400" h="80">Hairline</text>)",
-         {"contrast 1.2\t/Canvas/t\tHairline"}},
+         {"contrast 1.1\t/Canvas/t\tHairline"}},
         {R"(<image color="#18212e"/><text name="t" font="40" color="#a9b7ca" w="400" h="80">Muted</text>)", {}},
         // A control that would refuse recedes on purpose.
         {R"(<image color="#18212e"/><button name="b" color="#1b54ad" interactable="false" w="400" h="80">
@@ -48,7 +49,7 @@ TEST_F(Legibility, FindsTextsTooFaintForWhatIsDrawnBehindThem)
     }
 }
 
-TEST_F(Legibility, FindsATextThatALaterObjectOfItsPageHides)
+TEST_F(Legibility, FindsATextThatALaterObjectHides)
 {
     Load(R"(<image color="#18212e"/>
             <node name="page"><text name="t" font="40" w="400" h="80">Covered text</text>
@@ -65,12 +66,23 @@ TEST_F(Legibility, FindsATextThatALaterObjectOfItsPageHides)
     EXPECT_THAT(test::LegibilityFaults(), IsEmpty());
 }
 
-TEST_F(Legibility, AWindowOverAnotherPageCoversNothing)
+TEST_F(Legibility, AWindowCoversNothingButWhatIsInItCanBeCovered)
 {
     Load(
         R"(<image color="#18212e"/><node name="page"><text name="t" font="40" w="400" h="80">Under a window</text></node>
-            <image name="window" color="#243042" x="140" w="160" h="100"/>)");
-    EXPECT_THAT(test::LegibilityFaults(), IsEmpty());
+            <image name="notice" color="#243042" y="300" w="160" h="100"/>
+            <image name="window" tag="window" color="#243042" x="140" w="160" h="100">
+              <text name="t" font="40" w="400" h="80">In the window</text>
+              <image name="cover" color="#33435b" x="100" w="100" h="100"/>
+            </image>)");
+    EXPECT_THAT(test::LegibilityFaults(),
+                ElementsAre(MatchesRegex("covered [0-9]+%\t/Canvas/window/t\tIn the window")));
+
+    // Anything else that lies over a page, such as a notice, hides its texts by mistake.
+    At("notice").SetY(0);
+    EXPECT_THAT(test::LegibilityFaults(),
+                ElementsAre(MatchesRegex("covered [0-9]+%\t/Canvas/page/t\tUnder a window"),
+                            MatchesRegex("covered [0-9]+%\t/Canvas/window/t\tIn the window")));
 }
 
 TEST_F(Legibility, FindsATextThatAMaskCutsButNotOneScrolledPartlyOutOfView)

@@ -126,7 +126,8 @@ void PrepareReportPage()
     }
 
     LightWarnings(true);
-    const bool clean = std::ranges::none_of(raised, std::identity{}) && std::ranges::none_of(raisedPending, std::identity{});
+    const bool clean =
+        std::ranges::none_of(raised, std::identity{}) && std::ranges::none_of(raisedPending, std::identity{});
     pageReport_TextOk.SetActive(clean);
     if (clean)
         notifyScript::CheckQuest(notifyScript::NOTIFY_QUEST_038_CLEAN_REPORT);

@@ -47,7 +47,7 @@ inline scene::Object processNode; ///< the busy spinner
 // The curtain, which is also the failure screen and the quit screen.
 inline scene::Object background;
 inline scene::Object background_text;
-inline scene::Object background_line;  ///< fills while the title is up
+inline scene::Object background_line; ///< fills while the title is up
 inline scene::Object background_TextAdditional;
 inline scene::Object background_quit;
 inline scene::Object background_quit_line;
