@@ -5,6 +5,7 @@
 #include "atlas/map_camera.h"
 #include "atlas/map_figures.h"
 #include "atlas/map_input.h"
+#include "platform/scene/widgets.h"
 #include "ui/navigation/pages.h"
 #include "ui/objects/screen_objects.h"
 #include "ui/sound.h"
@@ -57,7 +58,10 @@ void LoadSingle()
 void PrintLegend(int layer)
 {
     const std::optional<Legend> legend = LayerLegend(layer);
-    pageWorldMap_panel_layers_title.SetText(pageWorldMap_panel_layers_button.at(layer).Find("Text").GetText());
+    // The title takes the button's words too, so that it follows a change of language.
+    const scene::Object caption = pageWorldMap_panel_layers_button.at(layer).Find("Text");
+    pageWorldMap_panel_layers_title.Text().words = caption.Text().words;
+    pageWorldMap_panel_layers_title.SetText(caption.GetText());
     pageWorldMap_panel_layers_textmin.SetText(legend ? legend->minimum : "");
     pageWorldMap_panel_layers_textmax.SetText(legend ? legend->maximum : "");
     pageWorldMap_panel_layers_greyscale.SetActive(legend.has_value());

@@ -1,6 +1,7 @@
 // Arithmetic that stays defined for every input.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -110,6 +111,12 @@ constexpr T SaturatingMultiply(T a, U b)
 {
     const bool negative = std::cmp_less(a, 0) != std::cmp_less(b, 0);
     return CheckedMultiply(a, b).value_or(negative ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max());
+}
+
+/// One step of at most `step` from `value` towards `target`; the last one lands on it exactly.
+constexpr float StepTowards(float value, float target, float step)
+{
+    return value < target ? std::min(value + step, target) : std::max(value - step, target);
 }
 
 /// Holds `value` within `low..high`. Unlike std::clamp it accepts crossed bounds (`low` wins) and NaN (gives `low`).

@@ -80,7 +80,10 @@ inline constexpr int START_MONEY = 50;
 inline constexpr int START_POPULATION = 400000;
 inline constexpr float PROCENT_UPTIME = 0.99f; ///< Share of the daily demand that a level-up takes.
 inline constexpr int MAX_CO2 = 2000;
+/// The highest CO2 figure shown, per MWh or in percent above the limit; it also stands for one without bound.
 inline constexpr int MAX_CO2_DOUBLED = 9999;
+/// The CO2 per MWh of a period that has sold nothing: it has no bound.
+inline constexpr int CO2_PER_MWH_OF_NOTHING_SOLD = MAX_CO2_DOUBLED;
 /// What one fully supplied second adds to the day's supply sum.
 inline constexpr std::uint64_t FULL_SUPPLY_SECOND = 10000000;
 inline constexpr std::uint64_t PREMIUM_SUPPLY_REQ = 863860000000;

@@ -68,6 +68,17 @@ void PlayerBuyGras(int region_id)
     SetDarkness();
 }
 
+std::vector<RegionTower> StandingTowers()
+{
+    std::vector<RegionTower> towers;
+    for (int region = 0; region < REGION_COUNT; ++region) {
+        const Place centre = GetCentralCellFromRegion(region);
+        if (Cell(centre).c_type == CELL_TYPE_TOWER)
+            towers.push_back({region, centre});
+    }
+    return towers;
+}
+
 int CountBoughtRegions()
 {
     return static_cast<int>(std::ranges::count(Regions_active, true));

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace theGame {
 
@@ -36,6 +37,13 @@ void SetRegion(int x, int y);
 void PlayerBuyGras(int region_id);
 
 int CountBoughtRegions();
+
+struct RegionTower {
+    int region;
+    Place place;
+};
+/// The towers that stand in their regions' centres, by region.
+std::vector<RegionTower> StandingTowers();
 /// The curve behind the region prices; 0 for a count below 1.
 std::uint64_t GetReqSectorSellEnergy(int count);
 /// What the next region costs a player who owns `bought` of them.

@@ -47,7 +47,7 @@ enum Phrase : int {
     TEXT_ABOUT_WIRE = 37,
     TEXT_CUTS_CO2_BY = 38,
     TEXT_MAX_CURRENT = 39,
-    TEXT_LEVEL_UP = 40,
+    TEXT_LEVEL_UP = varlist::G_LANG_LEVEL_UP,
     TEXT_LEVEL = varlist::G_LANG_LEVEL,
     TEXT_DAY = varlist::G_LANG_DAY,
     TEXT_PEOPLE = 43,

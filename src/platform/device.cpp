@@ -33,7 +33,52 @@ int HourFormat()
     return twelve ? 12 : 24;
 }
 
+void DetectDateOrder(Info& info)
+{
+    const locale_t locale = newlocale(LC_TIME_MASK, "", nullptr);
+    if (!locale)
+        return;
+    if (const auto order = DateOrderOf(nl_langinfo_l(D_FMT, locale))) {
+        info.dateOrder = order->first;
+        info.dateSeparator = order->second;
+    }
+    freelocale(locale);
+}
+
 } // namespace
+
+std::optional<std::pair<std::string, char>> DateOrderOf(std::string_view format)
+{
+    if (format == "%D")
+        return std::pair("MDY", '/');
+    if (format == "%F")
+        return std::pair("YMD", '-');
+    std::string order;
+    char separator = 0;
+    for (std::size_t at = 0; at < format.size(); ++at) {
+        if (format[at] != '%') {
+            if (!order.empty() && order.size() < 3 && separator == 0)
+                separator = format[at];
+            // A separator of several bytes, as in "%Y年%m月%d日", cannot be told by one.
+            if (static_cast<unsigned char>(format[at]) >= 0x80)
+                return std::nullopt;
+            continue;
+        }
+        if (++at == format.size())
+            break;
+        if (format[at] == 'E' || format[at] == 'O' || format[at] == '-') // modifiers of the field that follows
+            if (++at == format.size())
+                break;
+        const std::string_view fields = "dmYye";
+        const std::string_view letters = "DMYYD";
+        if (const std::size_t field = fields.find(format[at]); field != std::string_view::npos)
+            order += letters[field];
+    }
+    if (order.size() != 3 || separator == 0 || order.find('D') == std::string::npos ||
+        order.find('M') == std::string::npos || order.find('Y') == std::string::npos)
+        return std::nullopt;
+    return std::pair(order, separator);
+}
 
 std::string LanguageOfLocale(std::string_view locale)
 {
@@ -45,6 +90,7 @@ std::string LanguageOfLocale(std::string_view locale)
 Info Detect()
 {
     Info detected{.language = Language(), .hourFormat = HourFormat()};
+    DetectDateOrder(detected);
     if (utsname system{}; uname(&system) == 0) {
         detected.operatingSystem = std::string(system.sysname) + ' ' + system.release;
         detected.model = std::string("Desktop ") + system.machine;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace device {
 
@@ -12,12 +14,18 @@ struct Info {
     std::string language = "en"; ///< the system's language as a lower-case ISO 639 code
     int automaticTime = -1;      ///< the "set the time automatically" setting: 1 on, 0 off, -1 unknown
     int hourFormat = 24;         ///< 12, 24, or -1 for unknown
+    /// The order of day (D), month (M) and year (Y) in the locale's short date, and what stands between them.
+    std::string dateOrder = "MDY";
+    char dateSeparator = '/';
     bool developmentBuild = false;
     bool forestsGrow = true; ///< tests switch the random growth of forests off
 };
 
 /// Filled before the game starts.
 inline Info info;
+
+/// The order and the separator of a short date format such as "%d.%m.%Y"; nothing when it has not all three fields.
+std::optional<std::pair<std::string, char>> DateOrderOf(std::string_view format);
 
 /// "de" for "de_AT.UTF-8"; traditional Chinese is told apart as "zh-tw".
 std::string LanguageOfLocale(std::string_view locale);

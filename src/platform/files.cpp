@@ -21,7 +21,8 @@ namespace {
 {
     // The reason comes first: some callers keep only the start of the message.
     const bool full = code == ENOSPC || code == EDQUOT;
-    throw Error(std::string(full ? "disk full" : std::strerror(code)) + ": cannot " + std::string(action) + " " + path);
+    throw Error(std::string(full ? "disk full" : std::strerror(code)) + ": cannot " + std::string(action) + " " + path,
+                std::string(action));
 }
 
 class OpenFile {

@@ -13,6 +13,13 @@ namespace files {
 class Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    Error(const std::string& message, std::string action) : std::runtime_error(message), action_(std::move(action)) {}
+
+    /// What failed: "open", "read", "write", "rename", "delete" or "lock"; empty when not told.
+    const std::string& Action() const { return action_; }
+
+private:
+    std::string action_;
 };
 
 /// Creates the folder if need be and locks it. Throws when it cannot be written or another instance holds it.

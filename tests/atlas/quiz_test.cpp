@@ -3,6 +3,8 @@
 #include "atlas/flags.h"
 #include "grid/economy/money.h"
 #include "platform/rng.h"
+#include "platform/scene/scene.h"
+#include "ui/objects/message_objects.h"
 
 #include <algorithm>
 #include <set>
@@ -58,6 +60,39 @@ TEST(FlagQuiz, PaysForRightAnswersOnceInTwoMinutes)
         player.Expect("notice", "One reward per 2");
         player.Wait(120);
         EXPECT_EQ(PlayQuiz(player, 20), 69u);
+    });
+}
+
+TEST(FlagQuiz, ItsNoticeLeavesTheFlagsOfTheNextQuizFree)
+{
+    test::Device device;
+    device.options.seed = 7;
+    device.Run([](Player& player) {
+        test::OpenAtlas(player);
+        PlayQuiz(player, 25);
+        PlayQuiz(player, 25);
+        ASSERT_TRUE(notice.Active()) << "a second reward within two minutes is refused with a notice";
+
+        // A quick player starts again at once, and answers and goes on while the notice is still there. A tap that
+        // the notice took would fail, and so does a notice that lies over any part of a flag or of the next button.
+        const auto expectFree = [](scene::Object button) {
+            const scene::Rect a = scene::CanvasBounds(button);
+            const scene::Rect b = scene::CanvasBounds(notice);
+            EXPECT_FALSE(a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y)
+                << button.Path() << " lies under the notice";
+        };
+        player.Tap(Atlas("QUIZ/Panel/button_exit"));
+        player.Tap(Atlas("button_quiz"));
+        int answered = 0;
+        for (; notice.Active() && answered < MAX_QUIZ - 1; ++answered) {
+            for (const scene::Object button : pageWorldMap_panel_quiz_button) {
+                player.Tap(button.Path());
+                expectFree(button);
+            }
+            player.Tap(Atlas("QUIZ/Panel/button_next"));
+            player.Wait(0.3);
+        }
+        EXPECT_GT(answered, 5);
     });
 }
 

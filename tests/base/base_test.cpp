@@ -22,6 +22,15 @@ TEST(Numeric, CastsSaturateAndNaNGivesZero)
                 ElementsAre(0, 22, 32));
 }
 
+TEST(Numeric, AStepTowardsATargetLandsOnItExactly)
+{
+    EXPECT_EQ(base::StepTowards(0, 10, 3), 3);
+    EXPECT_EQ(base::StepTowards(9, 10, 3), 10);
+    EXPECT_EQ(base::StepTowards(10, 0, 4), 6);
+    EXPECT_EQ(base::StepTowards(1, 0, 4), 0);
+    EXPECT_EQ(base::StepTowards(5, 5, 1), 5);
+}
+
 TEST(Numeric, DivisionAndOverflowAreDefined)
 {
     EXPECT_EQ(base::Divide(7, 0), 0);

@@ -189,7 +189,8 @@ TEST(Wires, AreDrawnPartByPartAndDeliverOnceBought)
 
         player.Do("tap 23,27\n tap 24,27\n tap 25,27\n tap 26,27\n tap 25,27");
         player.Expect("pageBuild/Panel/Text", "3/6");
-        EXPECT_THAT(Markers("gridconnectioncell"), UnorderedElementsAre("(26,27)", "(27,27)"));
+        // The end, the tower that it may feed, and the free places where the wire may still go on.
+        EXPECT_THAT(Markers("gridconnectioncell"), UnorderedElementsAre("(26,27)", "(27,27)", "(26,26)", "(26,28)"));
 
         player.Tap("27,27");
         player.Expect(FINISH_BUTTON, "OK!");

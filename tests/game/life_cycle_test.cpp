@@ -126,7 +126,7 @@ TEST(StartUp, ALostValueIsRepairedAndAnUnreadableOneOffersANewGame)
         player.Wait(6);
         EXPECT_FALSE(loaded);
         player.Expect("mainText", "LOADING ABORTED DUE TO AN EXCEPTION(1,5,");
-        player.Do("expect button_newgame");
+        player.Expect("button_newgame/Text", "Use another save slot");
     });
 }
 

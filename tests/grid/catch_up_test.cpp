@@ -117,7 +117,7 @@ TEST(TimeAway, IsSplitAtTheLevelUpHourAndBothReportsSurviveAPause)
     absence.ReturnAfter(4 * HOUR_SECONDS, [](Player& player) {
         EXPECT_EQ(playerLvl, 2);
         EXPECT_EQ(playerCash, 95911u);
-        EXPECT_EQ(helplvlupScript::LoadLastDaysFinalReportStorage().at(0).date, "2025-03-10 05:00:00");
+        EXPECT_EQ(helplvlupScript::LoadLastDaysFinalReportStorage().at(0).date, "3/10/2025 05:00:00");
         player.Wait(2);
         player.Pause(3);
         EXPECT_EQ(MainSheet("field1/prodCash"), "¢38.87k");
@@ -177,7 +177,7 @@ TEST(TimeAway, SalesAfterALevelUpMeetTheNewLevelsDemand)
     });
     absence.ReturnAfter(DAY_SECONDS + 4 * HOUR_SECONDS, [](Player&) {
         EXPECT_NEAR(helplvlupScript::LoadLastDaysFinalReportStorage().at(1).soldEnergyWh, 380'250'000, 10);
-        EXPECT_THAT(FindElementByType(NOTIFY_BLANK_YELLOW)->descText, HasSubstr("24"));
+        EXPECT_THAT(FindElementByType(NOTIFY_CONTROLLER_WAS_OFF)->descText, HasSubstr("24"));
         EXPECT_TRUE(varlist::pageReport_resultText[0].Active());
         EXPECT_EQ(ErrorLog(), "");
     });

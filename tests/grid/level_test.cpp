@@ -60,7 +60,7 @@ TEST(LevelCheck, AFailedOneClosesThePeriodOnlyWhenItIsDue)
         EXPECT_FALSE(LvlUpNextDay(true));
         EXPECT_EQ(lvlup_soldEnergyWh, 0u);
         EXPECT_THAT(LevelPageText(), HasSubstr("1/2\n✗ 259.17MWh / 3.96GWh, 6.54%\n✓ 0.00 / 1980.00 kg CO2/MWh"));
-        EXPECT_THAT(helplvlupScript::LoadLastDaysFinalReportStorage().at(0).date, HasSubstr("2026-03-10"));
+        EXPECT_THAT(helplvlupScript::LoadLastDaysFinalReportStorage().at(0).date, HasSubstr("3/10/2026 "));
     });
 }
 

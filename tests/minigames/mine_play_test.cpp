@@ -12,6 +12,7 @@
 #include "pages/drawers/rewards.h"
 #include "persistence/record/record.h"
 #include "platform/files.h"
+#include "platform/scene/widgets.h"
 #include "ui/messages/critical_window.h"
 
 using namespace mineScript;
@@ -66,6 +67,8 @@ TEST(Digging, NeedsADugNeighbourQueuesTapsAndIsUndoneByLeaving)
         player.Tap(ShaftCell(187));
         player.Tap(ShaftCell(148));
         player.Expect(Mine("cells/TotalCount"), "1, +1 (max 1 queue)");
+        EXPECT_EQ(test::Lookup(Mine("cells/Node/Node/cells/late")).Scale(), Vec2(0.25f, 0.25f))
+            << "the queued tap's marker";
         player.Wait(ONE_DIG);
         EXPECT_TRUE(IsBeingDrilled(148));
         EXPECT_EQ(storage.cell[187], CELL_TYPE_HIDDEN);
@@ -124,8 +127,14 @@ TEST(Digging, ABoosterTakenMidwayEndsTheDigAndRunsOut)
 TEST(Digging, TheDepthFollowsTheScrollBothWays)
 {
     PlayMine({{186, CELL_TYPE_EMPTY}}, [](Player& player) {
-        player.Do("tap " + ShaftCell(36) + "\nwait 0.2\nexpect " + Mine("cells/Meters") + " 1850m");
+        player.Do("tap " + ShaftCell(36) + "\nwait 0.2");
+        pageMine_Node.ScrollView().SetVerticalPosition(0);
+        player.Do("wait 0.1\nexpect " + Mine("cells/Meters") + " 1850m");
         player.Do("tap " + ShaftCell(0) + "\nwait 0.2\nexpect " + Mine("cells/Meters") + " 492m");
+
+        pageMine_Node.ScrollView().SetVerticalPosition(1 - 508.7f / 1358);
+        player.Wait(0.1);
+        player.Expect(Mine("cells/Meters"), "1000m"); // whole metres, not rounded
     });
 }
 
@@ -145,7 +154,13 @@ TEST(Digging, TheLastCellLeadsToANewShaft)
         player.Expect(Mine("cells/LvlText"), ": 2\n+¢ x1.025");
         EXPECT_NEAR(pagemine_besttime, 503, 1);
         EXPECT_EQ(storage.count, 1);
+        EXPECT_FALSE(files::Exists(MINE_PATH_FILE)) << "the finished shaft's file goes, and the new one waits";
         player.Tap(ShaftCell(186));
+        EXPECT_EQ(storage.count, 2);
+        player.Wait(ONE_DIG);
+        Leave(player);
+        storage = {};
+        Load();
         EXPECT_EQ(storage.count, 2);
     });
 }

@@ -9,6 +9,9 @@
 #include "persistence/save/save_keys.h"
 #include "platform/files.h"
 
+#include <fmt/core.h>
+
+#include <filesystem>
 #include <set>
 
 using namespace mineScript;
@@ -105,6 +108,28 @@ TEST(ShaftFile, AFailedWriteLosesNothing)
         storage = {};
         Load();
         EXPECT_EQ(storage.cell[START_CELL], CELL_TYPE_BOMB);
+    });
+}
+
+TEST(ShaftFile, AFailedWriteNamesTheStepThatItReached)
+{
+    WithFiles([] {
+        Load();
+        const std::string file = MINE_PATH_FILE;
+        const auto failedAt = [](int step) { return Logged(fmt::format("(0xC7:05:{}) ", step)); };
+
+        MINE_PATH_FILE = file + ".missing/mine0.sv";
+        Save();
+        EXPECT_TRUE(failedAt(1)) << "the file cannot be made";
+        MINE_PATH_FILE = file;
+        files::FailNthWrite(1);
+        Save();
+        EXPECT_TRUE(failedAt(2)) << "the record cannot go into it";
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+        Save();
+        EXPECT_TRUE(failedAt(3)) << "it cannot take the old one's place";
+        EXPECT_FALSE(failedAt(0));
     });
 }
 

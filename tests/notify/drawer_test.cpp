@@ -1,12 +1,15 @@
 #include "fixture.h"
 #include "game/loop/frame_loop.h"
 #include "grid/economy/money.h"
+#include "notify/drawer/row_actions.h"
 #include "notify/hints.h"
 #include "notify/quests/quests.h"
 #include "pages/palette/palette_objects.h"
 #include "pages/top_panel/main_info_objects.h"
 #include "pages/top_panel/panel_slide.h"
 #include "platform/scene/widgets.h"
+#include "ui/lang/languages.h"
+#include "ui/lang/own_words.h"
 #include "ui/navigation/pages.h"
 
 using namespace notifyScript;
@@ -157,9 +160,9 @@ TEST(NotificationDrawer, RewardsPayOnceAndNeverANegativeAmount)
     PlayFreely([](Player& player) {
         const std::uint64_t cash = theGame::playerCash;
         AddElement(NOTIFY_QUEST_REWARD, "", "reward", 200);
-        AddElement(NOTIFY_QUEST_REWARD_LBLUE, "", "damaged", -5);
+        AddElement(NOTIFY_PLAY_TIME_REWARD, "", "damaged", -5);
         PressRowButton(player, NOTIFY_QUEST_REWARD);
-        PressRowButton(player, NOTIFY_QUEST_REWARD_LBLUE);
+        PressRowButton(player, NOTIFY_PLAY_TIME_REWARD);
         EXPECT_EQ(theGame::playerCash, cash + 200);
         EXPECT_EQ(AllTypes(), Types{});
         EXPECT_EQ(buttonScript::moveNotifyState, 1);
@@ -221,5 +224,32 @@ TEST(NotificationDrawer, OtherButtonsShowTheClueAndTheAdvice)
         EXPECT_FALSE(varlist::imageDisplayer.Active());
         PressRowButton(player, NOTIFY_HARDQUIT);
         player.Expect("popUpText", "using the exit button");
+    });
+}
+
+TEST(NotificationDrawer, OurButtonCaptionsFollowTheLanguageAndARowsOwnStays)
+{
+    PlayFreely([](Player& player) {
+        varlist::SET_LANGUAGE(3);
+        AddElement(NOTIFY_CLUE_001, "CLUE #001", "");
+        AddElement(NOTIFY_QUEST_REWARD, "", "reward", 200, "+ 200");
+        OpenNotifications(player);
+        const Types types = AllTypes();
+        const auto caption = [&](NotifyType type) {
+            const scene::Object row = RowObject(static_cast<int>(std::ranges::find(types, type) - types.begin()));
+            if (!row.Find("Button").Active())
+                Tap(player, row);
+            return row.Find("Button/Text");
+        };
+        const scene::Object clue = caption(NOTIFY_CLUE_001);
+        const scene::Object reward = caption(NOTIFY_QUEST_REWARD);
+        EXPECT_EQ(clue.GetText(), "ZEIGEN");
+        EXPECT_EQ(reward.GetText(), "+ 200");
+        varlist::SET_LANGUAGE(4);
+        EXPECT_EQ(clue.GetText(), "VOIR");
+        EXPECT_EQ(reward.GetText(), "+ 200");
+        // Every type's caption is in the table.
+        for (int type = NOTIFY_BLANK; type <= NOTIFY_CLUE_001; ++type)
+            EXPECT_FALSE(ui::Words(ButtonLookOf(static_cast<NotifyType>(type)).words).empty()) << type;
     });
 }

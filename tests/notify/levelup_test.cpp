@@ -3,9 +3,11 @@
 #include "grid/economy/money.h"
 #include "grid/progress/day.h"
 #include "grid/progress/level.h"
+#include "notify/levelup/day_report_file.h"
 #include "notify/levelup/levelup_help_objects.h"
 #include "notify/levelup/report_carousel.h"
 #include "notify/levelup/report_figures.h"
+#include "persistence/clock/date_fields.h"
 #include "persistence/clock/game_clock.h"
 #include "persistence/prefs_cache.h"
 #include "platform/files.h"
@@ -168,6 +170,34 @@ TEST(LevelUpHelp, TheCarouselBrowsesTheStoredDays)
         Tap(player, pageHelpLvlup_button_rightright);
         EXPECT_EQ(currentReportIdx, TODAYS_REPORT);
         EXPECT_EQ(SoldText(), "0Wh");
+    });
+}
+
+TEST(LevelUpHelp, ADayIsDatedInLocalTimeAsTheCultureWritesIt)
+{
+    Device device;
+    device.options.zoneOffset = 2 * 3600;
+    device.Run([](Player&) {
+        EndDay(1);
+        std::vector<DayReport> reports = LoadLastDaysFinalReportStorage();
+        EXPECT_TRUE(ParseCultureDateText(reports.back().date)) << reports.back().date;
+        // Written elsewhere on a 12-hour clock, and by an earlier build.
+        reports.push_back(reports.back());
+        reports.back().date = "3/7/2026 1:00:00 PM";
+        reports.push_back(reports.back());
+        reports.back().date = "2026-03-08 23:30:00";
+        WriteDayReports(STORAGE_PATH_FILE, reports);
+    });
+    device.Run([](Player& player) {
+        SkipTutorial(player);
+        GoToPage(player, PAGE_HELPLVLUP);
+        std::vector<std::string> shown;
+        for (int older = 0; older < 2; ++older) {
+            Tap(player, pageHelpLvlup_button_left);
+            shown.push_back(pageHelpLvlup_Node_ref_time_time.GetText());
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{"<i><size=50>* 3/9/2026 01:30:00 *</size></i>",
+                                                   "<i><size=50>* 3/7/2026 15:00:00 *</size></i>"}));
     });
 }
 

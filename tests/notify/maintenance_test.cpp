@@ -88,9 +88,9 @@ TEST(Maintenance, UnattendedWornModulesCapProductionAndWarn)
         DeferThresholdNotify();
         CalculateMultiplierThreshold();
         EXPECT_DOUBLE_EQ(globalMultiplierThreshold, 14.0 / 15);
-        AddElement(NOTIFY_BLANK_YELLOW, "away", "");
+        AddElement(NOTIFY_CONTROLLER_WAS_OFF, "away", "");
         SendDeferredThresholdNotify();
-        EXPECT_EQ(AllTypes(), (Types{NOTIFY_BLANK_YELLOW, NOTIFY_MULTIPLIER_THRESHOLD_WARNING}));
+        EXPECT_EQ(AllTypes(), (Types{NOTIFY_CONTROLLER_WAS_OFF, NOTIFY_MULTIPLIER_THRESHOLD_WARNING}));
         EXPECT_NE(addElement_Queue.back().descText.find("93%"), std::string::npos);
 
         maintenance_ModuleHealth.fill(0);

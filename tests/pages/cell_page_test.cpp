@@ -4,6 +4,7 @@
 #include "grid/economy/supply.h"
 #include "grid/power/storage.h"
 #include "grid/timer/second_timer.h"
+#include "notify/saved_ints.h"
 #include "pages/cell/cell_page.h"
 #include "pages/cell/cell_page_objects.h"
 #include "pages/cell/cell_sheet.h"
@@ -11,6 +12,7 @@
 #include "pages/phrases.h"
 #include "pages/storage_figures.h"
 #include "persistence/clock/game_clock.h"
+#include "platform/scene/node.h"
 #include "ui/objects/top_panel_frame_objects.h"
 
 using namespace pages;
@@ -262,5 +264,38 @@ TEST(CellPage, TowerCountsItsEmissionWhileThePageIsOpen)
         const double before = buildcellpageSumCO2Tower;
         player.Wait(5);
         EXPECT_NEAR(buildcellpageSumCO2Tower - before, 5 * 20.1, 0.1);
+    });
+}
+
+TEST(CellPage, ALockedCrankUpgradeLooksDisabledAndStillSaysWhy)
+{
+    PlayWithController([](Player& player) {
+        Build(PLANT, CELL_TYPE_MANUAL, 1);
+        Build(STORAGE, CELL_TYPE_CAPACITOR, 0);
+        Connect(PLANT, STORAGE);
+        const auto looksDisabled = [] { return *varlist::pageCell_action.GetNode().control->looksDisabled; };
+        struct Case {
+            std::uint64_t cash;
+            int cranked;
+            bool refuses;
+        };
+        for (const Case c : {Case{1000, 10, true}, Case{10, 600, true}, Case{1000, 600, false}}) {
+            playerCash = c.cash;
+            sv20ints[SV20INTS_MOVE_MANUAL_SECONDS] = c.cranked;
+            TapAndSettle(player, "23,23");
+            EXPECT_EQ(looksDisabled(), c.refuses) << c.cash << " " << c.cranked;
+            EXPECT_TRUE(varlist::pageCell_action.Interactable());
+            buttonScript::SetPage(PAGE_MAIN);
+            player.Wait(1);
+        }
+
+        // The tap still reaches it, and the answer is the one it always gave.
+        playerCash = 1000;
+        sv20ints[SV20INTS_MOVE_MANUAL_SECONDS] = 10;
+        TapAndSettle(player, "23,23");
+        TapAndSettle(player, "pageCell/Panel/action");
+        player.Do("expect notice 170");
+        EXPECT_EQ(activePage, PAGE_MAIN);
+        EXPECT_EQ(Cell(PLANT).c_var, 1);
     });
 }

@@ -1,9 +1,11 @@
+#include "persistence/clock/date_fields.h"
 #include "persistence/clock/game_clock.h"
 #include "persistence/clock/packed_date.h"
 #include "persistence/online/backup_codec.h"
 #include "persistence/save/base93.h"
 #include "persistence/save/board_rows.h"
 #include "persistence/save/save_keys.h"
+#include "platform/device.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,56 @@ TEST(TimeOfDay, FollowsTheZoneAndTheClockStyle)
     EXPECT_EQ(DisplayHour(13, 30, true), "01:30pm");
     hour_format_12hour = false;
     EXPECT_EQ(DisplayHour(7, 5, false), "07:05");
+}
+
+TEST(DateText, IsWrittenAndReadAsTheCultureWritesADateAndATime)
+{
+    const base::DateTime afternoon{2026, 3, 7, 13, 0, 0};
+    const base::DateTime nearMidnight{2026, 12, 31, 0, 5, 9};
+    struct Case {
+        std::string order;
+        char separator;
+        bool twelveHours;
+        const char *afternoonText, *nearMidnightText;
+    };
+    for (const Case& c : {Case{"MDY", '/', true, "3/7/2026 1:00:00 PM", "12/31/2026 12:05:09 AM"},
+                          Case{"MDY", '/', false, "3/7/2026 13:00:00", "12/31/2026 00:05:09"},
+                          Case{"DMY", '.', false, "7.3.2026 13:00:00", "31.12.2026 00:05:09"},
+                          Case{"YMD", '-', false, "2026-3-7 13:00:00", "2026-12-31 00:05:09"}}) {
+        SCOPED_TRACE(c.afternoonText);
+        device::info.dateOrder = c.order;
+        device::info.dateSeparator = c.separator;
+        hour_format_12hour = c.twelveHours;
+        EXPECT_EQ(CultureDateText(afternoon), c.afternoonText);
+        EXPECT_EQ(CultureDateText(nearMidnight), c.nearMidnightText);
+        EXPECT_EQ(ParseCultureDateText(c.afternoonText), afternoon);
+        EXPECT_EQ(ParseCultureDateText(c.nearMidnightText), nearMidnight);
+    }
+    device::info = {};
+    hour_format_12hour = false;
+    // Either clock, and the form of earlier builds.
+    for (const char* text : {"3/7/2026 1:00:00 PM", "3/7/2026 1:00:00 pm", "3/7/2026 13:00:00", "2026-03-07 13:00:00"})
+        EXPECT_EQ(ParseCultureDateText(text), afternoon) << text;
+    for (const char* text : {"7/3/2026 13:00:00 PM", "3/7/2026 0:00:00 AM", "13/7/2026 1:00:00 PM", "2/30/2026 1:00:00",
+                             "3/7/2026", "3/7 1:00:00 PM", "", "3/7/2026 1:00 PM"})
+        EXPECT_EQ(ParseCultureDateText(text), std::nullopt) << text;
+}
+
+TEST(DateText, TheOrderOfTheLocalesShortDate)
+{
+    using Order = std::optional<std::pair<std::string, char>>;
+    const std::pair<const char*, Order> cases[]{
+        {"%m/%d/%Y", std::pair("MDY", '/')},
+        {"%d.%m.%Y", std::pair("DMY", '.')},
+        {"%Y-%m-%d", std::pair("YMD", '-')},
+        {"%D", std::pair("MDY", '/')},
+        {"%e/%m/%y", std::pair("DMY", '/')},
+        {"%Y年%m月%d日", {}},
+        {"%x", {}},
+        {"%d %B %Y", {}},
+    };
+    for (const auto& [format, order] : cases)
+        EXPECT_EQ(device::DateOrderOf(format), order) << format;
 }
 
 TEST(BackupCodec, ABackupTravelsAsOneLineIntoAnotherSlot)

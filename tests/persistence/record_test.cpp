@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using namespace std::string_literals;
@@ -16,8 +19,8 @@ std::string Name(const std::string& text)
     return static_cast<char>(text.size()) + text;
 }
 
-const std::string PREAMBLE =
-    "\x00"s + Int32(1) + Int32(-1) + Int32(1) + Int32(0) + "\x0c" + Int32(2) + Name("Gridwright");
+const std::string LIBRARY = "Gridwright, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+const std::string PREAMBLE = "\x00"s + Int32(1) + Int32(-1) + Int32(1) + Int32(0) + "\x0c" + Int32(2) + Name(LIBRARY);
 
 record::Object Row(int id, record::Text title)
 {
@@ -63,7 +66,7 @@ TEST(Record, ArraysAreLaidOutAsTheFormatPrescribes)
 
 TEST(Record, AListOfObjectsIsLaidOutAsTheFormatPrescribes)
 {
-    const std::string listClass = Name("List`1[[Row]]");
+    const std::string listClass = Name("System.Collections.Generic.List`1[[Row, " + LIBRARY + "]]");
     const std::string expected =
         PREAMBLE + "\x05" + Int32(1) + Name("Book") + Int32(1) + Name("list") + "\x03" + listClass + Int32(2) + "\x09" +
         Int32(3) +
@@ -79,6 +82,83 @@ TEST(Record, AListOfObjectsIsLaidOutAsTheFormatPrescribes)
         "\x01" + Int32(6) + Int32(5) + Int32(2) + "\x0a" + "\x00"s + "\x0b";
     const record::ObjectList rows{"Row", {Row(1, "hi"), Row(2, std::nullopt)}};
     EXPECT_EQ(record::Serialize(record::Object("Book").Add("list", rows)), expected);
+
+    // Earlier builds named the list and the library shortly. Their files still read.
+    std::string shortNames = expected;
+    for (const auto& [full, brief] :
+         {std::pair(listClass, Name("List`1[[Row]]")), std::pair(Name(LIBRARY), Name("Gridwright"))})
+        for (std::size_t at; (at = shortNames.find(full)) != std::string::npos;)
+            shortNames.replace(at, full.size(), brief);
+    const record::Object read = record::Deserialize(shortNames);
+    EXPECT_EQ(read.Get<record::ObjectList>("list").items.at(0).Get<record::Text>("title"), "hi");
+}
+
+std::string Fixture(const std::string& name)
+{
+    std::ifstream file(TESTS_FOLDER "/persistence/records/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+record::Object Notification(int id, record::Text title, record::Text description, record::Text button, bool viewed,
+                            int value)
+{
+    return record::Object("G_element")
+        .Add("id", id)
+        .Add("titleText", std::move(title))
+        .Add("descText", std::move(description))
+        .Add("buttonText", std::move(button))
+        .Add("viewed", viewed)
+        .Add("var", value);
+}
+
+record::Object DayReports()
+{
+    return record::Object("lastDaysFinalReportStorageCLASS")
+        .Add("day", record::List<int>{{3, 4}})
+        .Add("soldEnergyWh", record::List<std::uint64_t>{{1000, 18000000000000000000u}})
+        .Add("lostEnergyWh", record::List<std::uint64_t>{{0, 5}})
+        .Add("ALLsoldEnergyWh", record::List<std::uint64_t>{{1200, 7}})
+        .Add("co2", record::List<std::uint64_t>{{8, 9}})
+        .Add("time", record::List<int>{{86400, 3600}})
+        .Add("requiredCO2ByLevel", record::List<int>{{900, 850}})
+        .Add("powerLineRequiredDailyPowerkWh", record::List<std::uint64_t>{{24, 48}})
+        .Add("lvl", record::List<int>{{1, 2}})
+        .Add("date", record::List<std::string>{{"3/7/2026 1:00:00 PM", "3/8/2026 1:00:00 PM"}})
+        .Add("success", record::List<bool>{{false, true}});
+}
+
+// The files in records/ were written once by the platform's own binary formatter (Mono's, with its defaults), from
+// classes that declare the same fields as the game's records, filled with the values below.
+TEST(Record, EachKindIsWrittenByteForByteAsThePlatformsOwnFormatterWritesIt)
+{
+    std::vector<int> storeTypes(12);
+    std::vector<int> storeValues(12);
+    storeTypes[0] = 3;
+    storeValues[0] = 40;
+    storeTypes[1] = 7;
+    storeValues[1] = -1;
+    const std::pair<const char*, record::Object> kinds[]{
+        {"store.sv",
+         record::Object("Storage").Add("elementType", storeTypes).Add("elementVar", storeValues).Add("lastidx", 2)},
+        {"storage_snapshot.sv",
+         record::Object("storage_glitchfix_storageenergylvlup").Add("Cell", record::IntGrid{3, 2, {1, 2, 3, 4, 5, 6}})},
+        {"mine.sv", record::Object("StorageMine").Add("cell", std::vector<int>{0, 1, 2, 0, 8, 4}).Add("count", 4)},
+        {"notifications.sv",
+         record::Object("G_elementDataClass")
+             .Add("list", record::ObjectList{"G_element",
+                                             {Notification(53, "QUEST 1", "¢ 500", std::nullopt, false, 7),
+                                              Notification(76, "", "offer", "+ ¢ 5", true, 5000)}})},
+        {"day_reports.sv", DayReports()},
+        {"unsent_logs.sv", record::Object("theGame+unsentlogsCLASS")
+                               .Add("list", record::List<std::string>{{"[error] at 0xD4:01", "[i] ¢"}})},
+    };
+    for (const auto& [file, object] : kinds) {
+        SCOPED_TRACE(file);
+        const std::string bytes = Fixture(file);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(record::Serialize(object), bytes);
+        EXPECT_EQ(record::Serialize(record::Deserialize(bytes)), bytes);
+    }
 }
 
 TEST(Record, EveryKindOfMemberComesBack)

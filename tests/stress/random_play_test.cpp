@@ -30,11 +30,11 @@ constexpr double LONGEST_ABSENCE = 20 * 24 * 3600;
 
 using Start = void (*)(test::Player&, Chance&);
 
-/// Anywhere in the tutorial, up to where its script needs the development console.
+/// Anywhere in the tutorial, up to where its script counts on its own date and zone: the days that it lets pass.
 void StartNewGame(test::Player& player, Chance& chance)
 {
     const std::string script = files::ReadAll(TESTS_FOLDER "/play/tutorial.play");
-    const std::size_t cut = chance.Below(std::min(script.size(), script.find("tap pageHelp/CommandLine")));
+    const std::size_t cut = std::min<std::size_t>(chance.Below(script.size()), script.find("pause 86400"));
     player.Do(script.substr(0, script.find('\n', cut)));
 }
 

@@ -90,8 +90,7 @@ void RefreshGrid()
 
 void FinishTutorial()
 {
-    ResumeTutorial(tutorial_completed);
-    PrefsCache::SetInt(GetSavePath(svp_tutorial_status), tutorial_status);
+    ResumeTutorial(tutorial_completed); // the next save stores it, with the board
     buttonScript::ResetTutorialAnimations();
     DiscardNotice();
     varlist::tutorialArrow.Hide();

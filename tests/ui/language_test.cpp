@@ -13,6 +13,8 @@
 #include "platform/clocks.h"
 #include "platform/files.h"
 #include "platform/resources.h"
+#include "platform/scene/node.h"
+#include "platform/scene/widgets.h"
 #include "shell_test.h"
 #include "ui/effects/failure_ticker.h"
 #include "ui/lang/language_text.h"
@@ -200,6 +202,31 @@ TEST_P(EveryLanguage, EntriesThatShareABoxAllFitIt)
                 box.SetText(table[entry]);
                 EXPECT_EQ(test::LegibilityFaults(box), Entries{});
             }
+        }
+    });
+}
+
+/// Every text of the scene that takes the game's own words, hidden ones too.
+void CollectOwnWords(scene::Object object, std::vector<scene::Object>& texts)
+{
+    if (object.GetNode().text && !object.Text().words.empty())
+        texts.push_back(object);
+    for (const scene::Object child : object.Children())
+        CollectOwnWords(child, texts);
+}
+
+TEST_P(EveryLanguage, OwnWordsOfTheSceneExistAndFitTheirBoxes)
+{
+    test::Play([lang = GetParam()](test::Player& player) {
+        player.Wait(6);
+        SET_LANGUAGE(lang);
+        std::vector<scene::Object> texts;
+        CollectOwnWords(scene::Find("/Canvas"), texts);
+        EXPECT_GT(texts.size(), 30u);
+        for (const scene::Object text : texts) {
+            SCOPED_TRACE(text.Path());
+            EXPECT_EQ(text.GetText(), ui::Words(text.Text().words));
+            EXPECT_EQ(test::LegibilityFaults(text), Entries{});
         }
     });
 }

@@ -1,5 +1,6 @@
 #include "game/edit/build_page.h"
 
+#include "base/numeric.h"
 #include "game/edit/build_purchase.h"
 #include "game/edit/build_selection.h"
 #include "game/edit/edit_page_objects.h"
@@ -107,7 +108,7 @@ void StepBuildInfoSlide()
         return;
     const float target = triggermoveBuildInfoPage == SLIDE_IN ? pagebuildinfo_posy_max : pagebuildinfo_posy_min;
     const float now = pageBuild.AnchoredPosition().y;
-    const float next = std::clamp(target, now - SLIDE_STEP, now + SLIDE_STEP);
+    const float next = base::StepTowards(now, target, SLIDE_STEP);
     pageBuild.SetAnchoredY(next);
     if (next == target)
         triggermoveBuildInfoPage = SLIDE_IDLE;

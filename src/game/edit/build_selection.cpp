@@ -140,9 +140,14 @@ bool IsCellTypeAvailableOnCurrentLevel(int celltype_id)
     return entry && AreUnlocksKnown() && secureAddPageButtonInteractable.at(*entry);
 }
 
+int CrankSecondsMissing()
+{
+    return MINIMAL_MOVE_MANUAL_BEFORE_UPDATE - sv20ints[SV20INTS_MOVE_MANUAL_SECONDS];
+}
+
 bool CheckCrankedEnough()
 {
-    const int missing = MINIMAL_MOVE_MANUAL_BEFORE_UPDATE - sv20ints[SV20INTS_MOVE_MANUAL_SECONDS];
+    const int missing = CrankSecondsMissing();
     if (missing <= 0)
         return true;
     SendPlayerMessage(notifyScript::NotifyText(NOTIFY_TEXT_CRANK_MORE, {std::to_string(missing)}), REFUSAL_SECONDS,

@@ -33,6 +33,8 @@ bool IsCellTypeAvailableOnCurrentLevel(int celltype_id);
 
 /// Whether the player has cranked long enough to earn the better generator; if not, says how much is missing.
 bool CheckCrankedEnough();
+/// The seconds still to crank before the better generator can be had; 0 or less once it can.
+int CrankSecondsMissing();
 
 /// Steps through the levels at which the selected plant can be built.
 void SetBuildLvl();

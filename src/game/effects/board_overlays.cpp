@@ -67,26 +67,25 @@ void MarkUnwiredPlants()
     }
 }
 
-/// Marks the cells beside the wire's end that the source may feed. False when there is none.
-bool MarkDestinations(Place source, Place end)
+/// Marks the cells beside the wire's end that the source may feed.
+void MarkDestinations(Place source, Place end)
 {
-    bool any = false;
     for (const Place place : Neighbours(end)) {
-        if (place != source && CanFeed(source, place)) {
+        if (place != source && CanFeed(source, place))
             printedAvailableGridConnections.Mark(place, colors::GREEN);
-            any = true;
-        }
     }
-    return any;
 }
 
+/// Every place that a tap would take: the receivers that the end may feed, and the free places for a further part
+/// while the wire may grow. A receiver beside the source itself takes no tap, so it gets no marker.
 void MarkWaysOnward(Place source)
 {
     if (createwire_lastpos) {
         printedAvailableGridConnections.Mark(*createwire_lastpos, colors::WHITE);
-        if (MarkDestinations(source, *createwire_lastpos) || buycelltype_count >= WIRE_MAX_LENGTH)
-            return;
+        MarkDestinations(source, *createwire_lastpos);
     }
+    if (buycelltype_count >= WIRE_MAX_LENGTH)
+        return;
     for (const Place place : Neighbours(createwire_lastpos.value_or(source))) {
         if (IsFreePlace(place))
             printedAvailableGridConnections.Mark(place, colors::GREEN);

@@ -77,7 +77,8 @@ bool IsReserveWaiting()
            globalControllerOff == 0;
 }
 
-bool IsStorageFull()
+/// Some capacitor or battery on the board is full.
+bool IsAnyCapacitorOrBatteryFull()
 {
     return managercapacitor_do_tickbutton;
 }
@@ -114,7 +115,7 @@ void PulseControls(bool lit)
     const auto& rewardButton = upPanel_rew_panel_panel_button;
 
     const Pulse pulses[]{
-        {upPanel_button_advcapacit, SMALL_BUTTON, IsStorageFull()},
+        {upPanel_button_advcapacit, SMALL_BUTTON, IsAnyCapacitorOrBatteryFull()},
         {upPanel_button_report, SMALL_BUTTON, show_report_page && show_report_page_above15minutes},
         {upPanel_button_notify, SMALL_BUTTON, news || (oldNews && buttonScript::moveNotifyState != 1)},
         {upPanel_notify_panel_button_clear, Evenly(1, 1.3f), oldNews},
@@ -224,7 +225,7 @@ constexpr Vec2 BUTTON_FRAME{7, 7};
 constexpr std::array FRAME_STOPS{
     FrameStop{&upPanel_button_notify, BUTTON_FRAME, notifyScript::HasUnseenNews},
     FrameStop{&upPanel_button_rew, BUTTON_FRAME, IsAnyRewardReady},
-    FrameStop{&upPanel_button_advcapacit, BUTTON_FRAME, IsStorageFull},
+    FrameStop{&upPanel_button_advcapacit, BUTTON_FRAME, IsAnyCapacitorOrBatteryFull},
     FrameStop{&upPanel_dummybutton_ControllerLoad, {4.78f, 35.385f}, IsReserveWaiting},
     FrameStop{&upPanel_dummybutton_ControllerMax, {5.5f, 5.5f}, maintenanceScript::AnyModuleRequireRepair},
 };

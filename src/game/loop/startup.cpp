@@ -40,6 +40,7 @@
 #include "platform/scene/widgets.h"
 #include "ui/input/control_handlers.h"
 #include "ui/lang/languages.h"
+#include "ui/lang/own_words.h"
 #include "ui/lang/scene_captions.h"
 #include "ui/objects/board_objects.h"
 #include "ui/objects/screen_objects.h"
@@ -88,6 +89,9 @@ void LoadSettings()
     audio::SetMasterVolume(static_cast<float>(volume) / MAX_VOLUME);
     sunlight = PrefsCache::GetInt("sunlight");
     varlist::LANGUAGE = varlist::ValidLanguage(PrefsCache::GetInt("lang"));
+    // The curtain, and the button that offers another slot when this one fails to load, speak it already.
+    ui::LoadOwnWords(varlist::LANGUAGE);
+    FillOwnWords(scene::TryFind("/Canvas"));
 
     const auto pixels = [](float canvasUnits) { return base::Fixed(canvasUnits * 0.9f, 0); };
     AppendDebugText(

@@ -6,6 +6,7 @@
 #include "grid/economy/supply.h"
 #include "grid/power/storage.h"
 #include "grid/progress/level.h"
+#include "grid/regions.h"
 #include "help/sectors/sector_overview.h"
 
 namespace theGame::catchup {
@@ -14,11 +15,8 @@ namespace {
 std::vector<Place> ListTowerBatteries()
 {
     std::vector<Place> batteries;
-    for (int region = 0; region < REGION_COUNT; ++region) {
-        const auto [x, y] = GetCentralCellFromRegion(region);
-        if (Cell(x, y).c_type != CELL_TYPE_TOWER)
-            continue;
-        const std::vector<Place> around = GetBatteriesAround(x, y);
+    for (const RegionTower& tower : StandingTowers()) {
+        const std::vector<Place> around = GetBatteriesAround(tower.place.x, tower.place.y);
         batteries.insert(batteries.end(), around.begin(), around.end());
     }
     return batteries;

@@ -77,7 +77,7 @@ void Findings::WarnOfStoppedController() const
 {
     using namespace notifyScript;
     const int minutes = std::max(controllerOffSeconds_ / base::SECONDS_PER_MINUTE, 1);
-    AddElement(NOTIFY_BLANK_YELLOW, WarningTitle(),
+    AddElement(NOTIFY_CONTROLLER_WAS_OFF, WarningTitle(),
                NotifyText(TEXT_CONTROLLER_WAS_OFF, {std::to_string(minutes / base::MINUTES_PER_HOUR),
                                                     std::to_string(minutes % base::MINUTES_PER_HOUR)}));
 }

@@ -11,6 +11,7 @@
 #include "notify/grid_warnings.h"
 #include "notify/levelup/day_reports.h"
 #include "notify/maintenance/production_cap.h"
+#include "persistence/clock/date_fields.h"
 #include "persistence/log/error_log.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ private:
         }
         if (moment.hour == lvlup_nextDayHour) {
             BookPeriod();
-            saveDateOnEraseLvlUpVariables = moment.ToText();
+            saveDateOnEraseLvlUpVariables = CultureDateText(moment);
             LvlUpNextDay(true);
             ++firstCatchUpReport.periods;
             CountEmittedCO2(std::exchange(run_.deferredCO2, 0));

@@ -154,9 +154,9 @@ TotalPower GetTotalPower()
         if (cell.c_volt > 0 && globalMultiplier > 0)
             total.grid += cell.c_watt;
         else if (cell.c_volt < 0 && !isDC)
-            total.batteries += cell.c_watt;
+            total.otherPlantsToStorage += cell.c_watt;
         else if (cell.c_volt < 0 && cell.c_watt > ZERO_POWER)
-            total.capacitors += cell.c_watt;
+            total.dcPlantsToStorage += cell.c_watt;
     }
     return total;
 }

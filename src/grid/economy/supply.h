@@ -70,11 +70,12 @@ std::uint64_t GetEarningsFromMinutes(int minutes);
 /// What an hour of meeting the mean demand earns.
 std::uint64_t GetDailyRewardEarnings();
 
-/// The kW of the running plants, before losses, by where they go.
+/// The kW of the running plants, before losses, by where they go: to a tower, or along a path that ends at a
+/// capacitor, battery or distribution station.
 struct TotalPower {
     std::uint64_t grid = 0;
-    std::uint64_t capacitors = 0; ///< DC plants.
-    std::uint64_t batteries = 0;
+    std::uint64_t dcPlantsToStorage = 0;
+    std::uint64_t otherPlantsToStorage = 0;
 };
 TotalPower GetTotalPower();
 

@@ -7,6 +7,7 @@
 #include "grid/power/power_flow.h"
 #include "grid/power/stubs.h"
 #include "grid/power/wires.h"
+#include "grid/regions.h"
 #include "help/sectors/sector_overview.h"
 #include "pages/store/store_state.h"
 #include "persistence/log/error_log.h"
@@ -149,13 +150,10 @@ void UpdateTowerBatteriesWires(int update_only_one_sector)
     }
 
     UpdateTowerBatteries_total_count = 0;
-    for (int region = 0; region < REGION_COUNT; ++region) {
-        const auto [x, y] = GetCentralCellFromRegion(region);
-        if (Cell(x, y).c_type != CELL_TYPE_TOWER)
-            continue;
-        UpdateTowerBatteries_total_count += GetDistributionStationCapacitorsCount(x, y);
+    for (const auto& [region, tower] : StandingTowers()) {
+        UpdateTowerBatteries_total_count += GetDistributionStationCapacitorsCount(tower.x, tower.y);
         if (update_only_one_sector == -1 || update_only_one_sector == region)
-            UpdateAllTowerWires(x, y);
+            UpdateAllTowerWires(tower.x, tower.y);
     }
     UpdateTowerBatteriesPower();
 }

@@ -18,7 +18,6 @@ namespace theGame {
 namespace {
 
 constexpr int TEXT_PRODUCTION = 82;
-constexpr int TEXT_DEMAND = 83;
 
 /// In the order of their explanations among the language texts.
 constexpr std::array EXPLAINED_FIGURES{"field1/prodkWh",     "field1/prodCash",
@@ -89,7 +88,7 @@ void FillSales(scene::Object field, const AwayReport& report)
                     varlist::DateAndTime(report.localStart.PlusSeconds(report.controllerSeconds)),
                     pages::Duration(report.controllerSeconds)));
     field.Find("TextProd").SetText(varlist::G_LANG[TEXT_PRODUCTION]);
-    field.Find("TextReq").SetText(varlist::G_LANG[TEXT_DEMAND]);
+    field.Find("TextReq").SetText(varlist::G_LANG[varlist::G_LANG_DEMAND]);
     field.Find("ProdRange").SetText(DescribeRange(report.soldPower, report.demandPower));
     field.Find("ReqRange").SetText(DescribeRange(report.demandPower, report.demandPower));
     field.Find("req").SetValue(report.DemandPercent());

@@ -35,7 +35,7 @@ void CountPlayTime()
     ++playerTimePlay;
     for (const auto [hours, cash] : PLAY_TIME_REWARDS) {
         if (std::int64_t{savedpTimePlay} + playerTimePlay == std::int64_t{hours} * base::SECONDS_PER_HOUR) {
-            AddElement(NOTIFY_QUEST_REWARD_LBLUE, "", NotifyText(TEXT_PLAY_TIME_REWARD, {std::to_string(hours)}), cash,
+            AddElement(NOTIFY_PLAY_TIME_REWARD, "", NotifyText(TEXT_PLAY_TIME_REWARD, {std::to_string(hours)}), cash,
                        "+ " + FormatPrice(cash, true));
         }
     }

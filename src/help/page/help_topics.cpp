@@ -5,30 +5,37 @@
 #include "help/page/statistics.h"
 #include "persistence/log/report_switch.h"
 #include "platform/scene/widgets.h"
+#include "ui/lang/own_words.h"
 #include "ui/lang/tables.h"
 #include "ui/sound.h"
+
+#include <fmt/core.h>
+
+#include <string>
 
 using namespace varlist;
 
 namespace {
 
 constexpr int TEXT_SUNLIGHT = 14;
-constexpr int TEXT_LEVEL_UP = 40;
 
 /// The gaps above and below a topic's text, together.
 constexpr float TOPIC_MARGINS = 40;
 
-constexpr const char* ATLAS_CREDITS = "\n\n<b><color=#FFC247>The world atlas</color></b>\n"
-                                      "Outlines by Natural Earth. Figures from the World Bank, the United Nations, the "
-                                      "IMF, Ember, the CIA World Factbook "
-                                      "and Mohammed Le Doze's country list (ODbL); a few are estimates.";
+/// The about page in the player's language; the names in it stay as they are.
+std::string Credits()
+{
+    return fmt::format(
+        "<size=44><b>Gridwright</b></size>\n<i>{}</i>\n\n{}\n\n{}\n\n<b><color=#FFC247>{}</color></b>\n{}",
+        ui::Words("credits_made_by"), ui::Words("credits_report"), ui::Words("credits_rating"),
+        ui::Words("credits_atlas_title"), ui::Words("credits_atlas_sources"));
+}
 
 void FillTopic(int idx)
 {
     const bool credits = idx == buttonScript::HELP_TOPIC_CREDITS;
     pageHelp_NodeHelp_content_panel_title.SetText(G_LANG_HELP_title[idx]);
-    pageHelp_NodeHelp_content_text.SetText(credits ? std::string(G_LANG_HELP_desc_AUTHOR) + ATLAS_CREDITS
-                                                   : G_LANG_HELP_desc[idx]);
+    pageHelp_NodeHelp_content_text.SetText(credits ? Credits() : G_LANG_HELP_desc[idx]);
     if (credits)
         networkScript::UpdateRateButton();
 }
@@ -45,7 +52,7 @@ void theGame::BuildHelpContentButtons()
     const auto& labels = pageHelp_NodeHelp_content_buttons_button_text;
     for (int topic = 0; topic < G_LANG_HELP_title.Size(); ++topic)
         labels.at(topic).SetText(G_LANG_HELP_title[topic]);
-    labels.back().SetText(G_LANG[TEXT_LEVEL_UP]);
+    labels.back().SetText(G_LANG[G_LANG_LEVEL_UP]);
     pageHelp_sunlight_text.SetText(utf8::Upper(G_LANG[TEXT_SUNLIGHT]) + ":");
 }
 

@@ -21,7 +21,6 @@ namespace {
 
 using varlist::G_LANG;
 
-constexpr int TEXT_ENERGY_SOLD = 27;
 constexpr int TEXT_FIRST_START = 52;
 constexpr int TEXT_EARNINGS = 53;
 constexpr int TEXT_LAUNCHES = 54;
@@ -71,7 +70,7 @@ std::string RecentSupplyLine()
 
 std::string EnergyLines()
 {
-    return fmt::format("{}: {}Wh\n\t({} Wh)\n", G_LANG[TEXT_ENERGY_SOLD], FormatValue(soldEnergyWh / KILO),
+    return fmt::format("{}: {}Wh\n\t({} Wh)\n", G_LANG[varlist::G_LANG_ENERGY_SOLD], FormatValue(soldEnergyWh / KILO),
                        MyBigValueFormatter(soldEnergyWh));
 }
 

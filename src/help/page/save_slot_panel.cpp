@@ -50,29 +50,24 @@ int erase_clicker = 0;
 int erase_clicker_idx = -1;
 bool scrolledToCurrentSlot = false;
 
-int StoredInt(SavePosition position, int slot)
-{
-    return PrefsCache::GetInt(GetSavePath(position, slot));
-}
-
 bool IsSlotUsed(int slot)
 {
-    return StoredInt(svp_lastdate, slot) != 0;
+    return StoredInt(svp_lastdate, 0, slot) != 0;
 }
 
 std::string DescribeCash(int slot)
 {
     const std::uint64_t cash =
         slot == SAVE_PATH_INDEX ? playerCash : convert93toval(PrefsCache::GetString(GetSavePath(svp_playerCash, slot)));
-    return FormatPrice(cash, true) + (StoredInt(svp_error, slot) == 1 ? "\n<color=red>[ERROR]</color>" : "");
+    return FormatPrice(cash, true) + (StoredInt(svp_error, 0, slot) == 1 ? "\n<color=red>[ERROR]</color>" : "");
 }
 
 std::string DescribeProgress(int slot)
 {
-    const int startYear = std::max(StoredInt(svp_startdate1, slot), PRIMARY_START_YEAR);
-    const base::DateTime saved = GetDate(StoredInt(svp_lastdate, slot), startYear);
+    const int startYear = std::max(StoredInt(svp_startdate1, 0, slot), PRIMARY_START_YEAR);
+    const base::DateTime saved = GetDate(StoredInt(svp_lastdate, 0, slot), startYear);
     return fmt::format("{}: {} <color=#B0B0B0>sv{}</color>\n{}: {}\n{}/{:02}/{:02}", utf8::Upper(G_LANG[G_LANG_LEVEL]),
-                       StoredInt(svp_playerLvl, slot), slot, G_LANG[G_LANG_DAY], StoredInt(svp_gameDay, slot),
+                       StoredInt(svp_playerLvl, 0, slot), slot, G_LANG[G_LANG_DAY], StoredInt(svp_gameDay, 0, slot),
                        saved.year, saved.month, saved.day);
 }
 

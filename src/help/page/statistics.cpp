@@ -25,8 +25,6 @@ namespace {
 using namespace theGame;
 using namespace varlist;
 
-constexpr int TEXT_DEMAND = 83;
-
 constexpr int LOAD_SINGLE_STATS_DAY_LIMIT_DEFAULT = 12;
 constexpr int TRIGGER_LOAD_SINGLE_STATS_DAY_DEFAULT = 5;
 /// Below this scroll position the list counts as read to its end.
@@ -90,7 +88,7 @@ void FillStatistics()
     UpdateStatsText();
     pageHelp_NodeStats_TextEmpty.SetText(utf8::Upper(G_LANG[G_LANG_EMPTY]));
     pageHelp_NodeStats_content_text1.SetText(utf8::Upper(G_LANG[G_LANG_LEVEL]));
-    pageHelp_NodeStats_content_text2.SetText(G_LANG[TEXT_DEMAND]);
+    pageHelp_NodeStats_content_text2.SetText(G_LANG[G_LANG_DEMAND]);
     pageHelp_NodeStats_content_text3.SetText(G_LANG[G_LANG_DAY]);
 }
 

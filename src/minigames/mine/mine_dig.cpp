@@ -45,7 +45,7 @@ constexpr int HEAT_AFTER_RESET = 5;
 constexpr int RESET_POINTS = 1;
 
 constexpr Vec2 PROGRESS_BAR_OFFSET{0, -2.25f};
-constexpr float QUEUE_MARKER_SCALE = 0.5f;
+constexpr float QUEUE_MARKER_SCALE = 0.25f;
 
 struct Drill {
     int idx;

@@ -93,6 +93,16 @@ void StartNewShaft()
     SetCellVar(START_CELL, CELL_TYPE_EMPTY);
 }
 
+void ReplaceFinishedShaft()
+{
+    try {
+        files::Delete(MINE_PATH_FILE);
+    } catch (const files::Error&) {
+        // The new shaft, which is to be saved, takes the old one's place at the next write all the same.
+    }
+    StartNewShaft();
+}
+
 void Load()
 {
     if (need_save)
@@ -124,12 +134,22 @@ void Save()
         cells[explosion_idx] = CELL_TYPE_BOMB;
     record::Object stored(STORAGE_CLASS);
     stored.Add("cell", std::move(cells)).Add("count", storage.count);
+    std::string bytes;
     try {
-        record::Write(MINE_PATH_FILE, stored);
+        bytes = record::Serialize(stored);
+    } catch (const std::runtime_error& error) {
+        theGame::ToLog(fmt::format("[error] at (0xC7:05:0) {}", error.what()));
+        return;
+    }
+    try {
+        files::WriteAll(MINE_PATH_FILE, bytes);
         // Until the blast, the file holds the bomb and the shaft an opened cell.
         need_save = bombBurns;
     } catch (const files::Error& error) {
-        theGame::ToLog(fmt::format("[error] at (0xC7:05:1) {}", error.what()));
+        // The step reached: 1 when the file cannot be made, 2 when the record cannot go into it, 3 when it cannot
+        // take the old file's place.
+        const int step = error.Action() == "open" ? 1 : error.Action() == "rename" ? 3 : 2;
+        theGame::ToLog(fmt::format("[error] at (0xC7:05:{}) {}", step, error.what()));
     }
 }
 

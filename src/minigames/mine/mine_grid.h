@@ -63,6 +63,8 @@ void SetCellRandomType(int idx);
 
 /// Replaces the shaft by one in which only the start cell is dug.
 void StartNewShaft();
+/// Deletes the file of a finished shaft and starts a new one in its place, which the next close or save writes.
+void ReplaceFinishedShaft();
 
 /// Reads the shaft from its file; a missing or unreadable file gives a new one. An unsaved shaft is kept instead.
 void Load();

@@ -25,6 +25,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 using namespace theGame;
@@ -78,49 +80,51 @@ void RunStopwatches()
     ++pagemine_besttimecurrent;
 }
 
-/// One part of a step. It runs on the steps of the second that are a multiple of `every`.
+/// One numbered part of a step, which the log names should it throw. It runs on the steps of the second that are
+/// a multiple of `every`, its parts in order.
 struct Phase {
     int number;
     int every;
-    void (*run)();
+    std::array<void (*)(), 3> parts;
 };
 
 constexpr int SECOND = TICKS_PER_SECOND;
 constexpr int HALF_SECOND = SECOND / 2;
 
 constexpr std::array PHASES{
-    Phase{2, HALF_SECOND, StepStatsButtonArrow},
-    Phase{2, HALF_SECOND, BlinkWhiteChestMarkers},
-    Phase{4, SECOND, OfferLvlUp},
-    Phase{4, SECOND, PuzzleSecond},
-    Phase{5, SECOND, TimedChestsSecond},
-    Phase{6, SECOND, IngameOfferSecond},
-    Phase{7, SECOND, BombSecond},
-    Phase{7, SECOND, RunStopwatches},
-    Phase{8, SECOND, ProgressTextSecond},
-    Phase{9, 1, SuperOfferSlideStep},
-    Phase{10, 1, StepDrill},
-    Phase{11, 1, StepRewardPopUp},
-    Phase{12, 1, StepPuzzle},
-    Phase{13, 1, CountDownIngameOffer},
-    Phase{14, 1, SlideIngameOffer},
-    Phase{15, 1, SlideStats},
-    Phase{16, 2, FollowScroll},
-    Phase{16, 2, [] { BlinkBomb(stepOfSecond % SECOND); }},
-    Phase{16, 2, StepWhiteChestMode},
-    Phase{17, 1, StepImpact},
-    Phase{18, 1, StepFlash},
-    Phase{19, 1, FadeStatsButton},
-    Phase{20, 1, [] { StepGems(stepOfSecond); }},
+    Phase{2, HALF_SECOND, {StepStatsButtonArrow, BlinkWhiteChestMarkers}},
+    Phase{4, SECOND, {OfferLvlUp, PuzzleSecond}},
+    Phase{5, SECOND, {TimedChestsSecond}},
+    Phase{6, SECOND, {IngameOfferSecond}},
+    Phase{7, SECOND, {BombSecond, RunStopwatches}},
+    Phase{8, SECOND, {ProgressTextSecond}},
+    Phase{9, 1, {SuperOfferSlideStep}},
+    Phase{10, 1, {StepDrill}},
+    Phase{11, 1, {StepRewardPopUp}},
+    Phase{12, 1, {StepPuzzle}},
+    Phase{13, 1, {CountDownIngameOffer}},
+    Phase{14, 1, {SlideIngameOffer}},
+    Phase{15, 1, {SlideStats}},
+    Phase{16, 2, {FollowScroll, [] { BlinkBomb(stepOfSecond % SECOND); }, StepWhiteChestMode}},
+    Phase{17, 1, {StepImpact}},
+    Phase{18, 1, {StepFlash}},
+    Phase{19, 1, {FadeStatsButton}},
+    Phase{20, 1, {[] { StepGems(stepOfSecond); }}},
 };
+static_assert(std::ranges::adjacent_find(PHASES, std::ranges::greater_equal{}, &Phase::number) == PHASES.end(),
+              "each phase has a number of its own, in the order in which they run");
 
 void RunStep()
 {
     stepOfSecond = stepOfSecond % SECOND + 1;
     for (const Phase& phase : PHASES) {
         Update_flag = phase.number;
-        if (stepOfSecond % phase.every == 0)
-            phase.run();
+        if (stepOfSecond % phase.every != 0)
+            continue;
+        for (void (*part)() : phase.parts) {
+            if (part)
+                part();
+        }
     }
     Update_flag = TICK_COMPLETE;
 }
@@ -170,8 +174,7 @@ void LvlUp()
 
     SettleShaft();
     ClearShaftView();
-    StartNewShaft();
-    Save();
+    ReplaceFinishedShaft();
     ShowShaft();
     Sound(soundStartup2);
 }

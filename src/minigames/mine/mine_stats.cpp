@@ -8,6 +8,7 @@
 #include "minigames/mine/mine_objects.h"
 #include "notify/saved_ints.h"
 #include "pages/phrases.h"
+#include "ui/effects/slide.h"
 #include "ui/sound.h"
 
 #include <fmt/core.h>
@@ -156,9 +157,7 @@ void SlideStats()
 {
     if (!sliding)
         return;
-    const float moved = pageMine_statistic.Position().x + (statsOpen ? -SLIDE_SPEED : SLIDE_SPEED);
-    pageMine_statistic.SetX(std::clamp(moved, 0.0f, PAGE_MINE_WIDTH));
-    sliding = moved > 0 && moved < PAGE_MINE_WIDTH;
+    sliding = !ui::SlideX(pageMine_statistic, statsOpen ? 0 : PAGE_MINE_WIDTH, SLIDE_SPEED);
 }
 
 void FadeStatsButton()

@@ -192,7 +192,7 @@ void StepImpact()
 void FollowScroll()
 {
     const float position = pageMine_Node.ScrollView().NormalizedPosition().y;
-    const int meters = base::RoundEven((1 - position) * SHAFT_METERS + METERS_DEFAULT);
+    const int meters = base::Trunc<int>((1 - position) * SHAFT_METERS + METERS_DEFAULT);
     pageMine_Meters.SetText(std::to_string(std::max(meters, METERS_DEFAULT)) + "m");
 
     if (const bool atBottom = position < SCROLLED_TO_BOTTOM; atBottom != heatBarLifted) {

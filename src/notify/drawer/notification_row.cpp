@@ -10,6 +10,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
 #include "ui/format.h"
+#include "ui/lang/own_words.h"
 #include "ui/sprites.h"
 
 #include <fmt/core.h>
@@ -129,7 +130,10 @@ void NotificationRow::ShowDescription(const G_element& element)
 void NotificationRow::ShowActionButton(const G_element& element) const
 {
     const ButtonLook look = ButtonLookOf(element.id);
-    ActionButton().Find("Text").SetText(element.buttonText.value_or(std::string(look.caption)));
+    const scene::Object label = ActionButton().Find("Text");
+    // Our own caption follows a change of language; one that the row brings stays as it is.
+    label.Text().words = element.buttonText ? "" : std::string(look.words);
+    label.SetText(element.buttonText.value_or(ui::Words(look.words)));
     ActionButton().Find("Image").SetSprite(varlist::GetSprite(look.icon));
 }
 

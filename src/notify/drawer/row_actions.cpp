@@ -120,9 +120,9 @@ void WatchAdvert(const G_element& row)
         DeleteElement(row.row, true);
 }
 
-constexpr ButtonLook LOCATE{"icons/target", "SHOW"};
-constexpr ButtonLook SHOW{"icons/eye", "SHOW"};
-constexpr ButtonLook COLLECT{"icons/coins", "COLLECT"};
+constexpr ButtonLook LOCATE{"icons/target", "notify_show"};
+constexpr ButtonLook SHOW{"icons/eye", "notify_show"};
+constexpr ButtonLook COLLECT{"icons/coins", "notify_collect"};
 
 struct Action {
     NotifyType type;
@@ -136,16 +136,16 @@ constexpr Action ACTIONS[] = {
     {NOTIFY_STATION_DAMAGE, LOCATE, ShowCell},
     {NOTIFY_BATTERY_DAMAGE, LOCATE, ShowCell},
     {NOTIFY_QUEST_REWARD, COLLECT, PayReward},
-    {NOTIFY_QUEST_REWARD_LBLUE, COLLECT, PayReward},
+    {NOTIFY_PLAY_TIME_REWARD, COLLECT, PayReward},
     {NOTIFY_QUEST_002_MOVE_BUILDING, SHOW, [](const G_element&) { PointIntoPalette(pageAdd_moveBlink); }},
     {NOTIFY_QUEST_010_BUY_DIESEL, SHOW, [](const G_element&) { PointAtPaletteEntry(pageAdd_add16Blink); }},
     {NOTIFY_QUEST_011_DISTRIBUTION, SHOW, PointAtDistributionStation},
     {NOTIFY_QUEST_022_POWER_120MW, SHOW, [](const G_element&) { PointIntoMainInfo(upPanelupprodtowerparentBlink); }},
     {NOTIFY_QUEST_029_POWER_250MW, SHOW, [](const G_element&) { PointIntoMainInfo(upPanelupprodtowerparentBlink); }},
     {NOTIFY_QUEST_037_LINE_POWER, SHOW, [](const G_element&) { PointIntoMainInfo(upPanelupprodcontrollerBlink); }},
-    {NOTIFY_HARDQUIT, {"icons/info", "MORE"}, ExplainSafeExit},
-    {NOTIFY_ENERGYBAR, {"icons/bolt_filled", "USE"}, ChooseEnergyPack},
-    {NOTIFY_AD_CASH_REWARD, {"icons/video", "WATCH"}, WatchAdvert},
+    {NOTIFY_HARDQUIT, {"icons/info", "notify_more"}, ExplainSafeExit},
+    {NOTIFY_ENERGYBAR, {"icons/bolt_filled", "notify_use"}, ChooseEnergyPack},
+    {NOTIFY_AD_CASH_REWARD, {"icons/video", "notify_watch"}, WatchAdvert},
     {NOTIFY_CLUE_001, SHOW, [](const G_element&) { imageDisplayerScript::OpenImage(); }},
 };
 

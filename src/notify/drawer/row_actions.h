@@ -9,7 +9,7 @@ namespace notifyScript {
 
 struct ButtonLook {
     std::string_view icon;
-    std::string_view caption; ///< Unless the row brings its own.
+    std::string_view words; ///< The key of its caption among the game's own words, unless the row brings its own.
 };
 
 ButtonLook ButtonLookOf(NotifyType type);

@@ -6,6 +6,7 @@
 #include "grid/progress/day.h"
 #include "grid/progress/level.h"
 #include "notify/levelup/day_report_file.h"
+#include "persistence/clock/date_fields.h"
 #include "persistence/clock/game_clock.h"
 #include "platform/clocks.h"
 
@@ -69,7 +70,7 @@ void AppendDayReport(int prevLvl, int prevNextDayHour)
                                                                                       : base::SECONDS_PER_DAY);
     report.date = std::exchange(saveDateOnEraseLvlUpVariables, "");
     if (report.date.empty())
-        report.date = clocks::UtcNow().ToText();
+        report.date = CultureDateText(clocks::UtcNow());
     if (!firstCatchUpReport.lost_energy) {
         firstCatchUpReport.date = report.date;
         firstCatchUpReport.lost_energy = report.lostEnergyWh;

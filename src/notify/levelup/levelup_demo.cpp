@@ -17,7 +17,6 @@ using namespace varlist;
 namespace helplvlupScript {
 namespace {
 
-constexpr int G_LANG_ENERGY_SOLD = 27;
 constexpr int G_LANG_UNCOUNTED_ENERGY = 105;
 
 constexpr int GROWTH_TICKS = 2 * theGame::TICKS_PER_SECOND;

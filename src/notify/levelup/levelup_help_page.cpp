@@ -31,7 +31,6 @@ using namespace theGame;
 namespace helplvlupScript {
 namespace {
 
-constexpr int G_LANG_LEVEL_UP = 40;
 constexpr int G_LANG_CARRIED_OVER_ENERGY = 104;
 
 base::Stepper ticks;

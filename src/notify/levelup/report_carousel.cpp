@@ -10,9 +10,11 @@
 #include "notify/notification_text.h"
 #include "pages/phrases.h"
 #include "pages/top_panel/main_info.h"
+#include "persistence/clock/date_fields.h"
 #include "persistence/clock/game_clock.h"
 #include "platform/input.h"
 #include "platform/scene/widgets.h"
+#include "ui/lang/own_words.h"
 #include "ui/sound.h"
 
 #include <fmt/core.h>
@@ -63,9 +65,9 @@ bool ShowsToday()
 
 std::string LocalDateText(const std::string& utc)
 {
-    const std::optional<base::DateTime> date = base::DateTime::FromText(utc);
+    const std::optional<base::DateTime> date = theGame::ParseCultureDateText(utc);
     const std::int64_t offset = std::int64_t{theGame::utc_offset_hour} * base::SECONDS_PER_HOUR;
-    return date ? date->PlusSeconds(offset).ToText() : utc + " UTC";
+    return date ? theGame::CultureDateText(date->PlusSeconds(offset)) : utc + " UTC";
 }
 
 void LoadReport(const DayReport& report)
@@ -110,7 +112,7 @@ void FillStrip()
         theGame::BuildUpPanel(); // copies the top panel's bars over
     else
         LoadReport(report);
-    pageHelpLvlup_Node_DayName.SetText(ShowsToday() ? "Today" : notifyScript::DayTitle(report.day));
+    pageHelpLvlup_Node_DayName.SetText(ShowsToday() ? ui::Words("levelup_today") : notifyScript::DayTitle(report.day));
     pageHelpLvlup_Node_ref_time.Child(0).SetColor(ShowsToday() ? standard_bar_color : colors::BLACK);
     ShowVerdict(report);
     UpdateFullBarButton();

@@ -8,6 +8,7 @@
 #include "notify/notifications.h"
 #include "notify/quests/quests.h"
 #include "notify/tutorial/tutorial_highlights.h"
+#include "notify/tutorial/tutorial_notice.h"
 #include "notify/tutorial/tutorial_targets.h"
 #include "pages/top_panel/controller_switch.h"
 #include "persistence/prefs_cache.h"
@@ -149,6 +150,7 @@ void HandOverToQuests()
 void HandOverController()
 {
     Instruct(TEXT_GRID_CONNECTED);
+    TutorialFarewellShown();
     tutorial_status = tutorial_completed; // the controller's switch refuses before that
     buttonScript::PowerGridOff();
     notifyScript::DeleteElementByType(notifyScript::NOTIFY_CLUE_001);

@@ -117,6 +117,7 @@ void ShowAction(const CellSheet& sheet)
 {
     pageCell_action.SetActive(sheet.action.has_value());
     pageCell_action.SetInteractable(sheet.actionEnabled);
+    pageCell_action.SetLooksDisabled(sheet.actionRefuses);
     pageCell_action_wire.SetActive(sheet.needsWire);
     pageCell_action_text.SetText(sheet.action.value_or(""));
 }

@@ -43,6 +43,8 @@ struct CellSheet {
 
     std::optional<std::string> action;
     bool actionEnabled = true;
+    /// The action would be refused now: it looks disabled, and a tap on it still tells the player why.
+    bool actionRefuses = false;
     bool hasBatterySwitch = false;
 
     bool needsWire = false;

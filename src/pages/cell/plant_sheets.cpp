@@ -1,12 +1,14 @@
 // The cell page of everything that produces power.
 
 #include "base/text.h"
+#include "game/edit/build_selection.h"
 #include "game/edit/carbon_capture.h"
 #include "grid/board.h"
 #include "grid/cell_types.h"
 #include "grid/constants.h"
 #include "grid/economy/curves.h"
 #include "grid/economy/emissions.h"
+#include "grid/economy/money.h"
 #include "grid/power/power_flow.h"
 #include "grid/progress/level.h"
 #include "pages/cell/cell_sheet.h"
@@ -228,8 +230,10 @@ void DescribeDieselGenerator(Place place, CellSheet& sheet)
 void DescribeCrankGenerator(Place place, CellSheet& sheet)
 {
     const std::string upgrade = Colored("yellow", Shout(TEXT_UPGRADE));
-    if (Cell(place).c_var < MANUAL_TOP_LEVEL)
+    if (Cell(place).c_var < MANUAL_TOP_LEVEL) {
         sheet.action = fmt::format("{} ({})", upgrade, FormatPrice(MANUAL_LEVEL2_COST));
+        sheet.actionRefuses = playerCash < MANUAL_LEVEL2_COST || buttonScript::CrankSecondsMissing() > 0;
+    }
     if (!sheet.needsWire)
         sheet.text = upgrade + "\n" + Say(TEXT_ABOUT_CRANK_UPGRADE);
 }

@@ -18,6 +18,7 @@
 #include "pages/store/manager_store.h"
 #include "pages/store/store_objects.h"
 #include "platform/scene/widgets.h"
+#include "ui/effects/slide.h"
 #include "ui/navigation/slides.h"
 #include "ui/objects/top_panel_frame_objects.h"
 #include "ui/sound.h"
@@ -104,15 +105,6 @@ std::array drawers{
            DrawerRow::Lists},
 };
 
-/// Moves an object one step along x. True once it is there.
-bool StepTowards(scene::Object object, float target, float step)
-{
-    const float x = object.Position().x;
-    const float next = x < target ? std::min(x + step, target) : std::max(x - step, target);
-    object.SetX(next);
-    return next == target;
-}
-
 /// A drawer is as opaque as it is far out.
 void Fade(Drawer& drawer)
 {
@@ -146,8 +138,7 @@ void Toggle(DrawerId id)
 void Slide(Drawer& drawer)
 {
     const bool opening = drawer.trigger == SLIDE_IN;
-    const bool arrived =
-        StepTowards(drawer.object, drawer.closedX.value() + (opening ? drawer.travel : 0), DRAWER_STEP);
+    const bool arrived = ui::SlideX(drawer.object, drawer.closedX.value() + (opening ? drawer.travel : 0), DRAWER_STEP);
     Fade(drawer);
     if (arrived) {
         drawer.trigger = SLIDE_IDLE;
@@ -158,7 +149,7 @@ void Slide(Drawer& drawer)
 void SlideFastSwitch()
 {
     const float target = triggermoveFastSwitch == SLIDE_IN ? FAST_SWITCH_OPEN_X : FAST_SWITCH_CLOSED_X;
-    if (StepTowards(fastswitch_Node, target, FAST_SWITCH_STEP))
+    if (ui::SlideX(fastswitch_Node, target, FAST_SWITCH_STEP))
         triggermoveFastSwitch = SLIDE_IDLE;
 }
 

@@ -137,7 +137,7 @@ void ShowCO2Intensity()
 {
     const float megawattHours = static_cast<float>(lvlup_soldEnergyWh) / 1e6f;
     const int perMWh = lvlup_soldEnergyWh == 0
-                           ? MAX_CO2_DOUBLED
+                           ? CO2_PER_MWH_OF_NOTHING_SOLD
                            : std::min(base::Trunc<int>(static_cast<float>(lvlup_co2) / megawattHours), MAX_CO2_DOUBLED);
     std::string text = MyBigValueFormatter(perMWh) + "kg CO2/MWh";
     if (perMWh > GetRequiredCO2ByLevel(playerLvl)) {

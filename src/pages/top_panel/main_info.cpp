@@ -125,8 +125,8 @@ void ShowController()
 void ShowProduction(const Delivery& delivery)
 {
     const TotalPower sent = GetTotalPower();
-    const std::uint64_t toCapacitors = AboveTrickle(sent.capacitors);
-    const std::uint64_t toBatteries = sent.batteries + TowerBatteryKilowatts();
+    const std::uint64_t toCapacitors = AboveTrickle(sent.dcPlantsToStorage);
+    const std::uint64_t toBatteries = sent.otherPlantsToStorage + TowerBatteryKilowatts();
     const std::uint64_t toGrid = globalMultiplier != 0 ? Scaled(globalMultiplierThreshold, sent.grid) : 0;
 
     upPanel_up_prod_tower_base.SetText(Watts(Scaled(globalMultiplier, sent.grid)));

@@ -26,16 +26,18 @@ constexpr float SETTLE_STEP = 10;
 constexpr int PANEL_UP = 0;
 constexpr int PANEL_DOWN = 1;
 
-void MoveBy(float distance)
+/// A step of the slide, which never leaves the panel's travel.
+void SlideTowards(float y)
 {
-    upPanel.SetY(base::Clamp(upPanel.Position().y + distance, pagemaininfo_posy_min, pagemaininfo_posy_max));
+    upPanel.SetY(base::Clamp(base::StepTowards(upPanel.Position().y, y, SLIDE_STEP), pagemaininfo_posy_min,
+                             pagemaininfo_posy_max));
 }
 
 void SlideDown()
 {
     if (pagemaininfo_posy_max == 0)
         SavePageMainInfoPos(PANEL_UP);
-    MoveBy(-SLIDE_STEP);
+    SlideTowards(pagemaininfo_posy_min);
     if (upPanel.Position().y > pagemaininfo_posy_min)
         return;
     AdjustPageMainInfoPos(false, PAGEMAININFO_POSY_ANCHOREDPOSITION_MIN);
@@ -44,7 +46,7 @@ void SlideDown()
 
 void SlideUp()
 {
-    MoveBy(SLIDE_STEP);
+    SlideTowards(pagemaininfo_posy_max);
     if (upPanel.Position().y < pagemaininfo_posy_max)
         return;
     AdjustPageMainInfoPos(false, PAGEMAININFO_POSY_ANCHOREDPOSITION_MAX);
@@ -56,7 +58,7 @@ void Settle()
 {
     const float y = upPanel.Position().y;
     if (y > pagemaininfo_posy_max)
-        upPanel.SetY(std::max(y - SETTLE_STEP, pagemaininfo_posy_max));
+        upPanel.SetY(base::StepTowards(y, pagemaininfo_posy_max, SETTLE_STEP));
     else
         triggermoveMainInfoPageExtended = SLIDE_IDLE;
 }

@@ -14,7 +14,10 @@ using namespace format;
 constexpr int ROOT_ID = 1;
 constexpr int NO_HEADER_ID = -1;
 constexpr int LIBRARY_ID = 2;
-constexpr std::string_view LIBRARY_NAME = "Gridwright";
+/// The full names of the game's library and the platform's, as a standard reader resolves them.
+constexpr std::string_view LIBRARY_NAME = "Gridwright, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::string_view PLATFORM_LIBRARY_NAME =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
 template <class T>
 constexpr PrimitiveType PRIMITIVE = PrimitiveType::None;
@@ -38,31 +41,37 @@ struct Declaration {
     std::string className{};
 };
 
+std::string PlatformType(std::string_view name)
+{
+    return "System." + std::string(name) + ", " + std::string(PLATFORM_LIBRARY_NAME);
+}
+
 std::string ElementName(const List<int>&)
 {
-    return "Int32";
+    return PlatformType("Int32");
 }
 std::string ElementName(const List<bool>&)
 {
-    return "Boolean";
+    return PlatformType("Boolean");
 }
 std::string ElementName(const List<std::uint64_t>&)
 {
-    return "UInt64";
+    return PlatformType("UInt64");
 }
 std::string ElementName(const List<std::string>&)
 {
-    return "String";
+    return PlatformType("String");
 }
 std::string ElementName(const ObjectList& list)
 {
-    return list.className;
+    return list.className + ", " + std::string(LIBRARY_NAME);
 }
 
+/// The platform's generic list, named as the platform's own writer names it.
 template <class AnyList>
 std::string ListClassName(const AnyList& list)
 {
-    return "List`1[[" + ElementName(list) + "]]";
+    return "System.Collections.Generic.List`1[[" + ElementName(list) + "]]";
 }
 
 template <class T>

@@ -4,6 +4,7 @@
 #include "persistence/rewards/reward_grant.h"
 #include "persistence/rewards/rewarded_adverts.h"
 #include "platform/app_store.h"
+#include "ui/lang/own_words.h"
 #include "ui/messages/notice.h"
 
 namespace rewardedScript {
@@ -32,7 +33,7 @@ void Offer(const Pack& pack)
 void Buy(const Pack& pack)
 {
     if (!appstore::Purchase(pack.productId))
-        theGame::SendPlayerError("Purchases are not available on this device.");
+        theGame::SendPlayerError(ui::Words("store_purchases_unavailable"));
 }
 
 } // namespace

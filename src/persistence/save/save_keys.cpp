@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "base/text.h"
+#include "persistence/prefs_cache.h"
 #include "platform/files.h"
 
 #include <fmt/core.h>
@@ -51,6 +52,12 @@ std::string SlotKeyPrefix(int idx)
 std::string GetSavePath(int svp, int idx)
 {
     return SlotKeyPrefix(idx) + std::to_string(svp);
+}
+
+int StoredInt(SavePosition position, int whenMissing, int idx)
+{
+    const std::string key = GetSavePath(position, idx);
+    return PrefsCache::HasKey(key) ? PrefsCache::GetInt(key) : whenMissing;
 }
 
 std::string BoardRowKey(int part, int y, int idx)

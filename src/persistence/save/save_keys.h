@@ -91,6 +91,8 @@ inline constexpr int maximum_value_of_svp_c = 1454;
 std::string SlotKeyPrefix(int idx = CURRENT_SLOT);
 /// The key of a position, such as "4_38".
 std::string GetSavePath(int svp, int idx = CURRENT_SLOT);
+/// The whole number stored at a position of a slot, or `whenMissing` when nothing is.
+int StoredInt(SavePosition position, int whenMissing = 0, int idx = CURRENT_SLOT);
 /// The key of one fifth (`part`, 0 to 4) of board row y.
 std::string BoardRowKey(int part, int y, int idx = CURRENT_SLOT);
 /// The key of a closed day's supply (svp_d) or level (svp_d_lvl).

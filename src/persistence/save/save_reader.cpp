@@ -68,12 +68,6 @@ void RunPhase(int phase, Step step, Arguments&... arguments)
     step(arguments...);
 }
 
-int StoredInt(SavePosition position, int whenMissing = 0)
-{
-    const std::string key = GetSavePath(position);
-    return PrefsCache::HasKey(key) ? PrefsCache::GetInt(key) : whenMissing;
-}
-
 /// NaN is out of every range.
 template <class T>
 T WithinOr(T value, T low, T high, T otherwise)

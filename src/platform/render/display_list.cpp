@@ -56,11 +56,16 @@ bool DrawsShape(const Node& node)
     return node.image && node.image->enabled && !*node.image->picture && node.image->drawsShape;
 }
 
+bool LooksDisabled(const scene::Control& control)
+{
+    return !control.interactable || control.looksDisabled;
+}
+
 /// One of three looks, by what the pointer does to the node.
 template <typename Look>
 Look ByPointer(const Node& node, Look resting, Look hovered, Look pressed)
 {
-    if (!node.control || !node.control->interactable || !node.control->feedback)
+    if (!node.control || LooksDisabled(*node.control) || !node.control->feedback)
         return resting;
     if (*scene::pressedControl == scene::Object(node))
         return pressed;
@@ -70,7 +75,7 @@ Look ByPointer(const Node& node, Look resting, Look hovered, Look pressed)
 /// A rectangle shows the pointer by a glaze; any other control fades a little.
 float ControlAlpha(const Node& node)
 {
-    if (!node.control->interactable)
+    if (LooksDisabled(*node.control))
         return node.control->dimsWhenDisabled ? DISABLED_ALPHA : 1;
     return DrawsShape(node) ? 1 : ByPointer(node, 1.f, HOVERED_ALPHA, PRESSED_ALPHA);
 }
@@ -180,7 +185,7 @@ private:
     {
         const scene::Image& image = *node.image;
         const Rect rect = node.LocalRect();
-        const bool recolored = node.control && !node.control->interactable && node.control->disabledColor;
+        const bool recolored = node.control && LooksDisabled(*node.control) && node.control->disabledColor;
         const Color color = recolored ? *node.control->disabledColor : *image.color;
         const PartialFill fill{image.fill, base::Clamp(*image.fillAmount, 0, 1), image.fillClockwise};
 

@@ -138,6 +138,11 @@ void Object::SetInteractable(bool interactable) const
     Require(*this, GetNode().control, "control").interactable = interactable;
 }
 
+void Object::SetLooksDisabled(bool looksDisabled) const
+{
+    Require(*this, GetNode().control, "control").looksDisabled = looksDisabled;
+}
+
 bool Node::Listens(PointerEvent event) const
 {
     return std::ranges::any_of(listeners, [event](const Listener& listener) { return listener.event == event; });

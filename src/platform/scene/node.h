@@ -34,6 +34,8 @@ private:
 /// What buttons, sliders, input fields and drop-downs have in common.
 struct Control {
     Watched<bool> interactable{true};
+    /// Drawn as disabled while it still takes the tap, to which it answers why it refuses.
+    Watched<bool> looksDisabled{false};
     bool feedback = true;
     bool dimsWhenDisabled = true;
     std::optional<Color> disabledColor;

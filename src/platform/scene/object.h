@@ -124,6 +124,8 @@ public:
     /// Of a button, slider, input field or drop-down. One that is not interactable looks disabled and takes no click.
     bool Interactable() const;
     void SetInteractable(bool interactable) const;
+    /// Of a control that would refuse now: it looks disabled, but a tap still reaches it, so that it can say why.
+    void SetLooksDisabled(bool looksDisabled) const;
 
     // ---- Components ----
 

@@ -36,15 +36,16 @@ bool TakesTapAt(const Node& node, Vec2 local)
     return node.image->picture->AlphaAt((local - rect.min) / rect.Size()) >= node.image->alphaHitMinimum;
 }
 
-const Node* HitIn(const Node& node, Vec2 pointInParent)
+/// `skip` and all below it are passed over, as if they were not there.
+const Node* HitIn(const Node& node, Vec2 pointInParent, const Node* skip = nullptr)
 {
-    if (!node.active || (node.group && node.group->enabled && !node.group->takesTaps))
+    if (&node == skip || !node.active || (node.group && node.group->enabled && !node.group->takesTaps))
         return nullptr;
     const Vec2 local = node.ToParent().Inverse()(pointInParent);
     if (node.mask && !node.LocalRect().Contains(local))
         return nullptr;
     for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
-        if (const Node* hit = HitIn(**child, local))
+        if (const Node* hit = HitIn(**child, local, skip))
             return hit;
     }
     return TakesTapAt(node, local) ? &node : nullptr;
@@ -199,8 +200,13 @@ void UpdateHover(Vec2 point)
 
 Object HitTest(Vec2 canvasPoint)
 {
+    return HitTestBeneath(canvasPoint, Object());
+}
+
+Object HitTestBeneath(Vec2 canvasPoint, Object over)
+{
     const Object canvas = TryFind("/Canvas");
-    const Node* hit = canvas ? HitIn(canvas.GetNode(), canvasPoint) : nullptr;
+    const Node* hit = canvas ? HitIn(canvas.GetNode(), canvasPoint, over ? &over.GetNode() : nullptr) : nullptr;
     return hit ? Object(*hit) : Object();
 }
 

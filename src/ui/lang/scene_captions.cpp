@@ -40,17 +40,18 @@ const std::array CAPTIONS{
     Caption{"/Canvas/pageWorldMap/Panel/Title", &G_LANG_HELP_title, TITLE_WORLD_ATLAS},
 };
 
-/// Every text under `object` that names words of the game's own, hidden ones too.
-void FillOwnWords(scene::Object object)
+} // namespace
+
+void theGame::FillOwnWords(scene::Object object)
 {
+    if (!object)
+        return;
     const scene::Node& node = object.GetNode();
     if (node.text && !node.text->words.empty())
         object.SetText(ui::Words(node.text->words));
     for (const scene::Object& child : object.Children())
         FillOwnWords(child);
 }
-
-} // namespace
 
 void theGame::FillSceneCaptions()
 {

@@ -55,20 +55,17 @@ constexpr int G_LANG_TEXTROLL_ADD_WIRE = 4;
 constexpr int G_LANG_TEXTROLL_BUILD = 5;
 
 // Entries of G_LANG that many screens share.
+constexpr int G_LANG_ENERGY_SOLD = 27;
+constexpr int G_LANG_LEVEL_UP = 40;
 constexpr int G_LANG_LEVEL = 41;
 constexpr int G_LANG_DAY = 42;
+constexpr int G_LANG_DEMAND = 83;
 constexpr int G_LANG_EMPTY = 96;
 constexpr int G_LANG_NOT_ENOUGH_POINTS = 68;
 constexpr int G_LANG_YES = 117;
 constexpr int G_LANG_NO = 118;
 constexpr int G_LANG_ALL = 115;
 constexpr int G_LANG_PERMIT_QUICK_ACCESS = 127;
-
-/// The credits, the same in every language.
-constexpr const char* G_LANG_HELP_desc_AUTHOR =
-    "<size=44><b>Gridwright</b></size>\n<i>Made by the Gridwright team</i>\n\n"
-    "Found something that does not work? Please tell us on the <color=orange>bug-report page</color>.\n\n"
-    "If you enjoy the game, a rating in the store helps others find it. Thank you for playing!";
 
 } // namespace varlist
 

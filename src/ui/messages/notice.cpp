@@ -4,6 +4,9 @@
 #include "game/input/board_press.h"
 #include "grid/colors.h"
 #include "notify/tutorial/tutorial.h"
+#include "notify/tutorial/tutorial_notice.h"
+#include "platform/scene/scene.h"
+#include "ui/messages/notice_room.h"
 #include "ui/messages/notice_wrap.h"
 #include "ui/objects/message_objects.h"
 #include "ui/sound.h"
@@ -15,9 +18,14 @@ using namespace varlist;
 namespace theGame {
 namespace {
 
+/// Out of sight below the canvas and above it: the box comes in and goes out by the edge nearer its place.
 constexpr float HIDDEN_Y = -1000;
-constexpr float SHOWN_Y = -200;
+constexpr float HIDDEN_ABOVE_Y = 1000;
+/// Where the box rests unless that would cover what the player is to read or tap.
+constexpr float USUAL_Y = -200;
 constexpr float SLIDE_STEP = 150;
+/// How often, in ticks, the box looks again whether what lies below it has changed.
+constexpr int RECONSIDER_TICKS = 10;
 constexpr float GROWTH_PER_CHARACTER = 0.25f;
 /// The box slides away during the timer's last second.
 constexpr int LEAVING_SECOND = 1;
@@ -25,10 +33,36 @@ constexpr int LEAVING_SECOND = 1;
 std::u32string sendPlayerMessageString;
 std::size_t typedCharacters = 0;
 bool slidingIn = false;
+float restingY = USUAL_Y;
+/// What was shown when the box last chose its place.
+std::uint64_t placedAtHierarchy = 0;
 
-void MoveBox(float distance)
+void MoveBoxTowards(float y)
 {
-    notice.SetY(std::clamp(notice.Position().y + distance, HIDDEN_Y, SHOWN_Y));
+    const float now = notice.Position().y;
+    notice.SetY(now < y ? std::min(now + SLIDE_STEP, y) : std::max(now - SLIDE_STEP, y));
+}
+
+float HiddenYBeside(float y)
+{
+    return y > 0 ? HIDDEN_ABOVE_Y : HIDDEN_Y;
+}
+
+bool IsOutOfSight(float y)
+{
+    return y <= HIDDEN_Y || y >= HIDDEN_ABOVE_Y;
+}
+
+/// Finds the box a place for the whole of its message, and keeps it there while nothing better opens up.
+void PlaceBox(float top)
+{
+    const float unitsPerStep = notice.LocalToCanvas({0, 1}).y - notice.LocalToCanvas({0, 0}).y;
+    const ui::NoticeFrame frame{.width = notice.SizeDelta().x * unitsPerStep,
+                                .height = ui::NoticeHeight(sendPlayerMessageString) * unitsPerStep,
+                                .usualTop = USUAL_Y,
+                                .top = top};
+    restingY = ui::NoticeRestingTop(frame, TutorialNoticeKeepClear(), notice);
+    placedAtHierarchy = scene::HierarchyRevision();
 }
 
 void TypeNextCharacter()
@@ -46,6 +80,7 @@ void TypeNextCharacter()
 
 void SendPlayerMessage(std::string_view text, int seconds, bool error)
 {
+    ++noticesSent;
     sendPlayerMessageString = ui::WrapNotice(text);
     typedCharacters = 0;
     slidingIn = true;
@@ -55,7 +90,11 @@ void SendPlayerMessage(std::string_view text, int seconds, bool error)
     noticeText.SetText("");
     notice.SetHeight(ui::NoticeHeight({}));
     notice.SetColor(error ? color_red_great : color_blue_great);
+    const bool shown = notice.Active() && !IsOutOfSight(notice.Position().y);
     notice.Show();
+    PlaceBox(shown ? restingY : USUAL_Y);
+    if (!shown)
+        notice.SetY(HiddenYBeside(restingY));
     if (error)
         Sound(soundError);
 }
@@ -71,19 +110,36 @@ void DiscardNotice()
 
 void StepNotice(int tick)
 {
-    if (slidingIn) {
-        slidingIn = notice.Position().y < SHOWN_Y;
-        MoveBox(SLIDE_STEP);
-    } else if (sendPlayerMessageActive) {
-        if (tick % 2 == 0)
-            TypeNextCharacter();
-    } else if (sendPlayerMessageTimer == LEAVING_SECOND) {
-        MoveBox(-SLIDE_STEP);
+    const bool leaving = !slidingIn && !sendPlayerMessageActive && sendPlayerMessageTimer == LEAVING_SECOND;
+    const bool changed = tick % RECONSIDER_TICKS == 0 || scene::HierarchyRevision() != placedAtHierarchy;
+    if (notice.Active() && !slidingIn && !leaving && changed) {
+        // It moves at once rather than slide across what it makes way for.
+        PlaceBox(restingY);
+        notice.SetY(restingY);
     }
+    if (slidingIn) {
+        slidingIn = notice.Position().y != restingY;
+        MoveBoxTowards(restingY);
+    } else if (leaving) {
+        MoveBoxTowards(HiddenYBeside(restingY));
+    } else if (sendPlayerMessageActive && tick % 2 == 0) {
+        TypeNextCharacter();
+    }
+}
+
+void SendNoticeAway()
+{
+    if (!notice.Active() || sendPlayerMessageTimer <= 0)
+        return;
+    sendPlayerMessageTimer = LEAVING_SECOND;
+    sendPlayerMessageActive = false;
+    slidingIn = false;
 }
 
 void CountDownNotice()
 {
+    if (TutorialNoticeOutlived())
+        return SendNoticeAway();
     if (sendPlayerMessageTimer <= 0 || sendPlayerMessageActive || --sendPlayerMessageTimer > 0)
         return;
     DiscardNotice();

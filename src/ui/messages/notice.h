@@ -10,6 +10,9 @@ inline bool sendPlayerMessageActive = false;
 /// Seconds until the box is hidden; counts only once the typing is over.
 inline int sendPlayerMessageTimer = 0;
 
+/// Counts the messages sent, so that a sender can tell whether the box still shows its own.
+inline unsigned noticesSent = 0;
+
 /// Replaces the notice on screen. It stays for about `seconds` after typing; an error is red and sounds.
 void SendPlayerMessage(std::string_view text, int seconds, bool error);
 /// The usual red notice of something that did not work.
@@ -18,6 +21,9 @@ inline void SendPlayerError(std::string_view text)
     constexpr int SECONDS = 3;
     SendPlayerMessage(text, SECONDS, /*error=*/true);
 }
+
+/// Lets the box slide away, without a sound; it is hidden at the next second as after a tap.
+void SendNoticeAway();
 
 /// Hides the box at once, without a sound and without moving the tutorial on.
 void DiscardNotice();

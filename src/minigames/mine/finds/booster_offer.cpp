@@ -4,6 +4,7 @@
 #include "minigames/mine/mine_grid.h"
 #include "minigames/mine/mine_objects.h"
 #include "minigames/mine/mine_rewards.h"
+#include "ui/effects/slide.h"
 #include "ui/sound.h"
 
 #include <algorithm>
@@ -83,9 +84,7 @@ void SlideIngameOffer()
 {
     if (!sliding)
         return;
-    const float moved = pageMine_cells_button_offer.Position().x + (IsOfferShown() ? SLIDE_SPEED : -SLIDE_SPEED);
-    pageMine_cells_button_offer.SetX(std::clamp(moved, HIDDEN_X, SHOWN_X));
-    sliding = moved > HIDDEN_X && moved < SHOWN_X;
+    sliding = !ui::SlideX(pageMine_cells_button_offer, IsOfferShown() ? SHOWN_X : HIDDEN_X, SLIDE_SPEED);
     pageMine_cells_button_offer_close.SetActive(!sliding && IsOfferShown());
 }
 

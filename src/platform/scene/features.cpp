@@ -1,0 +1,133 @@
+// What a player reads and taps on the canvas, for what is laid over it to keep clear of.
+#include "platform/scene/camera.h"
+#include "platform/scene/node.h"
+#include "platform/scene/scene.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace scene {
+namespace {
+
+constexpr float FADED_OUT = 0.02f;
+/// A control larger than this share of the canvas is a panel or a backdrop that catches stray taps.
+constexpr float LARGEST_CONTROL_SHARE = 0.25f;
+
+std::optional<Rect> Overlap(const Rect& a, const Rect& b)
+{
+    const Rect overlap{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+                       {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+    if (overlap.min.x >= overlap.max.x || overlap.min.y >= overlap.max.y)
+        return std::nullopt;
+    return overlap;
+}
+
+bool IsFeature(const Node& node, bool& control)
+{
+    control = node.control && *node.control->interactable && node.control->feedback;
+    const bool text =
+        node.text && *node.text->enabled && !node.text->markup->empty() && node.text->color->a >= FADED_OUT;
+    return control || text;
+}
+
+struct Walk {
+    const Node* over;
+    std::vector<Feature> found;
+    std::unordered_map<const Node*, int> order;
+    int next = 0;
+
+    /// A control that is hidden in a shown panel is where the player will soon have to tap, such as a button that
+    /// appears once a question is answered.
+    void AddLatent(const Node& node, const Rect& clip)
+    {
+        bool control = false;
+        if (!IsFeature(node, control) || !control || node.ToCanvas().Determinant() == 0)
+            return;
+        const Rect bounds = node.ToCanvas().Bounds(node.LocalRect());
+        if (const std::optional<Rect> shown = Overlap(clip, bounds); shown && IsButtonSized(bounds))
+            found.push_back({Object(node), *shown, true, true});
+    }
+
+    static bool IsButtonSized(const Rect& bounds)
+    {
+        return bounds.Size().x * bounds.Size().y <= LARGEST_CONTROL_SHARE * CANVAS_SIZE.x * CANVAS_SIZE.y;
+    }
+
+    void Visit(const Node& node, Rect clip, float alpha)
+    {
+        if (&node == over)
+            return;
+        if (!node.active)
+            return AddLatent(node, clip);
+        if (node.group && *node.group->enabled)
+            alpha *= node.group->alpha;
+        if (alpha < FADED_OUT)
+            return;
+        order[&node] = next++;
+        const Rect bounds = node.ToCanvas().Bounds(node.LocalRect());
+        if (node.mask) {
+            const std::optional<Rect> inside = Overlap(clip, bounds);
+            if (!inside)
+                return;
+            clip = *inside;
+        }
+        bool control = false;
+        if (IsFeature(node, control) && node.ToCanvas().Determinant() != 0) {
+            const std::optional<Rect> shown = Overlap(clip, bounds);
+            if (shown && (!control || IsButtonSized(bounds)))
+                found.push_back({Object(node), *shown, control});
+        }
+        for (const Node* child : node.children)
+            Visit(*child, clip, alpha);
+    }
+
+    static bool IsWithin(const Node* node, const Node& ancestor)
+    {
+        for (; node; node = node->parent) {
+            if (node == &ancestor)
+                return true;
+        }
+        return false;
+    }
+
+    /// A control shows where a tap reaches it; a text where nothing drawn after it takes the tap.
+    bool Uppermost(const Feature& feature) const
+    {
+        if (feature.latent)
+            return true;
+        const Object hit = HitTestBeneath(feature.bounds.Center(), over ? Object(*over) : Object());
+        const Node& node = feature.object.GetNode();
+        if (feature.control)
+            return hit && IsWithin(&hit.GetNode(), node);
+        if (!hit || IsWithin(&hit.GetNode(), node))
+            return true;
+        const auto drawn = order.find(&hit.GetNode());
+        return drawn != order.end() && drawn->second < order.at(&node);
+    }
+};
+
+} // namespace
+
+std::uint64_t HierarchyRevision()
+{
+    return hierarchyRevision;
+}
+
+Rect CanvasBounds(Object object)
+{
+    const Node& node = object.GetNode();
+    return node.ToCanvas().Bounds(node.LocalRect());
+}
+
+std::vector<Feature> VisibleFeatures(Object over)
+{
+    const Object canvas = TryFind("/Canvas");
+    if (!canvas)
+        return {};
+    Walk walk{.over = over ? &over.GetNode() : nullptr};
+    walk.Visit(canvas.GetNode(), {CANVAS_SIZE / -2, CANVAS_SIZE / 2}, 1);
+    std::erase_if(walk.found, [&](const Feature& feature) { return !walk.Uppermost(feature); });
+    return std::move(walk.found);
+}
+
+} // namespace scene

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+
+#include <span>
+
+namespace ui {
+
+/// The box's measures for finding it a place, in canvas units; y counts up from the canvas's middle.
+struct NoticeFrame {
+    float width;
+    float height;
+    float usualTop; ///< where it rests when nothing is in its way
+    float top;      ///< where it rests now
+};
+
+/// Where the notice box rests: the height of its top edge on which it covers the least of what the player reads and
+/// taps, and none of `keepClear` where that can be helped. It leaves its place only for a clearly better one, and
+/// stays nearer its usual place of two that are as good.
+float NoticeRestingTop(const NoticeFrame& frame, std::span<const scene::Rect> keepClear, scene::Object box);
+
+} // namespace ui
