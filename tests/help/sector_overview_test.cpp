@@ -1,6 +1,7 @@
 #include "help/sectors/sector_overview.h"
 
 #include "driver/device.h"
+#include "driver/screen.h"
 #include "grid/regions.h"
 #include "help/sectors/sector_overview_objects.h"
 #include "help/sectors/sector_summary.h"
@@ -62,6 +63,9 @@ TEST(SectorOverview, ARowTellsWhatStandsInItsRegionAndWhatReachesItsTower)
         player.Expect(ROWS + "sektor1/bar_power", "8.91MW");
         player.Expect(ROWS + "sektor1/bar_co2", "1676.77kg");
         player.Expect(ROWS + "sektor1/Count/c4", "2");
+        // A plant's picture stands beside its count, and only where there is one.
+        EXPECT_TRUE(test::IsVisible(test::Lookup(ROWS + "sektor1/Count/c4/Plant")));
+        EXPECT_FALSE(test::IsVisible(test::Lookup(ROWS + "sektor1/Count/c0/Plant")));
         player.Expect(ROWS + "sektor2/Desc", "n/a | 0(0W)CCS | 0DIS | 0BAT | 0/0");
         player.Expect(ROWS + "sektor_last/Desc", "-1.00% | 1(1.00MW)CCS");
         player.Expect("pageAdvanced/Panel/Text", "2/25");

@@ -13,6 +13,8 @@
 #include "persistence/save/save_keys.h"
 #include "persistence/save/save_writer.h"
 #include "platform/files.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/scene.h"
 #include "support/boards.h"
 #include "ui/navigation/pages.h"
 #include "ui/objects/screen_objects.h"
@@ -194,6 +196,72 @@ TEST(Tutorial, ItsEndCanBePlayedAgainWhenTheGameIsLeftBeforeItsSave)
         EXPECT_EQ(FindElementByType(NOTIFY_QUEST_001_CRANK_CLUSTER)->titleText, "QUEST 2");
         const std::string log = files::Exists(LOG_PATH_FILE) ? files::ReadAll(LOG_PATH_FILE) : "";
         EXPECT_EQ(log.find("notify:005"), std::string::npos);
+    });
+}
+
+TEST(Tutorial, ItsNoticeLeavesFreeWhatEachStepIsAboutAndItsLastWordsGoWithThePlayer)
+{
+    Play([](Player& player) {
+        const auto expectFree = [](const std::string& path) {
+            const scene::Object subject = Lookup(path);
+            if (!IsVisible(subject))
+                return;
+            const scene::Rect a = scene::CanvasBounds(subject);
+            const scene::Rect b = scene::CanvasBounds(Lookup("notice"));
+            EXPECT_FALSE(a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y)
+                << path << " lies under the notice, at step " << tutorial_status;
+        };
+        const auto expectCellFree = [](Place place) {
+            const Vec2 centre = scene::camera.WorldToCanvas({static_cast<float>(place.x), static_cast<float>(place.y)});
+            EXPECT_FALSE(scene::CanvasBounds(Lookup("notice")).Contains(centre))
+                << place.x << "," << place.y << " lies under the notice, at step " << tutorial_status;
+        };
+        struct Step {
+            const char* moves;
+            std::vector<std::string> subjects;
+            std::vector<Place> cells;
+        };
+        const std::string palette = "pageAdd/Panel/Panel/Node/add";
+        const Step steps[] = {
+            {"tap pageAdd_openbutton", {"pageAdd/Panel/Panel", "pageAdd/Panel/add0"}, {}},
+            {"tap pageAdd/Panel/Panel/Node/add17", {"pageBuild/Panel/Image2"}, {}},
+            {"tap pageBuild/Panel/Image2", {"pageBuild/Panel/Panel/Name", "pageBuild/Panel/Panel/Info"}, {}},
+            {"tap pageBuild/Panel/Image2", {}, {TUTORIAL_GENERATOR_PLACE}},
+            {"tap 26,25", {"pageBuild/Panel/FinishBuyButton"}, {TUTORIAL_GENERATOR_PLACE}},
+            {"tap pageBuild/Panel/FinishBuyButton", {"pageAdd_openbutton"}, {TUTORIAL_CAPACITOR_PLACE}},
+            {"tap pageAdd_openbutton", {palette + "2"}, {}},
+            {"tap pageAdd/Panel/Panel/Node/add2\n wait 2\n tap 28,25", {"pageBuild/Panel/FinishBuyButton"}, {}},
+            {"tap pageBuild/Panel/FinishBuyButton", {"pageAdd_openbutton"}, {}},
+            {"tap pageAdd_openbutton", {"pageAdd/Panel/add0"}, {}},
+            {"tap pageAdd/Panel/add0", {}, {TUTORIAL_GENERATOR_PLACE, TUTORIAL_WIRE_PLACE, TUTORIAL_CAPACITOR_PLACE}},
+            {"tap 26,25\n tap 27,25\n tap 28,25", {"pageBuild/Panel/FinishBuyButton"}, {}},
+            {"tap pageBuild/Panel/FinishBuyButton", {}, {TUTORIAL_GENERATOR_PLACE}},
+            {"hold 26,25 6\n wait 8", {}, {TUTORIAL_CAPACITOR_PLACE}},
+            {"hold 28,25 4\n wait 1\n tap critical/button_esc", {"upPanel/partDown"}, {}},
+            {"tap upPanel/partDown", {"upPanel/partDown", "upPanel/partDown/textDay"}, {}},
+        };
+        player.Wait(7);
+        for (const Step& step : steps) {
+            player.Do(step.moves);
+            player.Wait(3);
+            ASSERT_TRUE(IsVisible(Lookup("notice"))) << step.moves;
+            for (const std::string& subject : step.subjects)
+                expectFree(subject);
+            expectFree("tutorialArrow");
+            for (const Place cell : step.cells)
+                expectCellFree(cell);
+        }
+
+        // The last words stay while the player looks on, and go when they turn to something else.
+        player.Do("tap upPanel/partDown");
+        player.Wait(3);
+        tutorial_status = TUTORIAL_CONNECT_GRID;
+        CheckTutorial(TUTORIAL_CONNECT_GRID);
+        player.Wait(10);
+        EXPECT_TRUE(IsVisible(Lookup("notice")));
+        player.Do("tap upPanel/button_notify");
+        player.Wait(2);
+        EXPECT_FALSE(IsVisible(Lookup("notice")));
     });
 }
 

@@ -3,6 +3,9 @@
 #include "platform/render/renderer.h"
 #include "platform/scene_fixture.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -246,5 +249,38 @@ TEST_F(Rendering, AnObjectWithAbsurdFiguresSpoilsNothingElse)
                 }
             }
         }
+    }
+}
+
+TEST_F(Rendering, ABlackTintDarkensADrawingInColoursButBlackensOneMadeForTinting)
+{
+    const auto brightest = [this] {
+        int most = 0;
+        for (int y = 0; y < SIZE.height; ++y) {
+            for (int x = 0; x < SIZE.width; ++x) {
+                std::uint32_t pixel = 0;
+                std::memcpy(&pixel, renderer.Pixels() + y * renderer.Stride() + 4 * x, sizeof pixel);
+                most = std::max({most, static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF),
+                                 static_cast<int>(pixel & 0xFF)});
+            }
+        }
+        return most;
+    };
+    const struct {
+        const char* sprite;
+        bool coloured;
+    } cases[] = {{"coal1_1", true}, {"water_2", true}, {"wire1", false}, {"chest", false}};
+    Load("");
+    renderer.Draw();
+    const int ground = brightest(); // what lies behind the board
+    scene::Clear();
+    for (const auto& [sprite, coloured] : cases) {
+        Load("", fmt::format(R"(<sprite sprite="{}" color="#000" scale="3"/>)", sprite));
+        renderer.Draw();
+        if (coloured)
+            EXPECT_GT(brightest(), ground + 0x40) << sprite;
+        else
+            EXPECT_LE(brightest(), ground) << sprite;
+        scene::Clear();
     }
 }

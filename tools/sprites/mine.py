@@ -10,9 +10,12 @@ SHAFT_COLUMNS, SHAFT_ROWS = 11, 37
 FULL_CART = 5
 STRATA = ("#7a5637", "#6e4b31", "#65442f", "#593d2e", "#503930", "#473533", "#3e3136", "#362d38", "#2f2937")
 
-# Greys only: a chest's colour is all tint.
-CHEST = Material("#ffffff", "#ececec", "#bdbdbd")
-CHEST_BAND = "#9c9c9c"
+# Greys only: a chest's colour is all tint. The tones lie far apart, so that a pure tint still shows a lit lid, a body
+# in shade and dark iron bands rather than one flat colour.
+CHEST = Material("#f4f4f4", "#cdcdcd", "#959595")
+CHEST_BAND = "#5f5f5f"
+CHEST_PLANK = "#a4a4a4"
+CHEST_CLASP = "#7c7c7c"
 OPAL = Material("#ffffff", "#e6eefb", "#b7bfe6")
 
 
@@ -49,13 +52,19 @@ def gem(material, girdle):
 
 def chest(lid, clasp_y):
     bands = shape(rect(12, 31, 6, 25) + rect(46, 31, 6, 25), CHEST_BAND)
-    clasp = shape(rect(26.5, clasp_y, 11, 13, 2.5), WHITE) + line(f"M32 {clasp_y + 5}v3.5", INK, 2.6)
-    return join(block(5, 31, 54, 25, CHEST, 2), line("M6 44h52", CHEST_BAND, 1.2), bands, lid, clasp)
+    planks = line("M6 39.5h52M6 48h52", CHEST_PLANK, 1.2)
+    clasp = join(
+        shape(rect(26.5, clasp_y, 11, 13, 2.5), CHEST_CLASP),
+        line(f"M29 {clasp_y + 2.5}h6", WHITE, 1.4, 0.8),
+        line(f"M32 {clasp_y + 5}v3.5", INK, 2.6),
+    )
+    return join(block(5, 31, 54, 25, CHEST, 2), planks, bands, lid, clasp)
 
 
 def closed_lid():
     bands = shape(rect(12, 10, 6, 21) + rect(46, 10, 6, 21), CHEST_BAND)
-    return shape("M4 31V22q0-12 11-12h34q11 0 11 12v9Z", CHEST.light, flat(rect(4, 25, 56, 6), CHEST.base)) + bands
+    shading = join(flat(rect(4, 24, 56, 7), CHEST.dark), line("M9 15q2-3 6-3h34", WHITE, 2, 0.9))
+    return shape("M4 31V22q0-12 11-12h34q11 0 11 12v9Z", CHEST.light, shading) + bands
 
 
 def open_lid():

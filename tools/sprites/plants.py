@@ -24,6 +24,7 @@ from .palette import (
     GREEN,
     INK,
     ORANGE,
+    PINE,
     PINK,
     RED,
     SAND,
@@ -118,20 +119,18 @@ def gas_plant():
 
 
 def hydro_plant():
-    lake = shape("M5 22V14q6.75-5 13.5 0T32 14t13.5 0T59 14v8Z", BLUE.base)
-    wall = shape("M5 23h54l3 33H2Z", CONCRETE.base, flat("M53 23h6l3 33h-8Z", CONCRETE.dark))
-    falls = (
-        shape(
-            rect(x, 28, 10, 26),
-            SKY.dark,
-            flat(rect(x, 28, 10, 4), SLATE.dark),
-            line(f"M{x + 3.5} 36v7M{x + 6.8} 41v7", SKY.light, 1.5),
-        )
-        for x in (11, 27, 43)
+    """An arched dam between two rocky slopes, the lake brimming behind it and one spillway down its face."""
+    slopes = shape("M1 57V24l9-6 8 7 7 32ZM63 57V24l-9-6-8 7-7 32Z", PINE.base, flat("M1 57V40l9 17Z", PINE.dark))
+    lake = shape("M8 22V14q6-4 12 0t12 0 12 0 12 0v8Z", BLUE.base, line("M13 17.5h8M37 17.5h8", SKY.light, 1.4))
+    face = "M8 22Q32 26 56 22L44 57H20Z"
+    courses = line("M12 31Q32 34.5 52 31M15.5 40Q32 43 48.5 40M18.5 49Q32 51 45.5 49", STEEL.base, 1.3)
+    wall = shape(face, STEEL.light, flat("M44 57 56 22q-3 .6-6.5 1.1L40 57Z", STEEL.base), courses)
+    crest = shape("M6 19.5Q32 24 58 19.5v4Q32 28 6 23.5Z", STEEL.base)
+    spillway = shape(
+        "M27.5 24.5h9l1.5 32h-12Z", SKY.dark, line("M30 30v9M33.5 35v10M31.5 45v8", SKY.light, 1.5), flat(rect(27.5, 24.5, 9, 3), BLUE.dark)
     )
-    pool = shape(rect(1.5, 51, 61, 8, 4), BLUE.base)
-    foam = (puff(x, 50.5, 3.6, opacity=1) for x in (16, 32, 48))
-    return join(lake, wall, *falls, shape(rect(2.5, 19, 59, 5.5, 1.5), STEEL.base), pool, *foam)
+    foam = (puff(x, 54, 3.4, opacity=1) for x in (27, 32, 37))
+    return join(slopes, lake, wall, crest, spillway, *foam)
 
 
 def cooling_tower(x, top, half, band):

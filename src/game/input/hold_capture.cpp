@@ -20,6 +20,7 @@
 #include "ui/format.h"
 #include "ui/input/holds.h"
 #include "ui/messages/critical_window.h"
+#include "ui/objects/message_objects.h"
 #include "ui/objects/screen_objects.h"
 #include "ui/sound.h"
 #include "ui/sprites.h"
@@ -171,8 +172,10 @@ void SettleCapture()
     const std::uint64_t cash = haul ? Sell(*haul) : 0;
     if (cash == 0)
         return;
-    if (CheckTutorial(TUTORIAL_SELL_ENERGY))
+    if (CheckTutorial(TUTORIAL_SELL_ENERGY)) {
         ShowQueryWindow(QUERY_DUMMY, "+ " + FormatPrice(cash, true), "", "", false, true, true, FIRST_SALE_FONT_SIZE);
+        varlist::critical.Find("Sale").Show();
+    }
     HintAtFastCapture();
     if (buttonScript::moveManagerCapacitorState == 1)
         BuildManagerCapacitorPage();

@@ -105,6 +105,7 @@ void ShowRow(scene::Object row, const SectorSummary& sector)
     for (int column = 0; column < std::ssize(sector.plants); ++column) {
         const int count = sector.plants[column];
         counts.Child(column).Child(0).SetText(count > 0 ? std::to_string(count) : "");
+        counts.Child(column).Find("Plant").SetActive(count > 0);
     }
 }
 

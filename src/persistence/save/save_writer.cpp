@@ -58,6 +58,7 @@ constexpr int QUIT_ERRORS_WITHOUT_FLUSH = 3;
 
 /// The files of the last save wait for its preferences, which could not be written.
 bool filesHeldBack = false;
+/// A change that must not wait for the autosave asked for a save at the end of the frame.
 bool saveRequested = false;
 
 /// Keeps the start of the message for the next start-up, in case the log line does not get out.

@@ -7,6 +7,8 @@ namespace {
 constexpr Color EDGE{0.42f, 0.46f, 0.5f, 1};
 constexpr float EDGE_WIDTH = 1;       // pixels
 constexpr float SHORTEST_STEP = 1.2f; // pixels
+/// An area is lit from above: white at its top, this grey at its foot, so that a tinted one looks shaded.
+constexpr float FOOT_GREY = 0.78f;
 
 /// From the picture's own units to pixels. Leaves `cr` drawing in pixels.
 scene::Transform TakeTransform(cairo_t* cr, Vec2 size)
@@ -65,6 +67,17 @@ void AddRing(cairo_t* cr, std::span<const Vec2> points, const scene::Rect& area)
     cairo_close_path(cr);
 }
 
+/// White falling to `FOOT_GREY` from the picture's top edge to its foot, in pixels.
+Pattern Light(const scene::Transform& toPixels, Vec2 size, float opacity)
+{
+    const Vec2 top = toPixels(Vec2{0, size.y / 2});
+    const Vec2 foot = toPixels(Vec2{0, -size.y / 2});
+    Pattern light(cairo_pattern_create_linear(top.x, top.y, foot.x, foot.y));
+    cairo_pattern_add_color_stop_rgba(light.get(), 0, 1, 1, 1, opacity);
+    cairo_pattern_add_color_stop_rgba(light.get(), 1, FOOT_GREY, FOOT_GREY, FOOT_GREY, opacity);
+    return light;
+}
+
 } // namespace
 
 void DrawContours(cairo_t* cr, Vec2 size, std::span<const Contour> contours)
@@ -77,7 +90,7 @@ void DrawContours(cairo_t* cr, Vec2 size, std::span<const Contour> contours)
     for (const Contour& contour : contours) {
         for (const std::vector<Vec2>& ring : contour.rings)
             AddRing(cr, Thinned(ring, toPixels), area);
-        SetSource(cr, colors::WHITE.WithAlpha(contour.opacity));
+        cairo_set_source(cr, Light(toPixels, size, contour.opacity).get());
         cairo_fill_preserve(cr);
         SetSource(cr, EDGE);
         cairo_stroke(cr);

@@ -6,6 +6,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -127,6 +128,40 @@ float PictureSource::AlphaAt(Vec2 point)
     std::uint32_t argb = 0;
     std::memcpy(&argb, cairo_image_surface_get_data(pixel.get()), sizeof argb);
     return static_cast<float>(argb >> 24) / 255;
+}
+
+bool PictureSource::Coloured()
+{
+    if (coloured_ >= 0)
+        return coloured_ == 1;
+    constexpr int SIDE = 32;
+    // A pixel counts as coloured when its channels lie further apart than the anti-aliasing of a grey edge could.
+    constexpr int LEAST_SPREAD = 48;
+    const Surface raster(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIDE, SIDE));
+    const Context cr(cairo_create(raster.get()));
+    cairo_scale(cr.get(), SIDE, SIDE);
+    Draw(cr.get());
+    cairo_surface_flush(raster.get());
+    const unsigned char* data = cairo_image_surface_get_data(raster.get());
+    const int stride = cairo_image_surface_get_stride(raster.get());
+    coloured_ = 0;
+    for (int y = 0; y < SIDE && coloured_ == 0; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            std::uint32_t argb = 0;
+            std::memcpy(&argb, data + y * stride + x * 4, sizeof argb);
+            const int alpha = static_cast<int>(argb >> 24);
+            if (alpha < 128)
+                continue;
+            const int r = static_cast<int>(argb >> 16 & 0xFF) * 255 / alpha;
+            const int g = static_cast<int>(argb >> 8 & 0xFF) * 255 / alpha;
+            const int b = static_cast<int>(argb & 0xFF) * 255 / alpha;
+            if (std::max({r, g, b}) - std::min({r, g, b}) >= LEAST_SPREAD) {
+                coloured_ = 1;
+                break;
+            }
+        }
+    }
+    return coloured_ == 1;
 }
 
 } // namespace render

@@ -20,6 +20,9 @@ public:
     std::uint32_t Id() const { return id_; }
     Vec2 Size();
     float AlphaAt(Vec2 point);
+    /// Whether it is drawn in colours, rather than in the white and greys of a picture that is meant to be tinted.
+    /// Looked at once, in a small raster.
+    bool Coloured();
 
     /// Fills the square from (0, 0), its top left corner, to (1, 1).
     void Draw(cairo_t* cr);
@@ -31,6 +34,7 @@ private:
     std::string path_;
     std::uint32_t id_;
     bool opened_ = false;
+    int coloured_ = -1; ///< -1 until looked at
     Surface drawing_;
     std::vector<Contour> contours_;
     Vec2 size_{1, 1};

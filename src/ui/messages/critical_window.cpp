@@ -71,6 +71,7 @@ void Show(const Window& window)
     critical_type_error = window.isError;
     critical.SetColor(window.isError ? critical_default_background_color : QUERY_COLOR);
     critical_DummyText.SetText(window.isError ? "Error" : "");
+    critical.Find("Sale").Hide();
 
     const bool hasButtons = window.leftLabel || window.rightLabel;
     cricical_text.SetText(std::string(window.message));
