@@ -1,6 +1,7 @@
 #include "game/edit/carbon_capture.h"
 #include "game/edit/edit_page_objects.h"
 #include "game/edit/wire_draft.h"
+#include "game/effects/board_overlays.h"
 #include "game/input/slide_mode.h"
 #include "game/sandbox.h"
 #include "grid/colors.h"
@@ -9,9 +10,13 @@
 #include "notify/saved_ints.h"
 #include "notify/tutorial/tutorial.h"
 #include "pages/palette/palette_order.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
 #include "ui/lang/tables.h"
+#include "ui/main_screen.h"
+#include "ui/messages/notice.h"
 #include "ui/objects/board_objects.h"
+#include "ui/objects/message_objects.h"
 #include "ui/objects/top_panel_frame_objects.h"
 
 #include <gmock/gmock.h>
@@ -198,6 +203,24 @@ TEST(Wires, AreDrawnPartByPartAndDeliverOnceBought)
         EXPECT_EQ(Cell(27, 27).c_watt, 19701);
         EXPECT_EQ(Cell(26, 27).c_var, 22);
         EXPECT_FALSE(varlist::cellsList.TryFind("createwire_tempsprite"));
+    });
+}
+
+TEST(Wires, ANoticeLeavesThePlacesThatTheWireCanTakeFree)
+{
+    PlaySandbox([](Player& player) {
+        Buy(CELL_TYPE_COAL1, {23, 27}, 2);
+        ChooseEntry(player, WIRE_ENTRY);
+        player.Do("tap 23,27\n tap 24,27\n tap 25,27\n tap 26,27");
+        buttonScript::CenterAtPos(26, 29, true); // brings the end to where the box usually rests
+        player.Wait(1);
+        SendPlayerMessage("A message long enough to fill three lines of the box.", 5, false);
+        player.Wait(3);
+        ASSERT_TRUE(varlist::notice.Active());
+        const scene::Rect box = scene::CanvasBounds(varlist::notice);
+        for (const scene::Rect& place : AvailableGridConnectionsOnCanvas())
+            EXPECT_FALSE(box.Contains(place.Center())) << place.Center().x << "," << place.Center().y;
+        EXPECT_EQ(AvailableGridConnectionsOnCanvas().size(), 4u) << "the end, the tower and two free places";
     });
 }
 

@@ -9,6 +9,7 @@
 #include "grid/power/storage.h"
 #include "grid/power/wires.h"
 #include "pages/drawers/drawers.h"
+#include "platform/scene/camera.h"
 #include "platform/scene/widgets.h"
 #include "ui/navigation/pages.h"
 #include "ui/sprites.h"
@@ -36,7 +37,10 @@ public:
     void Mark(Place place, Color color)
     {
         markers_.push_back(CreateCellFrame(MarkerName(word_, place), place, color.WithAlpha(MARKER_ALPHA)));
+        places_.push_back(place);
     }
+
+    const std::vector<Place>& Places() const { return places_; }
 
     void SetVisible(bool visible) const
     {
@@ -49,11 +53,13 @@ public:
         for (const scene::Object marker : markers_)
             marker.Destroy();
         markers_.clear();
+        places_.clear();
     }
 
 private:
     std::string_view word_;
     std::vector<scene::Object> markers_;
+    std::vector<Place> places_;
 };
 
 Overlay printedAvailableGridConnections("gridconnectioncell");
@@ -101,6 +107,21 @@ scene::Object CreateCellFrame(std::string name, Place place, Color color)
     frame.SetScale(CELL_SCALE_FULL);
     frame.Sprite().order = LAYER_BOTTOM;
     return frame;
+}
+
+scene::Rect CellOnCanvas(Place place)
+{
+    const Vec2 a = scene::camera.WorldToCanvas(WorldPosition(place) - Vec2{0.5f, 0.5f});
+    const Vec2 b = scene::camera.WorldToCanvas(WorldPosition(place) + Vec2{0.5f, 0.5f});
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+std::vector<scene::Rect> AvailableGridConnectionsOnCanvas()
+{
+    std::vector<scene::Rect> rects;
+    for (const Place place : printedAvailableGridConnections.Places())
+        rects.push_back(CellOnCanvas(place));
+    return rects;
 }
 
 void PrintAvailableGridConnections()

@@ -2,14 +2,22 @@
 
 #include "grid/place.h"
 #include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+
+#include <vector>
 
 namespace theGame {
 
 /// A frame around a place, under whatever stands there.
 scene::Object CreateCellFrame(std::string name, Place place, Color color);
 
+/// Where a place of the board lies on the canvas, through the camera as it stands.
+scene::Rect CellOnCanvas(Place place);
+
 /// Marks where the wire being drawn can start, go on or end.
 void PrintAvailableGridConnections();
+/// The places so marked, on the canvas: the ones that the player is about to tap.
+std::vector<scene::Rect> AvailableGridConnectionsOnCanvas();
 void DeletePrintedAvailableGridConnections();
 void SetVisiblePrintedAvailableGridConnections(bool toggle);
 

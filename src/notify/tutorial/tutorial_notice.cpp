@@ -1,6 +1,7 @@
 #include "notify/tutorial/tutorial_notice.h"
 
 #include "game/edit/edit_page_objects.h"
+#include "game/effects/board_overlays.h"
 #include "grid/place.h"
 #include "notify/tutorial/tutorial.h"
 #include "notify/tutorial/tutorial_arrow.h"
@@ -9,7 +10,6 @@
 #include "pages/palette/palette_objects.h"
 #include "pages/top_panel/controller_objects.h"
 #include "pages/top_panel/panel_slide.h"
-#include "platform/scene/camera.h"
 #include "platform/scene/scene.h"
 #include "ui/messages/notice.h"
 #include "ui/navigation/pages.h"
@@ -38,13 +38,7 @@ public:
             Add(object);
     }
 
-    void AddCell(Place place)
-    {
-        const Vec2 centre{static_cast<float>(place.x), static_cast<float>(place.y)};
-        const Vec2 a = scene::camera.WorldToCanvas(centre - Vec2{0.5f, 0.5f});
-        const Vec2 b = scene::camera.WorldToCanvas(centre + Vec2{0.5f, 0.5f});
-        rects_.push_back({{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}});
-    }
+    void AddCell(Place place) { rects_.push_back(CellOnCanvas(place)); }
 
     /// The generator, the wire between and the capacitor: the row that the player builds on.
     void AddTutorialRow()

@@ -20,8 +20,8 @@ constexpr int LARGEST_RESAMPLED = 1024;
 constexpr unsigned LARGEST_COARSE = 256;
 constexpr float SMALLEST_LETTERS = 0.5f; // pixels
 constexpr float LARGEST_LETTERS = 2000;
-/// The sizes from which a zoom stretches pictures lie this far apart, and are never smaller than the picture shown.
-constexpr double ZOOM_STEP = std::numbers::sqrt2;
+/// The sizes from which a zoom stretches pictures lie this far apart, and are never larger than the picture shown.
+const double ZOOM_STEP = std::pow(2, 0.25);
 
 void AddRoundedRect(cairo_t* cr, const Rect& rect, float radius)
 {
@@ -327,10 +327,10 @@ void Painter::PaintZoomed(const DisplayItem& item, PictureSource& source, const 
                           const PixelRect& wanted)
 {
     constexpr int TILE = RasterKey::TILE;
-    const double steps = std::ceil(std::log(whole.Width()) / std::log(ZOOM_STEP) - 1e-9);
-    const int width = std::max(whole.Width(), static_cast<int>(std::round(std::pow(ZOOM_STEP, steps))));
+    const double steps = std::floor(std::log(whole.Width()) / std::log(ZOOM_STEP) + 1e-9);
+    const int width = std::clamp(static_cast<int>(std::round(std::pow(ZOOM_STEP, steps))), 1, whole.Width());
     const double scale = static_cast<double>(whole.Width()) / width;
-    const int height = std::max(whole.Height(), static_cast<int>(std::round(whole.Height() / scale)));
+    const int height = std::clamp(static_cast<int>(std::round(whole.Height() / scale)), 1, whole.Height());
     const double scaleY = static_cast<double>(whole.Height()) / height;
     RasterKey key{source.Id(), width, height, TurnOf(item.toPixels), PackedTint(item.color)};
 

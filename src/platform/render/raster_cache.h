@@ -41,7 +41,6 @@ public:
     /// Null for a tile without any ink. Valid until the next call.
     cairo_surface_t* Get(PictureSource& source, const RasterKey& key);
     std::size_t Bytes() const { return rasters_.Bytes(); }
-    void SetLimit(std::size_t bytes) { rasters_.SetLimit(bytes); }
 
 private:
     Surface Make(PictureSource& source, const RasterKey& key);

@@ -198,7 +198,7 @@ struct Renderer::State {
     {
         if (!found) {
             if (underlay && ++underlay->framesUnused > UNDERLAY_FRAMES)
-                DropUnderlay();
+                underlay.reset();
             return false;
         }
         const std::span<const DisplayItem> under = std::span(next).first(*found);
@@ -208,15 +208,15 @@ struct Renderer::State {
         const std::vector<PixelRect> changed = changedUnder.Take();
         if (std::transform_reduce(changed.begin(), changed.end(), 0L, std::plus<>(), Area) * VEIL_SHARE >=
             static_cast<long>(size.width) * size.height) {
-            DropUnderlay();
+            underlay.reset();
             return false;
         }
-        // It takes the room of rasters, which the fade of a still picture does not want, and is made only where they
-        // leave that room.
-        if (!underlay && cache.Bytes() + ScreenBytes(size) > CacheLimit(size))
+        // It shares the room of the rasters, and goes first when they want it.
+        if (cache.Bytes() + ScreenBytes(size) > CacheLimit(size)) {
+            underlay.reset();
             return false;
+        }
         if (!underlay) {
-            cache.SetLimit(CacheLimit(size) - ScreenBytes(size));
             underlay.emplace(Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height)));
             underlay->damage.Add({0, 0, size.width, size.height});
         }
@@ -225,13 +225,6 @@ struct Renderer::State {
         underlay->items.assign(under.begin(), under.end());
         underlay->framesUnused = 0;
         return true;
-    }
-
-    void DropUnderlay()
-    {
-        if (underlay)
-            cache.SetLimit(CacheLimit(size));
-        underlay.reset();
     }
 
     /// Brings the underlay up to date and returns the places where it changed.

@@ -38,13 +38,6 @@ public:
         return entries_.front().surface.get();
     }
 
-    /// Keeps at most that many bytes from now on.
-    void SetLimit(std::size_t byteLimit)
-    {
-        byteLimit_ = byteLimit;
-        TrimTo(byteLimit);
-    }
-
     /// Drops the least recently used until the rest take at most that many bytes.
     void TrimTo(std::size_t limit)
     {

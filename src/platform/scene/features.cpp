@@ -12,6 +12,7 @@ namespace {
 constexpr float FADED_OUT = 0.02f;
 /// A control larger than this share of the canvas is a panel or a backdrop that catches stray taps.
 constexpr float LARGEST_CONTROL_SHARE = 0.25f;
+constexpr float PANEL_OPACITY = 0.5f;
 
 std::optional<Rect> Overlap(const Rect& a, const Rect& b)
 {
@@ -36,16 +37,25 @@ struct Walk {
     std::unordered_map<const Node*, int> order;
     int next = 0;
 
-    /// A control that is hidden in a shown panel is where the player will soon have to tap, such as a button that
-    /// appears once a question is answered.
-    void AddLatent(const Node& node, const Rect& clip)
+    /// A control that is hidden on a panel that shows is where the player will soon have to tap, such as a button
+    /// that appears once a question is answered.
+    void AddLatent(const Node& node, const Rect& clip, const std::optional<Rect>& panel)
     {
         bool control = false;
-        if (!IsFeature(node, control) || !control || node.ToCanvas().Determinant() == 0)
+        if (!panel || !IsFeature(node, control) || !control || node.ToCanvas().Determinant() == 0)
             return;
         const Rect bounds = node.ToCanvas().Bounds(node.LocalRect());
-        if (const std::optional<Rect> shown = Overlap(clip, bounds); shown && IsButtonSized(bounds))
+        if (!panel->Contains(bounds.Center()) || !IsButtonSized(bounds))
+            return;
+        if (const std::optional<Rect> shown = Overlap(clip, bounds))
             found.push_back({Object(node), *shown, true, true});
+    }
+
+    /// A rectangle or picture that hides what lies behind it.
+    static bool IsPanel(const Node& node, float alpha)
+    {
+        return node.image && *node.image->enabled && (*node.image->picture || *node.image->drawsShape) &&
+               node.image->color->a * alpha >= PANEL_OPACITY;
     }
 
     static bool IsButtonSized(const Rect& bounds)
@@ -53,12 +63,12 @@ struct Walk {
         return bounds.Size().x * bounds.Size().y <= LARGEST_CONTROL_SHARE * CANVAS_SIZE.x * CANVAS_SIZE.y;
     }
 
-    void Visit(const Node& node, Rect clip, float alpha)
+    void Visit(const Node& node, Rect clip, float alpha, std::optional<Rect> panel)
     {
         if (&node == over)
             return;
         if (!node.active)
-            return AddLatent(node, clip);
+            return AddLatent(node, clip, panel);
         if (node.group && *node.group->enabled)
             alpha *= node.group->alpha;
         if (alpha < FADED_OUT)
@@ -77,8 +87,10 @@ struct Walk {
             if (shown && (!control || IsButtonSized(bounds)))
                 found.push_back({Object(node), *shown, control});
         }
+        if (IsPanel(node, alpha) && !IsButtonSized(bounds))
+            panel = bounds;
         for (const Node* child : node.children)
-            Visit(*child, clip, alpha);
+            Visit(*child, clip, alpha, panel);
     }
 
     static bool IsWithin(const Node* node, const Node& ancestor)
@@ -125,7 +137,7 @@ std::vector<Feature> VisibleFeatures(Object over)
     if (!canvas)
         return {};
     Walk walk{.over = over ? &over.GetNode() : nullptr};
-    walk.Visit(canvas.GetNode(), {CANVAS_SIZE / -2, CANVAS_SIZE / 2}, 1);
+    walk.Visit(canvas.GetNode(), {CANVAS_SIZE / -2, CANVAS_SIZE / 2}, 1, std::nullopt);
     std::erase_if(walk.found, [&](const Feature& feature) { return !walk.Uppermost(feature); });
     return std::move(walk.found);
 }

@@ -1,6 +1,7 @@
 #include "ui/messages/notice.h"
 
 #include "base/utf8.h"
+#include "game/effects/board_overlays.h"
 #include "game/input/board_press.h"
 #include "grid/colors.h"
 #include "notify/tutorial/tutorial.h"
@@ -12,6 +13,7 @@
 #include "ui/sound.h"
 
 #include <algorithm>
+#include <iterator>
 
 using namespace varlist;
 
@@ -61,7 +63,10 @@ void PlaceBox(float top)
                                 .height = ui::NoticeHeight(sendPlayerMessageString) * unitsPerStep,
                                 .usualTop = USUAL_Y,
                                 .top = top};
-    restingY = ui::NoticeRestingTop(frame, TutorialNoticeKeepClear(), notice);
+    // What the tutorial's step is about, and the places that the wire being drawn can take next.
+    std::vector<scene::Rect> keepClear = TutorialNoticeKeepClear();
+    std::ranges::copy(AvailableGridConnectionsOnCanvas(), std::back_inserter(keepClear));
+    restingY = ui::NoticeRestingTop(frame, keepClear, notice);
     placedAtHierarchy = scene::HierarchyRevision();
 }
 
