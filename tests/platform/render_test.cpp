@@ -143,6 +143,21 @@ TEST_F(Rendering, AChangeToOneObjectFlattensOnlyThatObjectAndThoseAboveAgain)
     }
 }
 
+TEST_F(Rendering, AClockThatTicksPaintsOnlyItsOwnPlace)
+{
+    Load(R"(<image color="#234"/><image name="card" color="#345" y="500" w="700" h="200" radius="30">
+              <text name="clock" x="-200" w="200" h="60" font="40">12:00</text><text x="150" font="40">N/A</text></image>)",
+         R"(<sprite sprite="coal1_1" y="3" scale="3"/>)");
+    renderer.Draw();
+    At("card/clock").SetText("12:01"); // inside its own rectangle: 100 x 30 pixels
+    const std::vector<render::PixelRect> places = renderer.Draw();
+    ASSERT_EQ(places.size(), 1u);
+    EXPECT_LE(places[0].Width(), 100 + 4);
+    EXPECT_LE(places[0].Height(), 30 + 4);
+    EXPECT_EQ(renderer.ItemsPainted(), 2u) << "the card, which covers the place, and the clock";
+    EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE));
+}
+
 TEST_F(Rendering, AShapeOrTextThatMovesIsNotDrawnAnew)
 {
     Load(

@@ -124,6 +124,21 @@ std::vector<scene::Rect> AvailableGridConnectionsOnCanvas()
     return rects;
 }
 
+std::vector<scene::Rect> BuildingsOnCanvas()
+{
+    const scene::Rect canvas{scene::CANVAS_SIZE / -2, scene::CANVAS_SIZE / 2};
+    std::vector<scene::Rect> rects;
+    for (const Place place : ALL_PLACES) {
+        if (Cell(place).c_type == CELL_TYPE_VOID)
+            continue;
+        const scene::Rect cell = CellOnCanvas(place);
+        if (cell.max.x > canvas.min.x && cell.min.x < canvas.max.x && cell.max.y > canvas.min.y &&
+            cell.min.y < canvas.max.y)
+            rects.push_back(cell);
+    }
+    return rects;
+}
+
 void PrintAvailableGridConnections()
 {
     printedAvailableGridConnections.Clear();

@@ -18,6 +18,8 @@ scene::Rect CellOnCanvas(Place place);
 void PrintAvailableGridConnections();
 /// The places so marked, on the canvas: the ones that the player is about to tap.
 std::vector<scene::Rect> AvailableGridConnectionsOnCanvas();
+/// The places that hold a building and lie on the canvas.
+std::vector<scene::Rect> BuildingsOnCanvas();
 void DeletePrintedAvailableGridConnections();
 void SetVisiblePrintedAvailableGridConnections(bool toggle);
 

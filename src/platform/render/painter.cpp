@@ -345,7 +345,7 @@ void Painter::PaintZoomed(const DisplayItem& item, PictureSource& source, const 
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE); // neighbouring tiles meet without a seam
     for (key.tileTop = first(wanted.top - whole.top, scaleY); key.tileTop < bottom; key.tileTop += TILE) {
         for (key.tileLeft = first(wanted.left - whole.left, scale); key.tileLeft < right; key.tileLeft += TILE) {
-            cairo_surface_t* tile = cache_.Get(source, key);
+            cairo_surface_t* tile = cache_.GetForZoom(source, key);
             if (!tile)
                 continue;
             cairo_save(cr_);

@@ -90,4 +90,27 @@ cairo_surface_t* RasterCache::Get(PictureSource& source, const RasterKey& key)
     return rasters_.Keep(key, Make(source, key));
 }
 
+cairo_surface_t* RasterCache::GetForZoom(PictureSource& source, const RasterKey& key)
+{
+    const RasterKey picture{.picture = key.picture, .turn = key.turn, .tint = key.tint};
+    std::vector<RasterKey>& tiles = zoomed_[picture];
+    if (!tiles.empty() && (tiles.front().width != key.width || tiles.front().height != key.height)) {
+        for (const RasterKey& tile : tiles)
+            rasters_.Forget(tile);
+        tiles.clear();
+    }
+    if (!rasters_.Contains(key))
+        tiles.push_back(key);
+    return Get(source, key);
+}
+
+void RasterCache::EndZoom()
+{
+    for (const auto& [picture, tiles] : zoomed_) {
+        for (const RasterKey& tile : tiles)
+            rasters_.Forget(tile);
+    }
+    zoomed_.clear();
+}
+
 } // namespace render

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace render {
 
@@ -42,10 +43,18 @@ public:
     cairo_surface_t* Get(PictureSource& source, const RasterKey& key);
     std::size_t Bytes() const { return rasters_.Bytes(); }
 
+    /// As `Get`, for a zoom: such rasters serve only while it lasts, and only those of the size last asked for of
+    /// each picture are kept.
+    cairo_surface_t* GetForZoom(PictureSource& source, const RasterKey& key);
+    /// Lets go of the rasters that the zoom asked for.
+    void EndZoom();
+
 private:
     Surface Make(PictureSource& source, const RasterKey& key);
 
     SurfaceCache<RasterKey, RasterKeyHash> rasters_;
+    /// The tiles that a zoom asked for, by the picture, turn and tint that they show.
+    std::unordered_map<RasterKey, std::vector<RasterKey>, RasterKeyHash> zoomed_;
 };
 
 } // namespace render

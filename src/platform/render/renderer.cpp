@@ -25,12 +25,12 @@ std::size_t ScreenBytes(host::PixelSize size)
     return BYTES_PER_PIXEL * static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
 }
 
-/// Room for the rasters of two screens of pixels, which hold a full screen of the full board on a window of the usual
-/// size. A zoom draws from rasters of a few sizes only.
+/// Room for the rasters of two and a half screens of pixels: a full screen of the full board takes a little over two.
+/// A zoom keeps the rasters of one size of each picture at a time.
 std::size_t CacheLimit(host::PixelSize size)
 {
-    constexpr std::size_t SCREENS = 2;
-    return std::clamp<std::size_t>(SCREENS * ScreenBytes(size), 12 << 20, 32 << 20);
+    constexpr std::size_t HALF_SCREENS = 5;
+    return std::clamp<std::size_t>(HALF_SCREENS * ScreenBytes(size) / 2, 12 << 20, 32 << 20);
 }
 
 PixelRect Around(const PixelRect& a, const PixelRect& b)
@@ -211,8 +211,8 @@ struct Renderer::State {
             underlay.reset();
             return false;
         }
-        // It shares the room of the rasters, and goes first when they want it.
-        if (cache.Bytes() + ScreenBytes(size) > CacheLimit(size)) {
+        // It shares the room of the rasters, leaves them a screen of it to grow into, and goes first when they want it.
+        if (cache.Bytes() + 2 * ScreenBytes(size) > CacheLimit(size)) {
             underlay.reset();
             return false;
         }
@@ -281,7 +281,9 @@ std::vector<PixelRect> Renderer::Draw()
         }
         std::swap(state.shown, state.next);
     }
-    state.zooming = Clock::now() - state.scaledAt < ZOOM_PAUSE;
+    if (const bool zooming = Clock::now() - state.scaledAt < ZOOM_PAUSE;
+        std::exchange(state.zooming, zooming) && !zooming)
+        state.cache.EndZoom();
     if (veiled) {
         for (const PixelRect& place : state.PaintUnderlay())
             state.damage.Add(place);

@@ -38,6 +38,16 @@ public:
         return entries_.front().surface.get();
     }
 
+    void Forget(const Key& key)
+    {
+        const auto found = index_.find(key);
+        if (found == index_.end())
+            return;
+        bytes_ -= found->second->bytes;
+        entries_.erase(found->second);
+        index_.erase(found);
+    }
+
     /// Drops the least recently used until the rest take at most that many bytes.
     void TrimTo(std::size_t limit)
     {

@@ -9,6 +9,7 @@
 #include "platform/scene/scene.h"
 #include "ui/messages/notice_room.h"
 #include "ui/messages/notice_wrap.h"
+#include "ui/navigation/pages.h"
 #include "ui/objects/message_objects.h"
 #include "ui/sound.h"
 
@@ -66,7 +67,9 @@ void PlaceBox(float top)
     // What the tutorial's step is about, and the places that the wire being drawn can take next.
     std::vector<scene::Rect> keepClear = TutorialNoticeKeepClear();
     std::ranges::copy(AvailableGridConnectionsOnCanvas(), std::back_inserter(keepClear));
-    restingY = ui::NoticeRestingTop(frame, keepClear, notice);
+    const std::vector<scene::Rect> buildings =
+        IsBoardPage(activePage) ? BuildingsOnCanvas() : std::vector<scene::Rect>();
+    restingY = ui::NoticeRestingTop(frame, {.keepClear = keepClear, .board = buildings}, notice);
     placedAtHierarchy = scene::HierarchyRevision();
 }
 

@@ -43,12 +43,14 @@ struct Weighed {
 
 class Room {
 public:
-    Room(const NoticeFrame& frame, std::span<const scene::Rect> keepClear, scene::Object box) : frame_(frame)
+    Room(const NoticeFrame& frame, const NoticeSpare& spare, scene::Object box) : frame_(frame)
     {
         for (const scene::Feature& feature : scene::VisibleFeatures(box))
             things_.push_back({feature.bounds, Weight(feature)});
-        for (const scene::Rect& rect : keepClear)
+        for (const scene::Rect& rect : spare.keepClear)
             things_.push_back({rect, KEEP_CLEAR_WEIGHT});
+        for (const scene::Rect& rect : spare.board)
+            things_.push_back({rect, TEXT_WEIGHT});
     }
 
     float Cost(float top) const
@@ -68,9 +70,9 @@ private:
 
 } // namespace
 
-float NoticeRestingTop(const NoticeFrame& frame, std::span<const scene::Rect> keepClear, scene::Object box)
+float NoticeRestingTop(const NoticeFrame& frame, const NoticeSpare& spare, scene::Object box)
 {
-    const Room room(frame, keepClear, box);
+    const Room room(frame, spare, box);
     const float highest = scene::CANVAS_SIZE.y / 2 - EDGE_MARGIN;
     const float lowest = -scene::CANVAS_SIZE.y / 2 + EDGE_MARGIN + frame.height;
     float best = frame.usualTop;

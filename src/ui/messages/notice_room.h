@@ -15,9 +15,15 @@ struct NoticeFrame {
     float top;      ///< where it rests now
 };
 
+/// What the box should leave free beside the texts and controls of the canvas.
+struct NoticeSpare {
+    std::span<const scene::Rect> keepClear; ///< what the player is about to tap or is told about
+    std::span<const scene::Rect> board;     ///< the buildings in view, worth as much as a text
+};
+
 /// Where the notice box rests: the height of its top edge on which it covers the least of what the player reads and
 /// taps, and none of `keepClear` where that can be helped. It leaves its place only for a clearly better one, and
 /// stays nearer its usual place of two that are as good.
-float NoticeRestingTop(const NoticeFrame& frame, std::span<const scene::Rect> keepClear, scene::Object box);
+float NoticeRestingTop(const NoticeFrame& frame, const NoticeSpare& spare, scene::Object box);
 
 } // namespace ui
