@@ -1,3 +1,4 @@
+#include "driver/screen.h"
 #include "grid/regions.h"
 #include "grid/timer/second_timer.h"
 #include "notify/tutorial/tutorial.h"
@@ -8,7 +9,10 @@
 #include "pages/top_panel/main_info.h"
 #include "pages/top_panel/main_info_objects.h"
 #include "persistence/clock/game_clock.h"
+#include "platform/scene/widgets.h"
 #include "ui/objects/top_panel_frame_objects.h"
+
+#include <gmock/gmock.h>
 
 using namespace test;
 using namespace theGame;
@@ -48,6 +52,9 @@ TEST(Dashboard, ShowsANewGamesTargets)
         for (const auto& [object, text] : texts)
             EXPECT_EQ(object.GetText(), text) << object.Path();
         EXPECT_FALSE(upPanel_up_prod_bar.Active());
+        // Nothing is delivered yet, so every production row is dimmed, and must stay legible all the same.
+        EXPECT_TRUE(upPanel_up_prod_tower.Group().enabled);
+        EXPECT_THAT(LegibilityFaults(), testing::IsEmpty());
 
         TapAndSettle(player, "upPanel/partUp/fieldProd/button_overview");
         EXPECT_EQ(activePage, PAGE_ADVANCED);

@@ -2,7 +2,7 @@
 
 import random
 
-from .drawing import SIZE, ball, block, contact_shadow, document, flat, gradient, join, line, rod, shape
+from .drawing import SIZE, ball, contact_shadow, document, flat, gradient, join, line, rod, shape
 from .palette import AMBER, BLUE, GREEN, INK, RED, SLATE, SOOT, STEEL, VIOLET, WHITE, WOOD, Material
 from .paths import arc, circle, ellipse, polar, polygon, rect, star
 
@@ -11,10 +11,13 @@ FULL_CART = 5
 STRATA = ("#7a5637", "#6e4b31", "#65442f", "#593d2e", "#503930", "#473533", "#3e3136", "#362d38", "#2f2937")
 
 # Greys only: a chest's colour is all tint. The tones lie far apart, so that a pure tint still shows a lit lid, a body
-# in shade and dark iron bands rather than one flat colour.
-CHEST = Material("#f4f4f4", "#cdcdcd", "#959595")
-CHEST_BAND = "#5f5f5f"
-CHEST_PLANK = "#a4a4a4"
+# in shade and dark iron bands rather than one flat colour; the lid and the front also darken towards their foot, so
+# that even the purest tint reads as a rounded, lit object.
+CHEST = Material("#f4f4f4", "#cdcdcd", "#8c8c8c")
+CHEST_FRONT = ("#ececec", "#8a8a8a")
+CHEST_LID = ("#ffffff", "#c2c2c2")
+CHEST_BAND = "#555555"
+CHEST_PLANK = "#909090"
 CHEST_CLASP = "#7c7c7c"
 OPAL = Material("#ffffff", "#e6eefb", "#b7bfe6")
 
@@ -58,13 +61,20 @@ def chest(lid, clasp_y):
         line(f"M29 {clasp_y + 2.5}h6", WHITE, 1.4, 0.8),
         line(f"M32 {clasp_y + 5}v3.5", INK, 2.6),
     )
-    return join(block(5, 31, 54, 25, CHEST, 2), planks, bands, lid, clasp)
+    body = shape(
+        rect(5, 31, 54, 25, 2),
+        CHEST.dark,
+        flat(rect(5, 31, 47, 25, 2), "url(#front)"),
+        line("M7.4 35v17", CHEST.light, 1.2),
+    )
+    shades = join(gradient("front", CHEST_FRONT), gradient("lid", CHEST_LID))
+    return join(shades, body, planks, bands, lid, clasp)
 
 
 def closed_lid():
     bands = shape(rect(12, 10, 6, 21) + rect(46, 10, 6, 21), CHEST_BAND)
     shading = join(flat(rect(4, 24, 56, 7), CHEST.dark), line("M9 15q2-3 6-3h34", WHITE, 2, 0.9))
-    return shape("M4 31V22q0-12 11-12h34q11 0 11 12v9Z", CHEST.light, shading) + bands
+    return shape("M4 31V22q0-12 11-12h34q11 0 11 12v9Z", "url(#lid)", shading) + bands
 
 
 def open_lid():

@@ -265,7 +265,8 @@ struct Renderer::State {
             return false;
         }
         if (!underlay) {
-            underlay.emplace(Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height)));
+            underlay.emplace(
+                Underlay{Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height))});
             underlay->damage.Add({0, 0, size.width, size.height});
         }
         veil = *found;
