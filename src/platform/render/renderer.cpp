@@ -203,7 +203,7 @@ struct Under {
     int framesUnused = 0;
 };
 
-/// Frames without use after which the picture under a place is let go: a clock's text changes once a second.
+/// Painted frames without use after which the picture under a place is let go; a clock changes once a second.
 constexpr int UNDER_FRAMES = 120;
 /// Such a picture reaches this share of the place's larger side beyond each of its edges, so that it serves a turning
 /// item at every angle.
