@@ -46,6 +46,19 @@ const std::string& SoldText()
     return pageHelpLvlup_Node_ref_dailyprod_power.GetText();
 }
 
+/// Opens the level-up help and steps back through `days` older days, reading `shown` of each.
+std::vector<std::string> ShownOlderDays(Player& player, int days, const scene::Object& shown)
+{
+    SkipTutorial(player);
+    GoToPage(player, PAGE_HELPLVLUP);
+    std::vector<std::string> texts;
+    for (int older = 0; older < days; ++older) {
+        Tap(player, pageHelpLvlup_button_left);
+        texts.push_back(shown.GetText());
+    }
+    return texts;
+}
+
 } // namespace
 
 TEST(ReportFigures, TextsChangeTheirUnit)
@@ -96,13 +109,7 @@ TEST(DayReports, TheNewestFourteenCanBeBrowsedAfterARestart)
         EXPECT_TRUE(reports.back().success);
     });
     device.Run([](Player& player) {
-        SkipTutorial(player);
-        GoToPage(player, PAGE_HELPLVLUP);
-        std::vector<std::string> shown;
-        for (int older = 0; older < 14; ++older) {
-            Tap(player, pageHelpLvlup_button_left);
-            shown.push_back(SoldText());
-        }
+        const std::vector<std::string> shown = ShownOlderDays(player, 14, pageHelpLvlup_Node_ref_dailyprod_power);
         std::vector<std::string> expected{"0Wh"};
         for (int day = 14; day >= 2; --day)
             expected.push_back(fmt::format("{}.00GWh", day));
@@ -189,13 +196,7 @@ TEST(LevelUpHelp, ADayIsDatedInLocalTimeAsTheCultureWritesIt)
         WriteDayReports(STORAGE_PATH_FILE, reports);
     });
     device.Run([](Player& player) {
-        SkipTutorial(player);
-        GoToPage(player, PAGE_HELPLVLUP);
-        std::vector<std::string> shown;
-        for (int older = 0; older < 2; ++older) {
-            Tap(player, pageHelpLvlup_button_left);
-            shown.push_back(pageHelpLvlup_Node_ref_time_time.GetText());
-        }
+        const std::vector<std::string> shown = ShownOlderDays(player, 2, pageHelpLvlup_Node_ref_time_time);
         EXPECT_EQ(shown, (std::vector<std::string>{"<i><size=50>* 3/9/2026 01:30:00 *</size></i>",
                                                    "<i><size=50>* 3/7/2026 15:00:00 *</size></i>"}));
     });

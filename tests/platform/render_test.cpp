@@ -158,6 +158,23 @@ TEST_F(Rendering, AClockThatTicksPaintsOnlyItsOwnPlace)
     EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE));
 }
 
+TEST_F(Rendering, AnItemThatTurnsFrameAfterFramePaintsOnlyItselfOnWhatLiesUnder)
+{
+    Load(R"(<image color="#234"/><image name="disc" sprite="icons/circle" w="300" h="300"/>
+            <image name="gear" sprite="icons/gear" w="100" h="100"/>)");
+    renderer.Draw();
+    for (int step = 1; step <= 12; ++step) {
+        At("gear").SetRotation(30.f * static_cast<float>(step));
+        if (step == 7)
+            At("disc").SetX(6); // what lies under changes too: its old picture must not show, and a new one is made
+        ASSERT_EQ(renderer.Draw().size(), 1u) << "at step " << step;
+        EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE)) << "at step " << step;
+        if (step != 1 && step != 7 && step != 8) {
+            EXPECT_EQ(renderer.ItemsPainted(), 1u) << "at step " << step << ": the gear alone";
+        }
+    }
+}
+
 TEST_F(Rendering, AShapeOrTextThatMovesIsNotDrawnAnew)
 {
     Load(

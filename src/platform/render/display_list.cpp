@@ -133,6 +133,7 @@ public:
     Builder(DisplayList& list, const DisplayList& last, Flattener::Memory& memory)
         : list_(list), last_(last), memory_(memory)
     {
+        subtrees_.reserve(memory.subtrees.size());
     }
 
     void AddBoard(const Node& canvas, const State& state)
@@ -156,7 +157,7 @@ public:
         const auto first = static_cast<std::uint32_t>(list_.size());
         const State given = state;
         AddOwnItems(node, state, withinChange);
-        subtrees_.emplace(&node, Subtree{node.generation, given, first, static_cast<std::uint32_t>(list_.size())});
+        Remember(node, Subtree{node.generation, given, first, static_cast<std::uint32_t>(list_.size())});
     }
 
     std::unordered_map<const Node*, Subtree> TakeSubtrees() { return std::move(subtrees_); }
@@ -172,8 +173,20 @@ private:
             return false;
         const auto first = static_cast<std::uint32_t>(list_.size());
         list_.insert(list_.end(), last_.begin() + found->second.first, last_.begin() + found->second.end);
-        subtrees_.emplace(&node, Subtree{node.generation, state, first, static_cast<std::uint32_t>(list_.size())});
+        Remember(node, Subtree{node.generation, state, first, static_cast<std::uint32_t>(list_.size())});
         return true;
+    }
+
+    /// Each object is flattened once, so the entry of the last list can move to the new one, which saves an
+    /// allocation for every object on every frame that changed.
+    void Remember(const Node& node, const Subtree& subtree)
+    {
+        if (auto entry = memory_.subtrees.extract(&node)) {
+            entry.mapped() = subtree;
+            subtrees_.insert(std::move(entry));
+        } else {
+            subtrees_.emplace(&node, subtree);
+        }
     }
 
     void AddOwnItems(const Node& node, State state, bool withinChange)

@@ -42,6 +42,8 @@ public:
     /// Null for a tile without any ink. Valid until the next call.
     cairo_surface_t* Get(PictureSource& source, const RasterKey& key);
     std::size_t Bytes() const { return rasters_.Bytes(); }
+    /// Gives room to others, or takes it back.
+    void SetLimit(std::size_t byteLimit) { rasters_.SetLimit(byteLimit); }
 
     /// As `Get`, for a zoom: such rasters serve only while it lasts, and only those of the size last asked for of
     /// each picture are kept.

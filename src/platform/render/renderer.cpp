@@ -38,14 +38,27 @@ PixelRect Around(const PixelRect& a, const PixelRect& b)
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
-/// The places to paint again. They never overlap, so each can be painted on its own.
+long Area(const PixelRect& place)
+{
+    return static_cast<long>(place.Width()) * place.Height();
+}
+
+/// Whether two places that overlap are better painted as the box around them, which is not much larger.
+bool WorthJoining(const PixelRect& a, const PixelRect& b)
+{
+    constexpr long SLACK = 4; // the box may be a quarter larger than the two
+    return !a.Within(b).Empty() && Area(Around(a, b)) * SLACK <= (Area(a) + Area(b)) * (SLACK + 1);
+}
+
+/// The places to paint again. Each is painted whole, so two may overlap a little, as two turning wheels side by side
+/// do, rather than be joined into a box that is mostly neither.
 class Damage {
 public:
     void Add(PixelRect place)
     {
         const bool tooMany = places_.size() >= MOST_PLACES;
         for (auto other = places_.begin(); other != places_.end();) {
-            if (tooMany || !other->Within(place).Empty()) {
+            if (tooMany || WorthJoining(*other, place)) {
                 place = Around(place, *other);
                 places_.erase(other);
                 other = places_.begin();
@@ -97,11 +110,6 @@ constexpr long VEIL_SHARE = 2;
 /// Frames without a veil after which the picture under the last one is let go.
 constexpr int UNDERLAY_FRAMES = 60;
 
-long Area(const PixelRect& place)
-{
-    return static_cast<long>(place.Width()) * place.Height();
-}
-
 bool DiffersInColorAlone(const DisplayItem& before, const DisplayItem& after)
 {
     DisplayItem recolored = before;
@@ -123,13 +131,36 @@ std::optional<std::size_t> VeilOf(const DisplayList& before, const DisplayList& 
     return std::nullopt;
 }
 
-/// Paints the items that lie in the place, on the backdrop or on a copy of `under`.
-void PaintPlace(cairo_t* cr, Painter& painter, std::span<const DisplayItem> items, const PixelRect& place,
-                cairo_surface_t* under)
+void ClipToPlace(cairo_t* cr, const PixelRect& place)
 {
     cairo_reset_clip(cr);
     cairo_rectangle(cr, place.left, place.top, place.Width(), place.Height());
     cairo_clip(cr);
+}
+
+/// The items that show in the place, in order, from the highest one that hides everything under it.
+std::vector<const DisplayItem*> ShownIn(std::span<const DisplayItem> items, const PixelRect& place)
+{
+    const auto cover = std::find_if(items.rbegin(), items.rend(), [&](auto& item) { return Covers(item, place); });
+    std::vector<const DisplayItem*> shown;
+    for (auto item = cover == items.rend() ? items.begin() : cover.base() - 1; item != items.end(); ++item) {
+        if (!item->bounds.Within(place).Empty())
+            shown.push_back(&*item);
+    }
+    return shown;
+}
+
+/// Whether the items are the same and in the same order.
+bool SameItems(std::span<const DisplayItem* const> a, std::span<const DisplayItem* const> b)
+{
+    return std::ranges::equal(a, b, [](const DisplayItem* x, const DisplayItem* y) { return *x == *y; });
+}
+
+/// Paints the items that lie in the place, on the backdrop or on a copy of `under`.
+void PaintPlace(cairo_t* cr, Painter& painter, std::span<const DisplayItem> items, const PixelRect& place,
+                cairo_surface_t* under)
+{
+    ClipToPlace(cr, place);
     const auto cover = std::find_if(items.rbegin(), items.rend(), [&](auto& item) { return Covers(item, place); });
     if (cover == items.rend() && under) {
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -163,6 +194,21 @@ struct Underlay {
     int framesUnused = 0;
 };
 
+/// A picture of what lies under a place that changes in frame after frame, such as a turning crank: such a frame
+/// copies it and paints only what changed and what lies above.
+struct Under {
+    PixelRect rect;
+    DisplayList items; ///< those that lie in `rect`, under the lowest change of the place that it was made for
+    Surface surface;   ///< of `rect`, in the screen's pixels
+    int framesUnused = 0;
+};
+
+/// Painted frames without use after which the picture under a place is let go; a clock changes once a second.
+constexpr int UNDER_FRAMES = 120;
+/// Such a picture reaches this share of the place's larger side beyond each of its edges, so that it serves a turning
+/// item at every angle.
+constexpr int UNDER_REACH = 8;
+
 struct Renderer::State {
     host::PixelSize size;
     Pace pace;
@@ -175,6 +221,8 @@ struct Renderer::State {
     Damage damage;
     std::uint64_t revision = 0;
     std::optional<Underlay> underlay;
+    std::vector<Under> unders; ///< the oldest first
+    std::size_t underBytes = 0;
     std::size_t veil = 0; ///< the index of the veil in `shown`, when the underlay is in use
     std::size_t itemsPainted = 0;
     float boardScale = 0;
@@ -228,6 +276,95 @@ struct Renderer::State {
         return true;
     }
 
+    /// Pictures under places may take the room of three eighths of a screen, and each at most a third of that. They
+    /// share the room of the rasters, which give up what they take.
+    std::size_t UnderLimit() const { return 3 * ScreenBytes(size) / 8; }
+
+    /// Lets go of the pictures under places that were not used of late, or of all of them.
+    void AgeUnders(bool all)
+    {
+        std::erase_if(unders, [&](Under& under) {
+            const bool old = ++under.framesUnused > UNDER_FRAMES || all;
+            if (old)
+                underBytes -= ScreenBytes({under.rect.Width(), under.rect.Height()});
+            return old;
+        });
+        cache.SetLimit(CacheLimit(size) - underBytes);
+    }
+
+    /// Makes a picture of what lies under the first `lying` of the items shown in the place.
+    Under* MakeUnder(std::span<const DisplayItem> items, const PixelRect& place,
+                     std::span<const DisplayItem* const> shown, std::size_t lying)
+    {
+        const int reach = std::max(place.Width(), place.Height()) / UNDER_REACH;
+        const PixelRect rect = place.Grown(reach).Within({0, 0, size.width, size.height});
+        const std::size_t bytes = ScreenBytes({rect.Width(), rect.Height()});
+        if (3 * bytes > UnderLimit())
+            return nullptr;
+        Under under{rect, {}, Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, rect.Width(), rect.Height()))};
+        for (const DisplayItem& item : items.first(static_cast<std::size_t>(shown[lying] - items.data()))) {
+            if (!item.bounds.Within(rect).Empty())
+                under.items.push_back(item);
+        }
+        cairo_surface_set_device_offset(under.surface.get(), -rect.left, -rect.top);
+        const Context cr(cairo_create(under.surface.get()));
+        Painter painter(cr.get(), cache, this->items, Deadline(), zooming);
+        PaintPlace(cr.get(), painter, under.items, rect, nullptr);
+        itemsPainted += painter.Painted();
+        if (!painter.Unfinished().empty() || cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
+            return nullptr;
+        cairo_surface_flush(under.surface.get());
+        while (!unders.empty() && underBytes + bytes > UnderLimit()) {
+            underBytes -= ScreenBytes({unders.front().rect.Width(), unders.front().rect.Height()});
+            unders.erase(unders.begin());
+        }
+        underBytes += bytes;
+        cache.SetLimit(CacheLimit(size) - underBytes);
+        return &unders.emplace_back(std::move(under));
+    }
+
+    /// Paints the place on a picture of what lies under its changes. A new one is made when `before`, the items shown
+    /// last, tells that more of them stayed as they were than a picture at hand holds.
+    bool PaintOnUnder(cairo_t* cr, Painter& painter, std::span<const DisplayItem> items, const PixelRect& place,
+                      std::optional<std::span<const DisplayItem>> before)
+    {
+        const std::vector<const DisplayItem*> shown = ShownIn(items, place);
+        Under* found = nullptr;
+        std::size_t lying = 0;
+        for (Under& under : unders) {
+            if (under.rect.Within(place) != place)
+                continue;
+            const std::vector<const DisplayItem*> held = ShownIn(under.items, place);
+            if (held.size() > lying && held.size() <= shown.size() &&
+                SameItems(held, std::span(shown).first(held.size()))) {
+                found = &under;
+                lying = held.size();
+            }
+        }
+        if (before) {
+            const std::vector<const DisplayItem*> was = ShownIn(*before, place);
+            const auto same = static_cast<std::size_t>(
+                std::ranges::mismatch(shown, was, [](auto* a, auto* b) { return *a == *b; }).in1 - shown.begin());
+            if (same > lying && same < shown.size()) {
+                if (Under* made = MakeUnder(items, place, shown, same)) {
+                    found = made;
+                    lying = same;
+                }
+            }
+        }
+        if (!found)
+            return false;
+        found->framesUnused = 0;
+        ClipToPlace(cr, place);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, found->surface.get(), 0, 0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        for (const DisplayItem* item : std::span(shown).subspan(lying))
+            painter.Paint(*item, place);
+        return true;
+    }
+
     /// Brings the underlay up to date and returns the places where it changed.
     std::vector<PixelRect> PaintUnderlay()
     {
@@ -268,7 +405,8 @@ std::vector<PixelRect> Renderer::Draw()
     State& state = *state_;
     state.itemsPainted = 0;
     bool veiled = false;
-    if (std::exchange(state.revision, scene::revision) != scene::revision) {
+    const bool flattened = std::exchange(state.revision, scene::revision) != scene::revision;
+    if (flattened) {
         if (const float scale = scene::camera.CanvasUnitsPerWorldUnit();
             std::exchange(state.boardScale, scale) != scale && !state.shown.empty())
             state.scaledAt = Clock::now();
@@ -297,8 +435,16 @@ std::vector<PixelRect> Renderer::Draw()
     Painter painter(cr.get(), state.cache, state.items, state.Deadline(), state.zooming);
     const std::span<const DisplayItem> items = std::span(state.shown).subspan(veiled ? state.veil : 0);
     cairo_surface_t* under = veiled ? state.underlay->surface.get() : nullptr;
-    for (const PixelRect& place : places)
-        PaintPlace(cr.get(), painter, items, place, under);
+    // What lies under a change is worth a picture of its own only while nothing else moves, unlike in a zoom.
+    const bool underUsable = !veiled && !state.zooming;
+    state.AgeUnders(!underUsable);
+    std::optional<std::span<const DisplayItem>> before;
+    if (flattened && underUsable)
+        before = state.next;
+    for (const PixelRect& place : places) {
+        if (!underUsable || !state.PaintOnUnder(cr.get(), painter, items, place, before))
+            PaintPlace(cr.get(), painter, items, place, under);
+    }
     for (const PixelRect& place : painter.Unfinished())
         state.damage.Add(place);
     state.itemsPainted += painter.Painted();

@@ -16,6 +16,13 @@ public:
 
     bool Contains(const Key& key) const { return index_.contains(key); }
 
+    /// Lets the least recently used go until the rest fits the new limit.
+    void SetLimit(std::size_t byteLimit)
+    {
+        byteLimit_ = byteLimit;
+        TrimTo(byteLimit);
+    }
+
     /// Nothing when the key is not at hand; a null surface when its raster has no ink.
     std::optional<cairo_surface_t*> Find(const Key& key)
     {
