@@ -138,14 +138,27 @@ void ClipToPlace(cairo_t* cr, const PixelRect& place)
     cairo_clip(cr);
 }
 
+/// The items that may show in the place: those from the highest one that hides everything under it, when one does.
+struct Showing {
+    std::span<const DisplayItem> items;
+    bool covered;
+};
+
+Showing ShowingIn(std::span<const DisplayItem> items, const PixelRect& place)
+{
+    const auto cover = std::find_if(items.rbegin(), items.rend(), [&](auto& item) { return Covers(item, place); });
+    if (cover == items.rend())
+        return {items, false};
+    return {items.subspan(static_cast<std::size_t>(items.rend() - cover - 1)), true};
+}
+
 /// The items that show in the place, in order, from the highest one that hides everything under it.
 std::vector<const DisplayItem*> ShownIn(std::span<const DisplayItem> items, const PixelRect& place)
 {
-    const auto cover = std::find_if(items.rbegin(), items.rend(), [&](auto& item) { return Covers(item, place); });
     std::vector<const DisplayItem*> shown;
-    for (auto item = cover == items.rend() ? items.begin() : cover.base() - 1; item != items.end(); ++item) {
-        if (!item->bounds.Within(place).Empty())
-            shown.push_back(&*item);
+    for (const DisplayItem& item : ShowingIn(items, place).items) {
+        if (!item.bounds.Within(place).Empty())
+            shown.push_back(&item);
     }
     return shown;
 }
@@ -161,19 +174,19 @@ void PaintPlace(cairo_t* cr, Painter& painter, std::span<const DisplayItem> item
                 cairo_surface_t* under)
 {
     ClipToPlace(cr, place);
-    const auto cover = std::find_if(items.rbegin(), items.rend(), [&](auto& item) { return Covers(item, place); });
-    if (cover == items.rend() && under) {
+    const auto [shown, covered] = ShowingIn(items, place);
+    if (!covered && under) {
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_surface(cr, under, 0, 0);
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    } else if (cover == items.rend()) {
+    } else if (!covered) {
         SetSource(cr, BACKDROP);
         cairo_paint(cr);
     }
-    for (auto item = cover == items.rend() ? items.begin() : cover.base() - 1; item != items.end(); ++item) {
-        if (!item->bounds.Within(place).Empty())
-            painter.Paint(*item, place);
+    for (const DisplayItem& item : shown) {
+        if (!item.bounds.Within(place).Empty())
+            painter.Paint(item, place);
     }
 }
 
