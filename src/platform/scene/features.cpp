@@ -42,9 +42,12 @@ struct Walk {
     void AddLatent(const Node& node, const Rect& clip, const std::optional<Rect>& panel)
     {
         bool control = false;
-        if (!panel || !IsFeature(node, control) || !control || node.ToCanvas().Determinant() == 0)
+        if (!panel || !IsFeature(node, control) || !control)
             return;
-        const Rect bounds = node.ToCanvas().Bounds(node.LocalRect());
+        const Transform toCanvas = node.ToCanvas();
+        if (toCanvas.Determinant() == 0)
+            return;
+        const Rect bounds = toCanvas.Bounds(node.LocalRect());
         if (!panel->Contains(bounds.Center()) || !IsButtonSized(bounds))
             return;
         if (const std::optional<Rect> shown = Overlap(clip, bounds))
@@ -74,7 +77,8 @@ struct Walk {
         if (alpha < FADED_OUT)
             return;
         order[&node] = next++;
-        const Rect bounds = node.ToCanvas().Bounds(node.LocalRect());
+        const Transform toCanvas = node.ToCanvas();
+        const Rect bounds = toCanvas.Bounds(node.LocalRect());
         if (node.mask) {
             const std::optional<Rect> inside = Overlap(clip, bounds);
             if (!inside)
@@ -82,7 +86,7 @@ struct Walk {
             clip = *inside;
         }
         bool control = false;
-        if (IsFeature(node, control) && node.ToCanvas().Determinant() != 0) {
+        if (IsFeature(node, control) && toCanvas.Determinant() != 0) {
             const std::optional<Rect> shown = Overlap(clip, bounds);
             if (shown && (!control || IsButtonSized(bounds)))
                 found.push_back({Object(node), *shown, control});
