@@ -304,13 +304,16 @@ void Painter::PaintTiles(const DisplayItem& item, PictureSource& source, const P
     const PixelRect wanted = whole.Within(area);
     if (wanted.Empty())
         return;
+    // The corner of the first tile that the wanted place shows.
+    const int firstLeft = wanted.left - (wanted.left - whole.left) % TILE;
+    const int firstTop = wanted.top - (wanted.top - whole.top) % TILE;
     RasterKey key{source.Id(), whole.Width(), whole.Height(), TurnOf(item.toPixels), PackedTint(item.color)};
-    key.tileLeft = wanted.left - whole.left - (wanted.left - whole.left) % TILE;
-    key.tileTop = wanted.top - whole.top - (wanted.top - whole.top) % TILE;
+    key.tileLeft = firstLeft - whole.left;
+    key.tileTop = firstTop - whole.top;
     if (zooming_ && !cache_.IsAtHand(key))
         return PaintZoomed(item, source, whole, wanted);
-    for (int top = wanted.top - (wanted.top - whole.top) % TILE; top < wanted.bottom; top += TILE) {
-        for (int left = wanted.left - (wanted.left - whole.left) % TILE; left < wanted.right; left += TILE) {
+    for (int top = firstTop; top < wanted.bottom; top += TILE) {
+        for (int left = firstLeft; left < wanted.right; left += TILE) {
             key.tileLeft = left - whole.left;
             key.tileTop = top - whole.top;
             if (MustWaitFor(key)) {
