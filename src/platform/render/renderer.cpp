@@ -138,6 +138,15 @@ void ClipToPlace(cairo_t* cr, const PixelRect& place)
     cairo_clip(cr);
 }
 
+/// Replaces the pixels within the clip by those of the picture, which lies in the same pixels.
+void CopyIn(cairo_t* cr, cairo_surface_t* picture)
+{
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
 /// The items that may show in the place: those from the highest one that hides everything under it, when one does.
 struct Showing {
     std::span<const DisplayItem> items;
@@ -176,10 +185,7 @@ void PaintPlace(cairo_t* cr, Painter& painter, std::span<const DisplayItem> item
     ClipToPlace(cr, place);
     const auto [shown, covered] = ShowingIn(items, place);
     if (!covered && under) {
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, under, 0, 0);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        CopyIn(cr, under);
     } else if (!covered) {
         SetSource(cr, BACKDROP);
         cairo_paint(cr);
@@ -369,10 +375,7 @@ struct Renderer::State {
             return false;
         found->framesUnused = 0;
         ClipToPlace(cr, place);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, found->surface.get(), 0, 0);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        CopyIn(cr, found->surface.get());
         for (const DisplayItem* item : std::span(shown).subspan(lying))
             painter.Paint(*item, place);
         return true;
