@@ -50,6 +50,11 @@ void CountSuppliedSecond()
     ++day_supply_counter;
 }
 
+void ShowHourlyIncome(std::uint64_t cash)
+{
+    varlist::textCashAdd.SetText("+" + FormatPrice(cash, false) + "/h");
+}
+
 } // namespace
 
 void GetNowConsumption(bool adddaysupplycounter)
@@ -101,7 +106,7 @@ void UpdateIncomes()
 
 void ShowIncome()
 {
-    varlist::textCashAdd.SetText("+" + FormatPrice(GetEarningsFromMinutes(base::MINUTES_PER_HOUR), false) + "/h");
+    ShowHourlyIncome(GetEarningsFromMinutes(base::MINUTES_PER_HOUR));
 }
 
 void AddPowerLinePower(int power)
@@ -111,7 +116,7 @@ void AddPowerLinePower(int power)
     // The simulation writes the income only while there is some power; a change of nothing shows none either, until
     // the next second writes the income again.
     if (power == 0 || powerLinePowerKiloWatt == 0)
-        varlist::textCashAdd.SetText("+" + FormatPrice(0, false) + "/h");
+        ShowHourlyIncome(0);
 }
 
 std::uint64_t powerLinePowerKiloWattWithThreshold()

@@ -134,15 +134,8 @@ void Save()
         cells[explosion_idx] = CELL_TYPE_BOMB;
     record::Object stored(STORAGE_CLASS);
     stored.Add("cell", std::move(cells)).Add("count", storage.count);
-    std::string bytes;
     try {
-        bytes = record::Serialize(stored);
-    } catch (const std::runtime_error& error) {
-        theGame::ToLog(fmt::format("[error] at (0xC7:05:0) {}", error.what()));
-        return;
-    }
-    try {
-        files::WriteAll(MINE_PATH_FILE, bytes);
+        record::Write(MINE_PATH_FILE, stored);
         // Until the blast, the file holds the bomb and the shaft an opened cell.
         need_save = bombBurns;
     } catch (const files::Error& error) {
@@ -150,6 +143,9 @@ void Save()
         // take the old file's place.
         const int step = error.Action() == "open" ? 1 : error.Action() == "rename" ? 3 : 2;
         theGame::ToLog(fmt::format("[error] at (0xC7:05:{}) {}", step, error.what()));
+    } catch (const std::runtime_error& error) {
+        // The record could not be put into bytes; every failure of the file itself is a files::Error.
+        theGame::ToLog(fmt::format("[error] at (0xC7:05:0) {}", error.what()));
     }
 }
 

@@ -78,9 +78,8 @@ std::string CultureDateText(const base::DateTime& moment)
 {
     if (!hour_format_12hour)
         return fmt::format("{} {:02}:{:02}:{:02}", ShortDate(moment), moment.hour, moment.minute, moment.second);
-    const int onTheDial = moment.hour % NOON == 0 ? NOON : moment.hour % NOON;
-    return fmt::format("{} {}:{:02}:{:02} {}", ShortDate(moment), onTheDial, moment.minute, moment.second,
-                       moment.hour < NOON ? "AM" : "PM");
+    return fmt::format("{} {}:{:02}:{:02} {}", ShortDate(moment), HourOnTheDial(moment.hour), moment.minute,
+                       moment.second, moment.hour < NOON ? "AM" : "PM");
 }
 
 std::optional<base::DateTime> ParseCultureDateText(std::string_view text)

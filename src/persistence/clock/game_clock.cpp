@@ -61,13 +61,23 @@ int RealHour(int hour)
     return base::FloorModulo(hour + utc_offset_hour, base::HOURS_PER_DAY);
 }
 
+namespace {
+
+constexpr int NOON = 12;
+
+} // namespace
+
+int HourOnTheDial(int hour)
+{
+    return hour % NOON == 0 ? NOON : hour % NOON;
+}
+
 std::string DisplayHour(int hours, int minutes, bool add12hourleadingzeros)
 {
     if (!hour_format_12hour)
         return fmt::format("{:02}:{:02}", hours, minutes);
-    constexpr int NOON = 12;
-    const int onTheDial = hours % NOON == 0 ? NOON : hours % NOON;
-    return fmt::format("{:0{}}:{:02}{}", onTheDial, add12hourleadingzeros ? 2 : 1, minutes, hours < NOON ? "am" : "pm");
+    return fmt::format("{:0{}}:{:02}{}", HourOnTheDial(hours), add12hourleadingzeros ? 2 : 1, minutes,
+                       hours < NOON ? "am" : "pm");
 }
 
 } // namespace theGame

@@ -38,6 +38,8 @@ void Update1224Hour();
 
 /// The local hour, 0 to 23, of an hour of the game clock.
 int RealHour(int hour);
+/// The hour, 1 to 12, that a 12-hour clock shows for an hour of the day.
+int HourOnTheDial(int hour);
 /// "19:05" or "7:05pm", as the player's device shows times.
 std::string DisplayHour(int hours, int minutes, bool add12hourleadingzeros);
 
