@@ -243,8 +243,10 @@ TEST(Tutorial, ItsNoticeLeavesFreeWhatEachStepIsAboutAndItsLastWordsGoWithThePla
             player.Do(step.moves);
             player.Wait(3);
             ASSERT_TRUE(IsVisible(Lookup("notice"))) << step.moves;
-            for (const std::string& subject : step.subjects)
+            for (const std::string& subject : step.subjects) {
+                EXPECT_TRUE(IsVisible(Lookup(subject))) << subject << " is what the step is about";
                 expectFree(subject);
+            }
             expectFree("tutorialArrow");
             for (const Place cell : step.cells)
                 expectCellFree(cell);
