@@ -30,8 +30,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 using namespace theGame;
 using namespace varlist;
@@ -144,9 +142,7 @@ TEST(OwnWords, EveryKeyThatTheCodeNamesIsInTheTable)
     for (const auto& file : std::filesystem::recursive_directory_iterator(SOURCE_FOLDER)) {
         if (file.path().extension() != ".cpp" && file.path().extension() != ".h")
             continue;
-        std::stringstream text;
-        text << std::ifstream(file.path()).rdbuf();
-        const std::string source = text.str();
+        const std::string source = files::ReadAll(file.path().string());
         for (auto match = std::sregex_iterator(source.begin(), source.end(), use); match != std::sregex_iterator();
              ++match) {
             EXPECT_TRUE(keys.contains((*match)[1])) << (*match)[1] << " in " << file.path().filename();
