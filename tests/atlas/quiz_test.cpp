@@ -1,9 +1,9 @@
 #include "atlas/visit.h"
 
 #include "atlas/flags.h"
+#include "driver/screen.h"
 #include "grid/economy/money.h"
 #include "platform/rng.h"
-#include "platform/scene/scene.h"
 #include "ui/objects/message_objects.h"
 
 #include <algorithm>
@@ -76,10 +76,7 @@ TEST(FlagQuiz, ItsNoticeLeavesTheFlagsOfTheNextQuizFree)
         // A quick player starts again at once, and answers and goes on while the notice is still there. A tap that
         // the notice took would fail, and so does a notice that lies over any part of a flag or of the next button.
         const auto expectFree = [](scene::Object button) {
-            const scene::Rect a = scene::CanvasBounds(button);
-            const scene::Rect b = scene::CanvasBounds(notice);
-            EXPECT_FALSE(a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y)
-                << button.Path() << " lies under the notice";
+            EXPECT_FALSE(test::Overlap(button, notice)) << button.Path() << " lies under the notice";
         };
         player.Tap(Atlas("QUIZ/Panel/button_exit"));
         player.Tap(Atlas("button_quiz"));

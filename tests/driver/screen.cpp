@@ -8,6 +8,7 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/node.h"
 #include "platform/scene/rich_text.h"
+#include "platform/scene/scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -321,6 +322,14 @@ bool IsVisible(Object object)
     }
     const Rect canvas{scene::CANVAS_SIZE / -2, scene::CANVAS_SIZE / 2};
     return alpha >= FADED_OUT && node.ToCanvas().Determinant() != 0 && Touches(bounds, canvas.Grown(-1));
+}
+
+bool Overlap(Object a, Object b)
+{
+    const Rect first = scene::CanvasBounds(a);
+    const Rect second = scene::CanvasBounds(b);
+    return first.min.x < second.max.x && second.min.x < first.max.x && first.min.y < second.max.y &&
+           second.min.y < first.max.y;
 }
 
 std::string PlainText(Object object)

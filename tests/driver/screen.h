@@ -17,6 +17,9 @@ scene::Object Lookup(std::string_view path);
 /// Showing, not faded out, and at least partly on the canvas and within its masks.
 bool IsVisible(scene::Object object);
 
+/// Whether the two lie over one another on the canvas: by more than a shared edge.
+bool Overlap(scene::Object a, scene::Object b);
+
 /// The text of an object without its tags; of an object that is no text, the texts below it, a line each.
 std::string PlainText(scene::Object object);
 

@@ -45,7 +45,6 @@ void StartSelling()
     buttonScript::PowerGridOff();
 }
 
-/// Presses the back key twice and waits for the quit screen's summary.
 } // namespace
 
 TEST(StartUp, TheFirstStartProbesTheDiskAndTakesNoTapsBehindTheCurtain)

@@ -206,9 +206,7 @@ TEST(Tutorial, ItsNoticeLeavesFreeWhatEachStepIsAboutAndItsLastWordsGoWithThePla
             const scene::Object subject = Lookup(path);
             if (!IsVisible(subject))
                 return;
-            const scene::Rect a = scene::CanvasBounds(subject);
-            const scene::Rect b = scene::CanvasBounds(Lookup("notice"));
-            EXPECT_FALSE(a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y)
+            EXPECT_FALSE(Overlap(subject, Lookup("notice")))
                 << path << " lies under the notice, at step " << tutorial_status;
         };
         const auto expectCellFree = [](Place place) {
@@ -245,8 +243,10 @@ TEST(Tutorial, ItsNoticeLeavesFreeWhatEachStepIsAboutAndItsLastWordsGoWithThePla
             player.Do(step.moves);
             player.Wait(3);
             ASSERT_TRUE(IsVisible(Lookup("notice"))) << step.moves;
-            for (const std::string& subject : step.subjects)
+            for (const std::string& subject : step.subjects) {
+                EXPECT_TRUE(IsVisible(Lookup(subject))) << subject << " is what the step is about";
                 expectFree(subject);
+            }
             expectFree("tutorialArrow");
             for (const Place cell : step.cells)
                 expectCellFree(cell);

@@ -1,9 +1,8 @@
 #include "persistence/record/record.h"
 
-#include <gtest/gtest.h>
+#include "platform/files.h"
 
-#include <fstream>
-#include <iterator>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -95,8 +94,7 @@ TEST(Record, AListOfObjectsIsLaidOutAsTheFormatPrescribes)
 
 std::string Fixture(const std::string& name)
 {
-    std::ifstream file(TESTS_FOLDER "/persistence/records/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
+    return files::ReadAll(TESTS_FOLDER "/persistence/records/" + name);
 }
 
 record::Object Notification(int id, record::Text title, record::Text description, record::Text button, bool viewed,

@@ -30,8 +30,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 using namespace theGame;
 using namespace varlist;
@@ -141,17 +139,17 @@ TEST(OwnWords, EveryKeyThatTheCodeNamesIsInTheTable)
     for (const auto& [key, entry] : english)
         keys.insert(key);
     static const std::regex use(R"re(Words\("([^"]*)"\))re");
+    std::size_t named = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(SOURCE_FOLDER)) {
         if (file.path().extension() != ".cpp" && file.path().extension() != ".h")
             continue;
-        std::stringstream text;
-        text << std::ifstream(file.path()).rdbuf();
-        const std::string source = text.str();
+        const std::string source = files::ReadAll(file.path().string());
         for (auto match = std::sregex_iterator(source.begin(), source.end(), use); match != std::sregex_iterator();
-             ++match) {
+             ++match, ++named) {
             EXPECT_TRUE(keys.contains((*match)[1])) << (*match)[1] << " in " << file.path().filename();
         }
     }
+    EXPECT_GT(named, 0u) << "the search found no use of the table in the code";
 }
 
 TEST_P(EveryLanguage, IsTakenFromTheLocaleAndLoadsWithACleanLog)

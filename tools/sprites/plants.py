@@ -127,7 +127,10 @@ def hydro_plant():
     wall = shape(face, STEEL.light, flat("M44 57 56 22q-3 .6-6.5 1.1L40 57Z", STEEL.base), courses)
     crest = shape("M6 19.5Q32 24 58 19.5v4Q32 28 6 23.5Z", STEEL.base)
     spillway = shape(
-        "M27.5 24.5h9l1.5 32h-12Z", SKY.dark, line("M30 30v9M33.5 35v10M31.5 45v8", SKY.light, 1.5), flat(rect(27.5, 24.5, 9, 3), BLUE.dark)
+        "M27.5 24.5h9l1.5 32h-12Z",
+        SKY.dark,
+        line("M30 30v9M33.5 35v10M31.5 45v8", SKY.light, 1.5),
+        flat(rect(27.5, 24.5, 9, 3), BLUE.dark),
     )
     foam = (puff(x, 54, 3.4, opacity=1) for x in (27, 32, 37))
     return join(slopes, lake, wall, crest, spillway, *foam)
