@@ -326,10 +326,7 @@ bool IsVisible(Object object)
 
 bool Overlap(Object a, Object b)
 {
-    const Rect first = scene::CanvasBounds(a);
-    const Rect second = scene::CanvasBounds(b);
-    return first.min.x < second.max.x && second.min.x < first.max.x && first.min.y < second.max.y &&
-           second.min.y < first.max.y;
+    return scene::CanvasBounds(a).Intersection(scene::CanvasBounds(b)).has_value();
 }
 
 std::string PlainText(Object object)

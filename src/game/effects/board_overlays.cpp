@@ -132,8 +132,7 @@ std::vector<scene::Rect> BuildingsOnCanvas()
         if (Cell(place).c_type == CELL_TYPE_VOID)
             continue;
         const scene::Rect cell = CellOnCanvas(place);
-        if (cell.max.x > canvas.min.x && cell.min.x < canvas.max.x && cell.max.y > canvas.min.y &&
-            cell.min.y < canvas.max.y)
+        if (cell.Intersection(canvas))
             rects.push_back(cell);
     }
     return rects;

@@ -14,15 +14,6 @@ constexpr float FADED_OUT = 0.02f;
 constexpr float LARGEST_CONTROL_SHARE = 0.25f;
 constexpr float PANEL_OPACITY = 0.5f;
 
-std::optional<Rect> Overlap(const Rect& a, const Rect& b)
-{
-    const Rect overlap{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
-                       {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
-    if (overlap.min.x >= overlap.max.x || overlap.min.y >= overlap.max.y)
-        return std::nullopt;
-    return overlap;
-}
-
 bool IsFeature(const Node& node, bool& control)
 {
     control = node.control && *node.control->interactable && node.control->feedback;
@@ -50,7 +41,7 @@ struct Walk {
         const Rect bounds = toCanvas.Bounds(node.LocalRect());
         if (!panel->Contains(bounds.Center()) || !IsButtonSized(bounds))
             return;
-        if (const std::optional<Rect> shown = Overlap(clip, bounds))
+        if (const std::optional<Rect> shown = clip.Intersection(bounds))
             found.push_back({Object(node), *shown, true, true});
     }
 
@@ -80,14 +71,14 @@ struct Walk {
         const Transform toCanvas = node.ToCanvas();
         const Rect bounds = toCanvas.Bounds(node.LocalRect());
         if (node.mask) {
-            const std::optional<Rect> inside = Overlap(clip, bounds);
+            const std::optional<Rect> inside = clip.Intersection(bounds);
             if (!inside)
                 return;
             clip = *inside;
         }
         bool control = false;
         if (IsFeature(node, control) && toCanvas.Determinant() != 0) {
-            const std::optional<Rect> shown = Overlap(clip, bounds);
+            const std::optional<Rect> shown = clip.Intersection(bounds);
             if (shown && (!control || IsButtonSized(bounds)))
                 found.push_back({Object(node), *shown, control});
         }

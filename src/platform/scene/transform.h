@@ -3,6 +3,7 @@
 #include "platform/geometry.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace scene {
 
@@ -15,6 +16,15 @@ struct Rect {
     Vec2 Center() const { return At({0.5f, 0.5f}); }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     Rect Grown(float margin) const { return {min - Vec2{margin, margin}, max + Vec2{margin, margin}}; }
+    /// The part that both cover; none where they only touch or lie apart.
+    std::optional<Rect> Intersection(const Rect& other) const
+    {
+        const Rect both{{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+                        {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+        if (both.min.x >= both.max.x || both.min.y >= both.max.y)
+            return std::nullopt;
+        return both;
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -24,9 +24,8 @@ constexpr float EDGE_MARGIN = 8;
 
 float OverlapArea(const scene::Rect& a, const scene::Rect& b)
 {
-    const float w = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
-    const float h = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
-    return w > 0 && h > 0 ? w * h : 0;
+    const std::optional<scene::Rect> both = a.Intersection(b);
+    return both ? both->Size().x * both->Size().y : 0;
 }
 
 float Weight(const scene::Feature& feature)
