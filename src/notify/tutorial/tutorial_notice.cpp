@@ -94,16 +94,6 @@ void AddStepTargets(KeepClear& keep)
     }
 }
 
-bool AnyDrawerOpen()
-{
-    using namespace buttonScript;
-    for (const int state : {moveManagerState, moveManagerCapacitorState, moveREWState, moveGAMESState, moveNotifyState,
-                            moveMaintenanceState})
-        if (state != 0)
-            return true;
-    return false;
-}
-
 } // namespace
 
 std::vector<scene::Rect> TutorialNoticeKeepClear()
@@ -125,7 +115,7 @@ bool TutorialNoticeOutlived()
 {
     if (farewellNotice == 0 || farewellNotice != noticesSent)
         return false;
-    const bool movedOn = activePage != PAGE_MAIN || AnyDrawerOpen() || IsMainInfoInView();
+    const bool movedOn = activePage != PAGE_MAIN || buttonScript::IsAnyDrawerOpen() || IsMainInfoInView();
     if (movedOn)
         farewellNotice = 0;
     return movedOn;

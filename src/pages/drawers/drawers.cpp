@@ -187,6 +187,11 @@ void ExpandMaintenance()
     Toggle(MAINTENANCE);
 }
 
+bool IsAnyDrawerOpen()
+{
+    return std::ranges::any_of(drawers, [](const Drawer& drawer) { return drawer.state != 0; });
+}
+
 bool CloseOpenDrawer()
 {
     const auto open = std::ranges::find_if(drawers, [](const Drawer& drawer) { return drawer.state == 1; });

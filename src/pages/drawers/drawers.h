@@ -29,6 +29,9 @@ void ExpandGames();
 void ExpandNotify();
 void ExpandMaintenance();
 
+/// A drawer is open or opening.
+bool IsAnyDrawerOpen();
+
 /// Closes the open drawer. False when none was open.
 bool CloseOpenDrawer();
 

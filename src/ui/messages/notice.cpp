@@ -1,5 +1,6 @@
 #include "ui/messages/notice.h"
 
+#include "base/numeric.h"
 #include "base/utf8.h"
 #include "game/effects/board_overlays.h"
 #include "game/input/board_press.h"
@@ -42,8 +43,7 @@ std::uint64_t placedAtHierarchy = 0;
 
 void MoveBoxTowards(float y)
 {
-    const float now = notice.Position().y;
-    notice.SetY(now < y ? std::min(now + SLIDE_STEP, y) : std::max(now - SLIDE_STEP, y));
+    notice.SetY(base::StepTowards(notice.Position().y, y, SLIDE_STEP));
 }
 
 float HiddenYBeside(float y)
