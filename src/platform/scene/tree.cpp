@@ -59,6 +59,8 @@ Node& Allocate()
 
 Node* Resolve(std::uint32_t slot, std::uint32_t generation)
 {
+    if (generation == 0) // an empty handle: no node has that generation
+        return nullptr;
     Node* node = slot < storage.slots.size() ? storage.slots[slot].get() : nullptr;
     return node && node->generation == generation ? node : nullptr;
 }
