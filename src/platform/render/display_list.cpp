@@ -144,7 +144,7 @@ private:
 
 struct Flattener::Memory {
     Subtrees subtrees;
-    Subtrees spare; ///< emptied, and kept for its room
+    Subtrees spare;                                       ///< emptied, and kept for its room
     std::unordered_map<const Node*, ShownSprite> sprites; ///< those of the board that the last list drew
     std::vector<const Node*> changedNodes;
     NodeSet changed;     ///< objects whose own values changed
