@@ -164,7 +164,10 @@ TEST_F(Rendering, AChangedBoardSpriteIsFlattenedAloneWithWhatLiesBelowIt)
         {[&] { crank().SetRotation(2); }, 2}, // with the handle that it turns
         {[&] { crank().SetRotation(4); }, 2},
         {[&] { scene::Find("/cells/crank/handle").SetRotation(30); }, 1},
-        {[&] { on("plant").SetColor({0.5f, 1, 0.5f, 1}); }, 1},
+        {[&] {
+             on("plant").SetColor({0.5f, 1, 0.5f, 1});
+         },
+         1},
         {[&] { on("plant").Sprite().flipX = true; }, 1},
         {[&] { on("plant").SetRotation(10), crank().SetRotation(6); }, 3},
         // Anything else flattens the whole board again.
