@@ -78,7 +78,8 @@ Source Source::Load(std::string_view name)
     const std::string path = resources::Path("sounds/" + std::string(name) + ".ogg");
     if (!std::filesystem::exists(path))
         throw std::runtime_error("cannot read " + path);
-    // Reading the length now makes a damaged clip stop the start, not a frame long after.
+    // Reading the length now makes a missing or damaged clip stop the start, not a frame long after; it comes from
+    // the container, which is quicker than starting a decoder for every clip.
     const float duration = ClipDuration(path);
     if (duration <= 0)
         throw std::runtime_error(path + " holds no sound");

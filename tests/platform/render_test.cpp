@@ -143,6 +143,58 @@ TEST_F(Rendering, AChangeToOneObjectFlattensOnlyThatObjectAndThoseAboveAgain)
     }
 }
 
+TEST_F(Rendering, AChangedBoardSpriteIsFlattenedAloneWithWhatLiesBelowIt)
+{
+    Load(R"(<image color="#345" w="300" h="30"/>)",
+         R"(<node name="cells"><sprite sprite="gras1" w="11" h="11"/>
+              <sprite name="crank" sprite="coal1_1" x="-1" order="2"><sprite name="handle" sprite="wire1" x="0.3"/></sprite>
+              <sprite name="plant" sprite="coal1_1" x="1" order="1"/><sprite name="far" sprite="coal1_1" x="40"/>
+            </node>)");
+    const auto on = [](const char* name) { return scene::Find(std::string("/cells/") + name); };
+    const auto crank = [&] { return on("crank"); };
+    render::Flattener flattener;
+    render::DisplayList last;
+    render::DisplayList list;
+    flattener.Build(SIZE, last, list);
+    const std::size_t board = flattener.Flattened() - 2; // less the canvas and its image
+    const struct {
+        std::function<void()> change;
+        std::size_t flattened;
+    } cases[] = {
+        {[&] { crank().SetRotation(2); }, 2}, // with the handle that it turns
+        {[&] { crank().SetRotation(4); }, 2},
+        {[&] { scene::Find("/cells/crank/handle").SetRotation(30); }, 1},
+        {[&] {
+             on("plant").SetColor({0.5f, 1, 0.5f, 1});
+         },
+         1},
+        {[&] { on("plant").Sprite().flipX = true; }, 1},
+        {[&] { on("plant").SetRotation(10), crank().SetRotation(6); }, 3},
+        // Anything else flattens the whole board again.
+        {[&] { crank().Sprite().order = 0; }, board},
+        {[&] { on("plant").SetColorAlpha(0); }, board}, // no longer drawn
+        {[&] { on("plant").SetColorAlpha(1); }, board},
+        {[&] { on("plant").SetX(40); }, board}, // out of view
+        {[&] { on("far").SetX(1); }, board},    // into view
+        {[&] { scene::Find("/cells/crank/handle").SetActive(false); }, board},
+        {[&] { scene::Find("/cells/crank/handle").SetActive(true); }, board},
+        {[&] { scene::Find("/cells").SetX(0.5f); }, board}, // a parent of them all
+        {[&] { crank().SetRotation(8), scene::Find("/cells").SetX(1); }, board},
+        {[&] { crank().SetRotation(10); }, 2},
+    };
+    for (const auto& [change, flattened] : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &change - &cases[0].change);
+        change();
+        std::swap(last, list);
+        flattener.Build(SIZE, last, list);
+        EXPECT_EQ(flattener.Flattened(), flattened);
+        render::DisplayList fresh;
+        render::BuildDisplayList(SIZE, fresh);
+        EXPECT_TRUE(list == fresh);
+        EXPECT_FALSE(list == last);
+    }
+}
+
 TEST_F(Rendering, AClockThatTicksPaintsOnlyItsOwnPlace)
 {
     Load(R"(<image color="#234"/><image name="card" color="#345" y="500" w="700" h="200" radius="30">
@@ -242,6 +294,81 @@ TEST_F(Rendering, AZoomStretchesPicturesDrawnBeforeAndEndsSharp)
     EXPECT_FALSE(renderer.Draw().empty());
     EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE));
     EXPECT_TRUE(renderer.Draw().empty());
+}
+
+TEST_F(Rendering, AZoomTowardsAKnownSizeStretchesOnePictureOfItsEndAndEndsOnItExactly)
+{
+    Load(R"(<text y="300" font="40">over the board</text><image name="veil" color="0.1 0.28 0.41 0.6"/>
+            <text name="above" y="500" font="40">on top</text>)",
+         R"(<sprite sprite="gras1" w="11" h="11" color="0.36 0.4 0.44 1"/><sprite sprite="coal1_1" y="1"/>
+            <sprite name="crank" sprite="icons/gear" x="-1" y="-1"/>)");
+    const auto meanDifference = [&] {
+        Renderer fresh(SIZE, Renderer::Pace::Exact);
+        fresh.Draw();
+        double sum = 0;
+        for (int y = 0; y < SIZE.height; ++y) {
+            for (int x = 0; x < 4 * SIZE.width; ++x)
+                sum += std::abs(renderer.Pixels()[y * renderer.Stride() + x] - fresh.Pixels()[y * fresh.Stride() + x]);
+        }
+        return sum / (4.0 * SIZE.width * SIZE.height);
+    };
+    float angle = 0;
+    const auto turnCrank = [&] { scene::Find("/crank").SetRotation(angle += 10); };
+    scene::camera.position = Vec2{0.3f, -0.2f};
+    scene::camera.size = 1.5f;
+    renderer.Draw();
+    constexpr float END = 4;
+    scene::camera.easingTo = END;
+    for (int frame = 0; frame < 12; ++frame) {
+        scene::camera.size += (END - scene::camera.size) * 0.3f;
+        turnCrank();
+        ASSERT_FALSE(renderer.Draw().empty());
+        ASSERT_LT(meanDifference(), 3.0) << "at size " << *scene::camera.size;
+        if (frame > 0) { // the first paints the end's picture; the others what lies above the board, and the crank
+            ASSERT_LE(renderer.ItemsPainted(), 8u) << "at size " << *scene::camera.size;
+        }
+    }
+    EXPECT_FALSE(renderer.ToPng() == render::CapturePng(SIZE));
+    scene::camera.size = END;
+    scene::camera.easingTo = 0;
+    turnCrank();
+    EXPECT_FALSE(renderer.Draw().empty());
+    EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE)) << "the frame that ends the zoom";
+    EXPECT_TRUE(renderer.Draw().empty());
+    // The fade that goes on takes the end's picture as what lies under the veil: only the text between the two is
+    // painted into it, with the ground under the text; then the veil and the text above.
+    At("veil").SetColorAlpha(0.5f);
+    EXPECT_FALSE(renderer.Draw().empty());
+    EXPECT_EQ(renderer.ItemsPainted(), 4u);
+    EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE));
+    scene::camera.size = 5;
+}
+
+TEST_F(Rendering, AZoomThatStopsShortOfItsEndIsPaintedSharpAgain)
+{
+    Load(R"(<image name="veil" color="0.1 0.28 0.41 0.6"/><text name="label" y="300" font="40">1</text>)",
+         R"(<sprite sprite="gras1" w="11" h="11"/><sprite sprite="coal1_1" y="1"/>)");
+    scene::camera.position = Vec2{};
+    scene::camera.size = 2;
+    renderer.Draw();
+    scene::camera.easingTo = 4;
+    for (const float size : {2.5f, 3.f}) {
+        scene::camera.size = size;
+        renderer.Draw();
+    }
+    EXPECT_FALSE(renderer.ToPng() == render::CapturePng(SIZE));
+    // The ease is given up where it stands while a text changes, or it goes on and the scene then stands still.
+    for (const auto& [easingTo, size] : {std::pair(0.f, 3.f), std::pair(4.f, 3.4f)}) {
+        scene::camera.easingTo = easingTo;
+        scene::camera.size = size;
+        At("label").SetText(fmt::format("{}", size));
+        renderer.Draw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150)); // the zoom has ended
+        EXPECT_FALSE(renderer.Draw().empty());
+        EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE)) << "easing to " << easingTo;
+    }
+    scene::camera.easingTo = 0;
+    scene::camera.size = 5;
 }
 
 TEST_F(Rendering, TheRastersOfAZoomStayBounded)

@@ -63,6 +63,12 @@ using DisplayList = std::vector<DisplayItem>;
 /// Replaces `list` by the board and the canvas as they appear on a screen of that size.
 void BuildDisplayList(host::PixelSize screen, DisplayList& list);
 
+/// How the board's units map to the pixels of a screen of that size, through a camera of that size and place.
+scene::Transform BoardToPixels(host::PixelSize screen, float cameraSize, Vec2 cameraPosition);
+
+/// Replaces `list` by the board's items alone, as they appear through `toPixels` on a screen of that size.
+void BuildBoardList(host::PixelSize screen, const scene::Transform& toPixels, DisplayList& list);
+
 /// Flattens the scene again and again, taking the items of the objects that did not change, nor anything below them,
 /// from the list that it made the last time.
 class Flattener {
@@ -76,8 +82,10 @@ public:
 
     /// Replaces `list` as `BuildDisplayList` does; `last` is the list that the last call made, unchanged.
     void Build(host::PixelSize screen, const DisplayList& last, DisplayList& list);
-    /// How many objects the last call flattened anew.
+    /// How many objects the last call flattened anew into the list that it made.
     std::size_t Flattened() const;
+    /// How many of the last list's items, its first ones, show the board.
+    std::size_t BoardItems() const;
 
 private:
     std::unique_ptr<Memory> memory_;
