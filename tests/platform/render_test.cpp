@@ -132,6 +132,9 @@ TEST_F(Rendering, AChangeToOneObjectFlattensOnlyThatObjectAndThoseAboveAgain)
          4},
         {[] { At("list/c3/t").SetActive(false); }, 3},
         {[] { At("list/c3/t").SetActive(true); }, 4},
+        {[] { At("list/c3").SetActive(false); }, 2},
+        {[] { At("list/c20/t").SetText("two items higher"); }, 4},
+        {[] { At("list/c3").SetActive(true); }, 4},
         {[] { scene::Find("/plant").SetRotation(10); }, 1}, // the board alone
         {[] { At("list").SetX(10); }, everything - 1},
         {[] { scene::camera.size = 9; }, everything}, // a change to a value of no object
@@ -164,7 +167,10 @@ TEST_F(Rendering, AChangedBoardSpriteIsFlattenedAloneWithWhatLiesBelowIt)
         {[&] { crank().SetRotation(2); }, 2}, // with the handle that it turns
         {[&] { crank().SetRotation(4); }, 2},
         {[&] { scene::Find("/cells/crank/handle").SetRotation(30); }, 1},
-        {[&] { on("plant").SetColor({0.5f, 1, 0.5f, 1}); }, 1},
+        {[&] {
+             on("plant").SetColor({0.5f, 1, 0.5f, 1});
+         },
+         1},
         {[&] { on("plant").Sprite().flipX = true; }, 1},
         {[&] { on("plant").SetRotation(10), crank().SetRotation(6); }, 3},
         // Anything else flattens the whole board again.
