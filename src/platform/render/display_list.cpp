@@ -146,7 +146,8 @@ private:
 
 struct Flattener::Memory {
     std::vector<Record> records;
-    std::vector<Record> spare;                            ///< emptied, and kept for its room
+    std::vector<Record> spare; ///< emptied, and kept for its room
+    std::vector<ItemRange> copied;
     std::unordered_map<const Node*, ShownSprite> sprites; ///< those of the board that the last list drew
     std::vector<const Node*> changedNodes;
     NodeSet changed;     ///< objects whose own values changed
@@ -166,6 +167,7 @@ public:
         : list_(list), last_(last), memory_(memory), records_(memory.spare)
     {
         records_.clear();
+        memory.copied.clear();
     }
 
     void AddBoard(const Node& canvas, const State& state)
@@ -191,13 +193,26 @@ public:
     bool ReplaceSprites(std::span<const Node* const> changed, const State& state)
     {
         const std::size_t flattened = memory_.flattened;
+        replaced_.clear();
         CopyFromLast(0, memory_.boardEnd);
         for (const Node* node : changed) {
             if (!memory_.sprites.contains(node) || !ReplaceBelow(*node, ToBoard(*node, state), state.clip)) {
                 list_.clear();
+                memory_.copied.clear();
                 memory_.flattened = flattened;
                 return false;
             }
+        }
+        // The replaced items part the board's copy.
+        if (!replaced_.empty()) {
+            std::ranges::sort(replaced_);
+            memory_.copied.clear();
+            std::uint32_t first = 0;
+            for (const std::uint32_t item : replaced_) {
+                MarkCopied(first, item);
+                first = std::max(first, item + 1);
+            }
+            MarkCopied(first, Index(list_.size()));
         }
         return true;
     }
@@ -247,8 +262,20 @@ private:
         }
     }
 
+    void MarkCopied(std::uint32_t first, std::uint32_t end)
+    {
+        if (first >= end)
+            return;
+        if (!memory_.copied.empty() && memory_.copied.back().end == first)
+            memory_.copied.back().end = end;
+        else
+            memory_.copied.push_back({first, end});
+    }
+
     void CopyFromLast(std::size_t first, std::size_t end)
     {
+        if (first == list_.size())
+            MarkCopied(Index(first), Index(end));
         list_.insert(list_.end(), last_.begin() + static_cast<std::ptrdiff_t>(first),
                      last_.begin() + static_cast<std::ptrdiff_t>(end));
     }
@@ -282,8 +309,10 @@ private:
             std::optional<DisplayItem> item = SpriteItem(node, {toPixels, clip});
             if (item.has_value() != (shown->second.item != NO_ITEM))
                 return false;
-            if (item)
+            if (item) {
                 list_[shown->second.item] = std::move(*item);
+                replaced_.push_back(shown->second.item);
+            }
         }
         return std::ranges::all_of(node.children,
                                    [&](const Node* child) { return ReplaceBelow(*child, toPixels, clip); });
@@ -432,6 +461,7 @@ private:
     Flattener::Memory& memory_;
     std::vector<BoardSprite> sprites_;
     std::vector<Record>& records_;
+    std::vector<std::uint32_t> replaced_;
 };
 
 } // namespace
@@ -462,6 +492,7 @@ void Flattener::Build(host::PixelSize screen, const DisplayList& last, DisplayLi
     list.clear();
     const scene::Object canvasObject = scene::TryFind("/Canvas");
     if (!canvasObject) {
+        memory.copied.clear();
         memory.builtAt = 0;
         return;
     }
@@ -511,6 +542,11 @@ void Flattener::Build(host::PixelSize screen, const DisplayList& last, DisplayLi
 std::size_t Flattener::Flattened() const
 {
     return memory_->flattened;
+}
+
+std::span<const ItemRange> Flattener::Copied() const
+{
+    return memory_->copied;
 }
 
 void BuildDisplayList(host::PixelSize screen, DisplayList& list)
