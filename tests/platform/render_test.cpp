@@ -318,6 +318,81 @@ TEST_F(Rendering, AZoomStretchesPicturesDrawnBeforeAndEndsSharp)
     EXPECT_TRUE(renderer.Draw().empty());
 }
 
+TEST_F(Rendering, AZoomTowardsAKnownSizeStretchesOnePictureOfItsEndAndEndsOnItExactly)
+{
+    Load(R"(<text y="300" font="40">over the board</text><image name="veil" color="0.1 0.28 0.41 0.6"/>
+            <text name="above" y="500" font="40">on top</text>)",
+         R"(<sprite sprite="gras1" w="11" h="11" color="0.36 0.4 0.44 1"/><sprite sprite="coal1_1" y="1"/>
+            <sprite name="crank" sprite="icons/gear" x="-1" y="-1"/>)");
+    const auto meanDifference = [&] {
+        Renderer fresh(SIZE, Renderer::Pace::Exact);
+        fresh.Draw();
+        double sum = 0;
+        for (int y = 0; y < SIZE.height; ++y) {
+            for (int x = 0; x < 4 * SIZE.width; ++x)
+                sum += std::abs(renderer.Pixels()[y * renderer.Stride() + x] - fresh.Pixels()[y * fresh.Stride() + x]);
+        }
+        return sum / (4.0 * SIZE.width * SIZE.height);
+    };
+    float angle = 0;
+    const auto turnCrank = [&] { scene::Find("/crank").SetRotation(angle += 10); };
+    scene::camera.position = Vec2{0.3f, -0.2f};
+    scene::camera.size = 1.5f;
+    renderer.Draw();
+    constexpr float END = 4;
+    scene::camera.easingTo = END;
+    for (int frame = 0; frame < 12; ++frame) {
+        scene::camera.size += (END - scene::camera.size) * 0.3f;
+        turnCrank();
+        ASSERT_FALSE(renderer.Draw().empty());
+        ASSERT_LT(meanDifference(), 3.0) << "at size " << *scene::camera.size;
+        if (frame > 0) { // the first paints the end's picture; the others what lies above the board, and the crank
+            ASSERT_LE(renderer.ItemsPainted(), 8u) << "at size " << *scene::camera.size;
+        }
+    }
+    EXPECT_FALSE(renderer.ToPng() == render::CapturePng(SIZE));
+    scene::camera.size = END;
+    scene::camera.easingTo = 0;
+    turnCrank();
+    EXPECT_FALSE(renderer.Draw().empty());
+    EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE)) << "the frame that ends the zoom";
+    EXPECT_TRUE(renderer.Draw().empty());
+    // The fade that goes on takes the end's picture as what lies under the veil: only the text between the two is
+    // painted into it, with the ground under the text; then the veil and the text above.
+    At("veil").SetColorAlpha(0.5f);
+    EXPECT_FALSE(renderer.Draw().empty());
+    EXPECT_EQ(renderer.ItemsPainted(), 4u);
+    EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE));
+    scene::camera.size = 5;
+}
+
+TEST_F(Rendering, AZoomThatStopsShortOfItsEndIsPaintedSharpAgain)
+{
+    Load(R"(<image name="veil" color="0.1 0.28 0.41 0.6"/><text name="label" y="300" font="40">1</text>)",
+         R"(<sprite sprite="gras1" w="11" h="11"/><sprite sprite="coal1_1" y="1"/>)");
+    scene::camera.position = Vec2{};
+    scene::camera.size = 2;
+    renderer.Draw();
+    scene::camera.easingTo = 4;
+    for (const float size : {2.5f, 3.f}) {
+        scene::camera.size = size;
+        renderer.Draw();
+    }
+    EXPECT_FALSE(renderer.ToPng() == render::CapturePng(SIZE));
+    // The ease is given up where it stands while a text changes, or it goes on and the scene then stands still.
+    for (const auto& [easingTo, size] : {std::pair(0.f, 3.f), std::pair(4.f, 3.4f)}) {
+        scene::camera.easingTo = easingTo;
+        scene::camera.size = size;
+        At("label").SetText(fmt::format("{}", size));
+        renderer.Draw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150)); // the zoom has ended
+        EXPECT_FALSE(renderer.Draw().empty());
+        EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE)) << "easing to " << easingTo;
+    }
+    scene::camera.easingTo = 0;
+    scene::camera.size = 5;
+}
+
 TEST_F(Rendering, TheRastersOfAZoomStayBounded)
 {
     Load("", R"(<sprite sprite="gras1" w="11" h="11"/>)");

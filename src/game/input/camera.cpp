@@ -56,6 +56,7 @@ Place NearestPlace(Vec2 world)
 void ZoomBy(float factor)
 {
     startup_camera_zoomout = true;
+    camera.easingTo = 0;
     camera.size = base::Clamp(camera.size * factor, CAMERA_ZOOM_MIN, CAMERA_ZOOM_MAX);
     AdjustCrosshair();
 }
@@ -146,8 +147,10 @@ void StepStartupZoom()
         return;
     const auto target = static_cast<float>(camZoom);
     camera.size += (target - camera.size) * ZOOM_OUT_RATE;
+    camera.easingTo = target;
     if (std::abs(target - camera.size) < ZOOM_OUT_SNAP) {
         camera.size = target;
+        camera.easingTo = 0;
         startup_camera_zoomout = true;
     }
     AdjustCrosshair();

@@ -513,11 +513,7 @@ void Flattener::Build(host::PixelSize screen, const DisplayList& last, DisplayLi
     const Vec2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
     const Vec2 density = size / scene::CANVAS_SIZE;
     const State onCanvas{{{density.x, 0}, {0, -density.y}, size / 2}, {0, 0, screen.width, screen.height}};
-
-    // The board moves by whole pixels, so that panning keeps every sprite's size and raster.
-    const float cell = density.y * scene::camera.CanvasUnitsPerWorldUnit();
-    const Vec2 corner = size / 2 - *scene::camera.position * Vec2{cell, -cell};
-    const State onBoard{{{cell, 0}, {0, -cell}, {std::round(corner.x), std::round(corner.y)}}, onCanvas.clip};
+    const State onBoard{BoardToPixels(screen, scene::camera.size, scene::camera.position), onCanvas.clip};
 
     memory.flattened = 0;
     Builder builder(list, last, memory);
@@ -547,6 +543,31 @@ std::size_t Flattener::Flattened() const
 std::span<const ItemRange> Flattener::Copied() const
 {
     return memory_->copied;
+}
+
+std::size_t Flattener::BoardItems() const
+{
+    return memory_->boardEnd;
+}
+
+scene::Transform BoardToPixels(host::PixelSize screen, float cameraSize, Vec2 cameraPosition)
+{
+    // The board moves by whole pixels, so that panning keeps every sprite's size and raster.
+    const Vec2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    const float cell = size.y / scene::CANVAS_SIZE.y * (scene::CANVAS_SIZE.y / (2 * cameraSize));
+    const Vec2 corner = size / 2 - cameraPosition * Vec2{cell, -cell};
+    return {{cell, 0}, {0, -cell}, {std::round(corner.x), std::round(corner.y)}};
+}
+
+void BuildBoardList(host::PixelSize screen, const scene::Transform& toPixels, DisplayList& list)
+{
+    list.clear();
+    const scene::Object canvas = scene::TryFind("/Canvas");
+    if (!canvas)
+        return;
+    Flattener::Memory memory;
+    const DisplayList none;
+    Builder(list, none, memory).AddBoard(canvas.GetNode(), {toPixels, {0, 0, screen.width, screen.height}});
 }
 
 void BuildDisplayList(host::PixelSize screen, DisplayList& list)

@@ -71,6 +71,12 @@ struct ItemRange {
 /// Replaces `list` by the board and the canvas as they appear on a screen of that size.
 void BuildDisplayList(host::PixelSize screen, DisplayList& list);
 
+/// How the board's units map to the pixels of a screen of that size, through a camera of that size and place.
+scene::Transform BoardToPixels(host::PixelSize screen, float cameraSize, Vec2 cameraPosition);
+
+/// Replaces `list` by the board's items alone, as they appear through `toPixels` on a screen of that size.
+void BuildBoardList(host::PixelSize screen, const scene::Transform& toPixels, DisplayList& list);
+
 /// Flattens the scene again and again, taking the items of the objects that did not change, nor anything below them,
 /// from the list that it made the last time.
 class Flattener {
@@ -89,6 +95,8 @@ public:
     /// The places of the list that the last call copied from the same places of the last list, in order: the two lists
     /// hold the same items there.
     std::span<const ItemRange> Copied() const;
+    /// How many of the last list's items, its first ones, show the board.
+    std::size_t BoardItems() const;
 
 private:
     std::unique_ptr<Memory> memory_;

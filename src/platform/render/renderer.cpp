@@ -121,6 +121,7 @@ public:
     }
 
     std::vector<PixelRect> Take() { return std::exchange(places_, {}); }
+    bool Empty() const { return places_.empty(); }
 
 private:
     std::vector<PixelRect> places_;
@@ -176,13 +177,19 @@ void ClipToPlace(cairo_t* cr, const PixelRect& place)
     cairo_clip(cr);
 }
 
-/// Replaces the pixels within the clip by those of the picture, which lies in the same pixels.
-void CopyIn(cairo_t* cr, cairo_surface_t* picture)
+/// Replaces the pixels within the clip by those of the picture, which `to` maps to the screen's pixels.
+void CopyIn(cairo_t* cr, cairo_surface_t* picture, const scene::Transform& to = {})
 {
+    cairo_save(cr);
+    Concatenate(cr, to);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, picture, 0, 0);
+    // Stretched only while the board zooms towards a known end, mostly under the curtain's veil: there the nearest
+    // pixel looks as well as a blend of four and costs a third as much.
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_restore(cr);
 }
 
 /// The items that may show in the place: those from the highest one that hides everything under it, when one does.
@@ -216,14 +223,15 @@ bool SameItems(std::span<const DisplayItem* const> a, std::span<const DisplayIte
     return std::ranges::equal(a, b, [](const DisplayItem* x, const DisplayItem* y) { return *x == *y; });
 }
 
-/// Paints the items that lie in the place, on the backdrop or on a copy of `under`.
+/// Paints the items that lie in the place, on the backdrop or on a copy of `under`, which `underTo` maps to the
+/// screen's pixels.
 void PaintPlace(cairo_t* cr, Painter& painter, std::span<const DisplayItem> items, const PixelRect& place,
-                cairo_surface_t* under)
+                cairo_surface_t* under, const scene::Transform& underTo = {})
 {
     ClipToPlace(cr, place);
     const auto [shown, covered] = ShowingIn(items, place);
     if (!covered && under) {
-        CopyIn(cr, under);
+        CopyIn(cr, under, underTo);
     } else if (!covered) {
         SetSource(cr, BACKDROP);
         cairo_paint(cr);
@@ -240,6 +248,22 @@ void ReportFailure(cairo_t* cr)
         debuglog::ReportError(cairo_status_to_string(status), "drawing");
 }
 
+/// Maps the pixels of a picture of the board drawn through `from` to those of the board drawn through `to`.
+scene::Transform Restretch(const scene::Transform& from, const scene::Transform& to)
+{
+    return to * from.Inverse();
+}
+
+/// Whether a picture of the screen's size, mapped to the screen by `to`, leaves no pixel of it uncovered.
+bool FillsScreen(const scene::Transform& to, host::PixelSize size)
+{
+    constexpr float SLACK = 1; // a picture's edge pixels reach on
+    const auto [width, height] = std::pair(static_cast<float>(size.width), static_cast<float>(size.height));
+    const scene::Rect shown = to.Bounds({{0, 0}, {width, height}});
+    return to.xAxis.y == 0 && shown.min.x <= SLACK && shown.min.y <= SLACK && shown.max.x >= width - SLACK &&
+           shown.max.y >= height - SLACK;
+}
+
 } // namespace
 
 /// The picture of what lies under a veil, painted once while the veil fades: each frame copies it and paints only
@@ -250,6 +274,27 @@ struct Underlay {
     Damage damage;
     int framesUnused = 0;
 };
+
+/// The board as a zoom towards a known size shows it at its end, painted once: each frame of the zoom stretches it
+/// over the screen and paints only what lies above the board. A change on the board is painted into it first, so
+/// the cranks keep turning.
+struct ZoomPicture {
+    scene::Transform toPixels; ///< the board's at the end of the zoom
+    Surface surface;
+    DisplayList items; ///< the board's at the end of the zoom
+    Damage damage;
+    int framesUnused = 0;
+};
+
+/// How a frame shows the board, when it takes it from the picture of a zoom's end.
+enum class Stretch {
+    None,
+    Approximately, ///< stretched from the picture
+    Exactly,       ///< the picture as it is: the zoom has reached its end
+};
+
+/// Frames after a zoom during which its picture waits for the underlay of a fade to take it over.
+constexpr int ZOOM_PICTURE_FRAMES = 10;
 
 /// A picture of what lies under a place that changes in frame after frame, such as a turning crank: such a frame
 /// copies it and paints only what changed and what lies above.
@@ -281,6 +326,10 @@ struct Renderer::State {
     std::vector<Under> unders; ///< the oldest first
     std::size_t underBytes = 0;
     std::size_t veil = 0; ///< the index of the veil in `shown`, when the underlay is in use
+    std::optional<ZoomPicture> zoomPicture;
+    DisplayList ending;              ///< the board's items at a zoom's end, made anew in each frame of the zoom
+    Stretch stretch = Stretch::None; ///< how the frames since the last flattening take the board from the picture
+    bool stretched = false;          ///< the screen shows the board stretched, or drawn coarsely, from that picture
     std::size_t itemsPainted = 0;
     float boardScale = 0;
     Clock::time_point scaledAt; ///< when the board's scale last changed
@@ -321,16 +370,67 @@ struct Renderer::State {
             underlay.reset();
             return false;
         }
-        if (!underlay) {
+        if (!underlay && AdoptsZoomPicture(under)) {
+            // The board as the zoom ended is at hand: only what lies above it and under the veil is painted.
+            underlay.emplace(Underlay{std::move(zoomPicture->surface), zoomPicture->items});
+            for (const DisplayItem& item : under.subspan(zoomPicture->items.size()))
+                underlay->damage.Add(item.bounds);
+        } else if (!underlay) {
             underlay.emplace(
                 Underlay{Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height))});
             underlay->damage.Add({0, 0, size.width, size.height});
         }
+        zoomPicture.reset();
         veil = *found;
         underlay->damage.AddDifferences(underlay->items, under);
         underlay->items.assign(under.begin(), under.end());
         underlay->framesUnused = 0;
         return true;
+    }
+
+    /// Whether the picture of a zoom's end shows the board as it lies under a veil, wholly painted.
+    bool AdoptsZoomPicture(std::span<const DisplayItem> under) const
+    {
+        if (!zoomPicture || !zoomPicture->damage.Empty() || flattener.BoardItems() > under.size())
+            return false;
+        return std::ranges::equal(under.first(flattener.BoardItems()), zoomPicture->items);
+    }
+
+    /// Keeps the picture of the board at the end of a zoom towards a known size up to date, and tells how the frame
+    /// may take the board from it.
+    Stretch TakeZoomPicture()
+    {
+        const float target = scene::camera.easingTo;
+        const scene::Transform board = BoardToPixels(size, scene::camera.size, scene::camera.position);
+        const bool easing = target > 0 && zooming;
+        if (easing) {
+            const scene::Transform end = BoardToPixels(size, target, scene::camera.position);
+            if (zoomPicture && !(zoomPicture->toPixels == end))
+                zoomPicture.reset();
+            // It shares the room of the rasters, as the underlay does.
+            if (!zoomPicture && FillsScreen(Restretch(end, board), size) &&
+                cache.Bytes() + 2 * ScreenBytes(size) <= CacheLimit(size)) {
+                zoomPicture.emplace(
+                    ZoomPicture{end, Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height))});
+                zoomPicture->damage.Add({0, 0, size.width, size.height});
+            }
+        }
+        if (!zoomPicture)
+            return Stretch::None;
+        // The frame that ends the zoom shows the picture as it is, brought up to date as every frame of the zoom.
+        const bool ended = stretched && zoomPicture->toPixels == board;
+        if (easing || ended) {
+            BuildBoardList(size, zoomPicture->toPixels, ending);
+            zoomPicture->damage.AddDifferences(zoomPicture->items, ending);
+            std::swap(zoomPicture->items, ending);
+        }
+        if (ended && std::ranges::equal(std::span(next).first(flattener.BoardItems()), zoomPicture->items))
+            return Stretch::Exactly;
+        if (easing && FillsScreen(Restretch(zoomPicture->toPixels, board), size))
+            return Stretch::Approximately;
+        if (easing || ++zoomPicture->framesUnused > ZOOM_PICTURE_FRAMES)
+            zoomPicture.reset();
+        return Stretch::None;
     }
 
     /// Pictures under places may take the room of three eighths of a screen, and each at most a third of that. They
@@ -419,23 +519,33 @@ struct Renderer::State {
         return true;
     }
 
+    /// Brings a picture of the items up to date in the places of its damage, and returns them.
+    std::vector<PixelRect> Repaint(cairo_surface_t* picture, std::span<const DisplayItem> shown, Damage& damage,
+                                   bool zoomed)
+    {
+        std::vector<PixelRect> places = damage.Take();
+        if (places.empty())
+            return places;
+        const Context cr(cairo_create(picture));
+        Painter painter(cr.get(), cache, items, Deadline(), zoomed);
+        for (const PixelRect& place : places)
+            PaintPlace(cr.get(), painter, shown, place, nullptr);
+        for (const PixelRect& place : painter.Unfinished())
+            damage.Add(place);
+        itemsPainted += painter.Painted();
+        ReportFailure(cr.get());
+        cairo_surface_flush(picture);
+        return places;
+    }
+
     /// Brings the underlay up to date and returns the places where it changed.
     std::vector<PixelRect> PaintUnderlay()
     {
-        std::vector<PixelRect> places = underlay->damage.Take();
-        if (places.empty())
-            return places;
-        const Context cr(cairo_create(underlay->surface.get()));
-        Painter painter(cr.get(), cache, items, Deadline(), zooming);
-        for (const PixelRect& place : places)
-            PaintPlace(cr.get(), painter, underlay->items, place, nullptr);
-        for (const PixelRect& place : painter.Unfinished())
-            underlay->damage.Add(place);
-        itemsPainted += painter.Painted();
-        ReportFailure(cr.get());
-        cairo_surface_flush(underlay->surface.get());
-        return places;
+        return Repaint(underlay->surface.get(), underlay->items, underlay->damage, zooming);
     }
+
+    /// Brings the picture of the zoom's end up to date, sharp as it will show there.
+    void PaintZoomPicture() { Repaint(zoomPicture->surface.get(), zoomPicture->items, zoomPicture->damage, false); }
 };
 
 Renderer::Renderer(host::PixelSize size, Pace pace) : state_(new State{size, pace})
@@ -465,16 +575,38 @@ std::vector<PixelRect> Renderer::Draw()
             std::exchange(state.boardScale, scale) != scale && !state.shown.empty())
             state.scaledAt = Clock::now();
         state.flattener.Build(state.size, state.shown, state.next);
-        const std::span<const ItemRange> same = state.flattener.Copied();
-        veiled = state.TakeVeil(VeilOf(state.shown, state.next, same, state.size));
-        const std::size_t from = veiled ? state.veil : 0;
-        const auto above = [&](const DisplayList& list) { return std::span(list).subspan(from); };
-        state.damage.AddDifferences(above(state.shown), above(state.next), same, from);
-        std::swap(state.shown, state.next);
     }
     if (const bool zooming = Clock::now() - state.scaledAt < ZOOM_PAUSE;
         std::exchange(state.zooming, zooming) && !zooming)
         state.cache.EndZoom();
+    const PixelRect screen{0, 0, state.size.width, state.size.height};
+    if (flattened) {
+        state.stretch = state.TakeZoomPicture();
+        if (state.stretch != Stretch::None) {
+            state.damage.Add(screen);
+        } else {
+            const std::span<const ItemRange> same = state.flattener.Copied();
+            veiled = state.TakeVeil(VeilOf(state.shown, state.next, same, state.size));
+            const std::size_t from = veiled ? state.veil : 0;
+            const auto above = [&](const DisplayList& list) { return std::span(list).subspan(from); };
+            state.damage.AddDifferences(above(state.shown), above(state.next), same, from);
+            if (std::exchange(state.stretched, false))
+                state.damage.Add(screen);
+        }
+        std::swap(state.shown, state.next);
+    }
+    if (!flattened && state.stretch != Stretch::None && !state.zooming) {
+        // The zoom stopped short of its end, and the board is painted sharp again.
+        state.stretch = Stretch::None;
+        if (std::exchange(state.stretched, false))
+            state.damage.Add(screen);
+    }
+    const bool stretching = state.stretch != Stretch::None;
+    if (stretching) {
+        state.PaintZoomPicture();
+        if (!state.zoomPicture->damage.Empty())
+            state.damage.Add(screen);
+    }
     if (veiled) {
         for (const PixelRect& place : state.PaintUnderlay())
             state.damage.Add(place);
@@ -485,8 +617,16 @@ std::vector<PixelRect> Renderer::Draw()
 
     const Context cr(cairo_create(state.Target()));
     Painter painter(cr.get(), state.cache, state.items, state.Deadline(), state.zooming);
-    const std::span<const DisplayItem> items = std::span(state.shown).subspan(veiled ? state.veil : 0);
+    const std::size_t lowest = stretching ? state.flattener.BoardItems() : veiled ? state.veil : 0;
+    const std::span<const DisplayItem> items = std::span(state.shown).subspan(lowest);
     cairo_surface_t* under = veiled ? state.underlay->surface.get() : nullptr;
+    scene::Transform underTo;
+    if (stretching) {
+        under = state.zoomPicture->surface.get();
+        underTo = Restretch(state.zoomPicture->toPixels,
+                            BoardToPixels(state.size, scene::camera.size, scene::camera.position));
+        state.stretched = state.stretch == Stretch::Approximately || !state.zoomPicture->damage.Empty();
+    }
     // What lies under a change is worth a picture of its own only while nothing else moves, unlike in a zoom.
     const bool underUsable = !veiled && !state.zooming;
     state.AgeUnders(!underUsable);
@@ -495,7 +635,7 @@ std::vector<PixelRect> Renderer::Draw()
         before = state.next;
     for (const PixelRect& place : places) {
         if (!underUsable || !state.PaintOnUnder(cr.get(), painter, items, place, before))
-            PaintPlace(cr.get(), painter, items, place, under);
+            PaintPlace(cr.get(), painter, items, place, under, underTo);
     }
     for (const PixelRect& place : painter.Unfinished())
         state.damage.Add(place);

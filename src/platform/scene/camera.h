@@ -22,6 +22,9 @@ constexpr Vec2 CanvasToViewport(Vec2 canvas)
 struct Camera {
     Watched<Vec2> position;
     Watched<float> size{5}; ///< half the view's height in world units
+    /// The size towards which the camera eases by itself, while it does; 0 otherwise. The renderer paints the board
+    /// as it will show at that size once, and stretches that picture while the size changes.
+    float easingTo = 0;
 
     float CanvasUnitsPerWorldUnit() const { return CANVAS_SIZE.y / (2 * size); }
     Vec2 CanvasToWorld(Vec2 canvas) const { return *position + canvas / CanvasUnitsPerWorldUnit(); }
