@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 namespace audio {
 namespace {
@@ -39,12 +40,7 @@ struct Voice {
         markTime = clocks::RealTime();
     }
 
-    void PlayFrom(float position)
-    {
-        started = true;
-        Mark(position);
-        stream = outputEnabled ? Stream::Open(path, position) : nullptr;
-    }
+    void PlayFrom(float position);
 
     void Stop()
     {
@@ -54,6 +50,17 @@ struct Voice {
 };
 
 std::deque<Voice> voices;
+/// The voices that were given a stream since the last frame or still had one then; only they are fed.
+std::vector<Voice*> sounding;
+
+void Voice::PlayFrom(float position)
+{
+    started = true;
+    Mark(position);
+    stream = outputEnabled ? Stream::Open(path, position) : nullptr;
+    if (stream && std::ranges::find(sounding, this) == sounding.end())
+        sounding.push_back(this);
+}
 
 Voice& VoiceAt(int index)
 {
@@ -71,7 +78,8 @@ Source Source::Load(std::string_view name)
     const std::string path = resources::Path("sounds/" + std::string(name) + ".ogg");
     if (!std::filesystem::exists(path))
         throw std::runtime_error("cannot read " + path);
-    // Reading the length now makes a damaged clip stop the start, not a frame long after.
+    // Reading the length now makes a missing or damaged clip stop the start, not a frame long after; it comes from
+    // the container, which is quicker than starting a decoder for every clip.
     const float duration = ClipDuration(path);
     if (duration <= 0)
         throw std::runtime_error(path + " holds no sound");
@@ -152,12 +160,14 @@ void Update()
 {
     if (!outputEnabled)
         return;
-    for (Voice& voice : voices) {
-        if (voice.stream && voice.stream->Feed(std::clamp(voice.volume * masterVolume, 0.f, 1.f), voice.pitch))
+    std::erase_if(sounding, [](Voice* voice) {
+        if (voice->stream && voice->stream->Feed(std::clamp(voice->volume * masterVolume, 0.f, 1.f), voice->pitch)) {
             lastHeardAt = clocks::RealTime();
-        else
-            voice.stream.reset();
-    }
+            return false;
+        }
+        voice->stream.reset();
+        return true;
+    });
     if (clocks::RealTime() - lastHeardAt > SILENCE_BEFORE_REST)
         RestDevice();
 }

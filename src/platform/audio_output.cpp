@@ -8,7 +8,11 @@
 #include <sndfile.h>
 
 #include <array>
+#include <cstdint>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,6 +42,78 @@ bool WakeDevice()
     if (std::exchange(device.resting, false))
         alcDeviceResumeSOFT(device.handle);
     return device.context != nullptr;
+}
+
+/// The page header of the Ogg container: "OggS", version, flags, granule position, stream, sequence, checksum and
+/// the number of segments, whose sizes follow.
+constexpr std::size_t PAGE_HEADER = 27;
+constexpr std::string_view CAPTURE = "OggS";
+constexpr std::string_view VORBIS_IDENTIFICATION = "\x01vorbis";
+/// The last page of a clip is at most this long; its granule position counts the clip's samples.
+constexpr std::size_t LONGEST_PAGE = PAGE_HEADER + 255 + 255 * 255;
+/// A page whose packets all go on in the next one has no granule position.
+constexpr std::uint64_t NO_POSITION = ~std::uint64_t{0};
+
+std::uint64_t LittleEndian(std::string_view bytes)
+{
+    std::uint64_t value = 0;
+    for (std::size_t i = bytes.size(); i-- > 0;)
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
+/// Whether a whole page starts at `at` of `bytes`.
+bool IsWholePage(std::string_view bytes, std::size_t at)
+{
+    const std::string_view page = bytes.substr(at);
+    if (page.size() < PAGE_HEADER || !page.starts_with(CAPTURE))
+        return false;
+    const auto segments = static_cast<unsigned char>(page[PAGE_HEADER - 1]);
+    if (page.size() < PAGE_HEADER + segments)
+        return false;
+    std::size_t length = PAGE_HEADER + segments;
+    for (const char size : page.substr(PAGE_HEADER, segments))
+        length += static_cast<unsigned char>(size);
+    return length <= page.size();
+}
+
+/// Reads the length of an Ogg Vorbis clip from its first and last pages, without decoding it: the sample rate is in
+/// the first packet, and the granule position of the last page counts the samples.
+std::optional<float> OggVorbisDuration(std::istream& file)
+{
+    std::string head(PAGE_HEADER + 255 + 16, '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(file.gcount()));
+    if (head.size() < PAGE_HEADER + 1 || head.compare(0, CAPTURE.size(), CAPTURE) != 0)
+        return std::nullopt;
+    const std::size_t packet = PAGE_HEADER + static_cast<unsigned char>(head[PAGE_HEADER - 1]);
+    constexpr std::size_t RATE_AT = 12; // after the packet's kind, "vorbis", the version and the channels
+    if (head.size() < packet + RATE_AT + 4 || head.compare(packet, VORBIS_IDENTIFICATION.size(), VORBIS_IDENTIFICATION))
+        return std::nullopt;
+    const std::uint64_t rate = LittleEndian(std::string_view(head).substr(packet + RATE_AT, 4));
+    const std::string_view stream = std::string_view(head).substr(14, 4);
+
+    file.clear();
+    file.seekg(0, std::ios::end);
+    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(0, file.tellg()));
+    const std::size_t tailStart = size - std::min(size, LONGEST_PAGE);
+    std::string tail(size - tailStart, '\0');
+    file.seekg(static_cast<std::streamoff>(tailStart));
+    if (!file.read(tail.data(), static_cast<std::streamsize>(tail.size())) || rate == 0)
+        return std::nullopt;
+    // The last page of the clip's own stream that ends a packet.
+    for (std::size_t end = tail.size(); end > 0;) {
+        const std::size_t at = tail.rfind(CAPTURE, end - 1);
+        if (at == std::string::npos)
+            break;
+        end = at;
+        const std::string_view page = std::string_view(tail).substr(at);
+        if (!IsWholePage(tail, at) || page.substr(14, 4) != stream)
+            continue;
+        if (const std::uint64_t samples = LittleEndian(page.substr(6, 8)); samples != NO_POSITION)
+            return base::Divide(static_cast<float>(samples), static_cast<float>(rate));
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -111,10 +187,11 @@ bool Stream::Feed(float gain, float pitch)
 
 float ClipDuration(const std::string& path)
 {
-    SF_INFO info{};
-    if (!ClipFile(sf_open(path.c_str(), SFM_READ, &info), sf_close))
+    std::ifstream file(path, std::ios::binary);
+    const std::optional<float> seconds = file ? OggVorbisDuration(file) : std::nullopt;
+    if (!seconds)
         throw std::runtime_error("cannot read " + path);
-    return base::Divide(static_cast<float>(info.frames), static_cast<float>(info.samplerate));
+    return *seconds;
 }
 
 void RestDevice()

@@ -21,6 +21,7 @@ struct VirtualTime {
 
 std::optional<VirtualTime> virtualTime;
 float frameTime = 0;
+std::uint64_t frameCount = 0;
 
 double ReadSeconds(clockid_t clock)
 {
@@ -78,6 +79,12 @@ float FrameTime()
 void BeginFrame(double secondsSinceLastFrame)
 {
     frameTime = static_cast<float>(base::Clamp(secondsSinceLastFrame, 0, LONGEST_FRAME));
+    ++frameCount;
+}
+
+std::uint64_t FrameCount()
+{
+    return frameCount;
 }
 
 void UseVirtual(std::int64_t wallMilliseconds, int zoneOffset)

@@ -19,6 +19,8 @@ double RealTime();
 /// The length of the current frame in seconds, at most a third of a second.
 float FrameTime();
 void BeginFrame(double secondsSinceLastFrame);
+/// Frames begun so far: tells one frame from the next.
+std::uint64_t FrameCount();
 
 /// Replaces the machine's clocks by ones that move only when told to.
 void UseVirtual(std::int64_t wallMilliseconds, int zoneOffset);

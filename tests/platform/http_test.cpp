@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -32,6 +34,16 @@ TEST_F(Http, AFormIsEncodedInOrder)
     ASSERT_EQ(Await(transfer), Progress::Complete);
     EXPECT_EQ(transfer.ReplyText(), "reply\n");
     EXPECT_EQ(service.Requests("a.php?l=3").at(0).body, "z=%26%2B%25%3D%23%20%22%C2%A2&a=");
+}
+
+TEST_F(Http, TheWebLibraryIsLoadedByTheFirstRequest)
+{
+    const auto loaded = [] { return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
+    ASSERT_FALSE(loaded());
+    service.Answer("a", "1");
+    http::Transfer transfer("a");
+    EXPECT_TRUE(loaded());
+    EXPECT_EQ(Await(transfer), Progress::Complete);
 }
 
 TEST_F(Http, AFileTravelsUnchanged)

@@ -143,6 +143,58 @@ TEST_F(Rendering, AChangeToOneObjectFlattensOnlyThatObjectAndThoseAboveAgain)
     }
 }
 
+TEST_F(Rendering, AChangedBoardSpriteIsFlattenedAloneWithWhatLiesBelowIt)
+{
+    Load(R"(<image color="#345" w="300" h="30"/>)",
+         R"(<node name="cells"><sprite sprite="gras1" w="11" h="11"/>
+              <sprite name="crank" sprite="coal1_1" x="-1" order="2"><sprite name="handle" sprite="wire1" x="0.3"/></sprite>
+              <sprite name="plant" sprite="coal1_1" x="1" order="1"/><sprite name="far" sprite="coal1_1" x="40"/>
+            </node>)");
+    const auto on = [](const char* name) { return scene::Find(std::string("/cells/") + name); };
+    const auto crank = [&] { return on("crank"); };
+    render::Flattener flattener;
+    render::DisplayList last;
+    render::DisplayList list;
+    flattener.Build(SIZE, last, list);
+    const std::size_t board = flattener.Flattened() - 2; // less the canvas and its image
+    const struct {
+        std::function<void()> change;
+        std::size_t flattened;
+    } cases[] = {
+        {[&] { crank().SetRotation(2); }, 2}, // with the handle that it turns
+        {[&] { crank().SetRotation(4); }, 2},
+        {[&] { scene::Find("/cells/crank/handle").SetRotation(30); }, 1},
+        {[&] {
+             on("plant").SetColor({0.5f, 1, 0.5f, 1});
+         },
+         1},
+        {[&] { on("plant").Sprite().flipX = true; }, 1},
+        {[&] { on("plant").SetRotation(10), crank().SetRotation(6); }, 3},
+        // Anything else flattens the whole board again.
+        {[&] { crank().Sprite().order = 0; }, board},
+        {[&] { on("plant").SetColorAlpha(0); }, board}, // no longer drawn
+        {[&] { on("plant").SetColorAlpha(1); }, board},
+        {[&] { on("plant").SetX(40); }, board}, // out of view
+        {[&] { on("far").SetX(1); }, board},    // into view
+        {[&] { scene::Find("/cells/crank/handle").SetActive(false); }, board},
+        {[&] { scene::Find("/cells/crank/handle").SetActive(true); }, board},
+        {[&] { scene::Find("/cells").SetX(0.5f); }, board}, // a parent of them all
+        {[&] { crank().SetRotation(8), scene::Find("/cells").SetX(1); }, board},
+        {[&] { crank().SetRotation(10); }, 2},
+    };
+    for (const auto& [change, flattened] : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &change - &cases[0].change);
+        change();
+        std::swap(last, list);
+        flattener.Build(SIZE, last, list);
+        EXPECT_EQ(flattener.Flattened(), flattened);
+        render::DisplayList fresh;
+        render::BuildDisplayList(SIZE, fresh);
+        EXPECT_TRUE(list == fresh);
+        EXPECT_FALSE(list == last);
+    }
+}
+
 TEST_F(Rendering, AClockThatTicksPaintsOnlyItsOwnPlace)
 {
     Load(R"(<image color="#234"/><image name="card" color="#345" y="500" w="700" h="200" radius="30">

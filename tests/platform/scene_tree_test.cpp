@@ -50,6 +50,38 @@ TEST_F(SceneTree, BehavioursRunWhileShowingAndMayDestroyTheirObject)
     EXPECT_EQ(log, "EuEuu");
 }
 
+TEST_F(SceneTree, ABehaviourThatSwitchesObjectsDecidesWhichOthersRunInTheSameFrame)
+{
+    struct Note : scene::Behaviour {
+        Note(std::string& log, char mark) : log(log), mark(mark) {}
+        void Update() override { log += mark; }
+        std::string& log;
+        char mark;
+    };
+    struct Switch : scene::Behaviour {
+        explicit Switch(std::string& log) : log(log) {}
+        void Update() override
+        {
+            log += '|';
+            if (++frame == 3) {
+                At("a").Hide();
+                At("b").Show();
+            }
+            if (frame == 5)
+                At("b").Get<Note>()->Remove();
+        }
+        std::string& log;
+        int frame = 0;
+    };
+    Load(R"(<node name="switch"/><node name="b" active="false"/><node name="a"/>)");
+    std::string log;
+    At("switch").Add<Switch>(log);
+    At("b").Add<Note>(log, 'b');
+    At("a").Add<Note>(log, 'a');
+    Frames(6);
+    EXPECT_EQ(log, "|a|a|b|b||");
+}
+
 TEST_F(SceneTree, WhetherAnObjectIsShownFollowsEveryAncestorAfterItWasAsked)
 {
     Load(R"(<node name="page"><node name="panel" active="false"><node name="row"/></node></node>)");

@@ -5,6 +5,7 @@
 #include "platform/debug_log.h"
 #include "platform/desktop/events.h"
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -18,8 +19,42 @@ namespace {
 constexpr double LONGEST_GAP = 10;
 /// Seldom enough to cost nothing, often enough to keep a web request and a signal from waiting.
 constexpr int FRAME_RATE_WHILE_MINIMISED = 5;
-/// SDL also turns signals into a quit, and ends a change of focus, when it fetches events; that must not wait long.
-constexpr double LONGEST_WITHOUT_FETCHING = 0.1;
+/// SDL also ends a change of focus when it fetches events, a while after the event that began it: for some time
+/// after any event, events are fetched this often even when none arrived.
+constexpr double FETCH_INTERVAL_AFTER_EVENTS = 0.1;
+constexpr double FETCHING_AFTER_EVENTS = 1;
+/// What else SDL does when it fetches events must not wait for an event either.
+constexpr double LONGEST_WITHOUT_FETCHING = 1;
+
+/// SDL turns SIGINT and SIGTERM into a quit when it fetches events; this notes that one came, so that the next frame
+/// fetches them.
+volatile std::sig_atomic_t signalled = 0;
+std::array<struct sigaction, 2> sdlSignalActions{};
+constexpr std::array QUIT_SIGNALS{SIGINT, SIGTERM};
+
+void NoteSignal(int signal, siginfo_t* info, void* context)
+{
+    signalled = 1;
+    const struct sigaction& sdl = sdlSignalActions[signal == QUIT_SIGNALS[0] ? 0 : 1];
+    if (sdl.sa_flags & SA_SIGINFO)
+        sdl.sa_sigaction(signal, info, context);
+    else
+        sdl.sa_handler(signal);
+}
+
+/// Goes before the handlers that SDL set, which it keeps calling.
+void WatchQuitSignals()
+{
+    for (std::size_t i = 0; i < QUIT_SIGNALS.size(); ++i) {
+        struct sigaction& sdl = sdlSignalActions[i];
+        if (sigaction(QUIT_SIGNALS[i], nullptr, &sdl) != 0 || sdl.sa_handler == SIG_DFL || sdl.sa_handler == SIG_IGN)
+            continue; // nobody turns it into a quit
+        struct sigaction noting = sdl;
+        noting.sa_flags |= SA_SIGINFO;
+        noting.sa_sigaction = NoteSignal;
+        sigaction(QUIT_SIGNALS[i], &noting, nullptr);
+    }
+}
 
 class Loop {
 public:
@@ -69,12 +104,24 @@ private:
             window_.Invalidate();
     }
 
+    /// Whether events may be waiting, or SDL has work to do when it fetches them.
+    bool FetchDue()
+    {
+        const bool waiting = std::exchange(eventsWaiting_, false);
+        if (std::exchange(signalled, 0) != 0 || waiting)
+            return true;
+        const double sinceFetched = lastFrameAt_ - fetchedAt_;
+        return sinceFetched >= LONGEST_WITHOUT_FETCHING ||
+               (sinceFetched >= FETCH_INTERVAL_AFTER_EVENTS && lastFrameAt_ - eventAt_ < FETCHING_AFTER_EVENTS);
+    }
+
     void HandleEvents()
     {
-        if (!std::exchange(eventsWaiting_, false) && lastFrameAt_ - fetchedAt_ < LONGEST_WITHOUT_FETCHING)
+        if (!FetchDue())
             return;
         fetchedAt_ = lastFrameAt_;
         for (SDL_Event event; SDL_PollEvent(&event);) {
+            eventAt_ = lastFrameAt_;
             if (event.type == SDL_QUIT) // also SIGINT, SIGTERM and SIGHUP
                 closed_ = true;
             else if (event.type == SDL_WINDOWEVENT)
@@ -100,6 +147,7 @@ private:
     double lastFrameAt_ = clocks::RealTime();
     double nextFrameAt_ = lastFrameAt_;
     double fetchedAt_ = lastFrameAt_;
+    double eventAt_ = lastFrameAt_; ///< when an event was last fetched
     bool eventsWaiting_ = true;
     bool minimised_ = false;
     bool closed_ = false;
@@ -127,6 +175,7 @@ void Connect()
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot reach the display: ") + SDL_GetError());
     OutliveTheTerminal();
+    WatchQuitSignals();
     // The picture is finished in memory; only Wayland needs a graphics driver loaded to show it.
     if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -12,6 +12,11 @@
 #include <bit>
 #include <cstring>
 
+// Last, since it defines `min` and `max` as macros.
+#include <X11/Xlibint.h>
+#undef min
+#undef max
+
 namespace desktop {
 namespace {
 
@@ -163,7 +168,9 @@ void X11Output::Show(std::span<const SDL_Rect> places)
 {
     for (const SDL_Rect& place : places)
         state_->Put(place);
-    XFlush(state_->display);
+    // Sends what is queued without the read for events that `XFlush` adds: the server sends none on this connection
+    // but for errors, which the next `XSync` collects.
+    _XSend(state_->display, nullptr, 0);
 }
 
 std::optional<X11Inbox> X11Inbox::For(SDL_Window* window)

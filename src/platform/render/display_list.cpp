@@ -5,8 +5,9 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/node.h"
 
+#include <optional>
+#include <span>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace render {
 namespace {
@@ -113,12 +114,41 @@ struct Subtree {
     std::uint32_t end;
 };
 
+using Subtrees = std::unordered_map<const Node*, Subtree>;
+
+constexpr std::uint32_t NO_ITEM = UINT32_MAX;
+
+/// A board sprite that the last list drew, in its place in the drawing order: its order and its item, if it has one.
+struct ShownSprite {
+    int order;
+    std::uint32_t item;
+};
+
+/// A few objects, sorted, so that asking for one is a short search in one piece of memory.
+class NodeSet {
+public:
+    void Clear() { nodes_.clear(); }
+    void Insert(const Node* node) { nodes_.push_back(node); }
+    void Sort()
+    {
+        std::ranges::sort(nodes_);
+        nodes_.erase(std::ranges::unique(nodes_).begin(), nodes_.end());
+    }
+    bool Contains(const Node* node) const { return std::ranges::binary_search(nodes_, node); }
+
+private:
+    std::vector<const Node*> nodes_;
+};
+
 } // namespace
 
 struct Flattener::Memory {
-    std::unordered_map<const Node*, Subtree> subtrees;
-    std::unordered_set<const Node*> changed;     ///< objects whose own values changed
-    std::unordered_set<const Node*> overChanged; ///< and those above them
+    Subtrees subtrees;
+    Subtrees spare;                                       ///< emptied, and kept for its room
+    std::unordered_map<const Node*, ShownSprite> sprites; ///< those of the board that the last list drew
+    std::vector<const Node*> changedNodes;
+    NodeSet changed;     ///< objects whose own values changed
+    NodeSet overChanged; ///< and those above them
     std::uint64_t builtAt = 0;
     host::PixelSize screen;
     std::size_t boardEnd = 0; ///< the board's items come first
@@ -131,9 +161,8 @@ namespace {
 class Builder {
 public:
     Builder(DisplayList& list, const DisplayList& last, Flattener::Memory& memory)
-        : list_(list), last_(last), memory_(memory)
+        : list_(list), last_(last), memory_(memory), subtrees_(memory.spare)
     {
-        subtrees_.reserve(memory.subtrees.size());
     }
 
     void AddBoard(const Node& canvas, const State& state)
@@ -143,16 +172,39 @@ public:
                 CollectSprites(*node, state);
         }
         std::ranges::stable_sort(sprites_, {}, &BoardSprite::order);
-        for (const BoardSprite& sprite : sprites_)
+        memory_.sprites.clear();
+        for (const BoardSprite& sprite : sprites_) {
+            const std::size_t before = list_.size();
             AddSprite(*sprite.node, {sprite.toPixels, state.clip});
+            const bool drawn = list_.size() != before;
+            memory_.sprites.emplace(sprite.node,
+                                    ShownSprite{sprite.order, drawn ? static_cast<std::uint32_t>(before) : NO_ITEM});
+        }
+    }
+
+    /// Takes the board's items from the last list and makes those of the changed sprites, and of all below them,
+    /// anew in their places. False, with the list as it was, where that would not give what `AddBoard` gives: a
+    /// changed object that the last list did not draw as a sprite, or one that comes, goes or takes another order.
+    bool ReplaceSprites(std::span<const Node* const> changed, const State& state)
+    {
+        const std::size_t flattened = memory_.flattened;
+        CopyFromLast(0, memory_.boardEnd);
+        for (const Node* node : changed) {
+            if (!memory_.sprites.contains(node) || !ReplaceBelow(*node, ToBoard(*node, state), state.clip)) {
+                list_.clear();
+                memory_.flattened = flattened;
+                return false;
+            }
+        }
+        return true;
     }
 
     void AddCanvasNode(const Node& node, State state, bool withinChange = false)
     {
         if (!node.active)
             return;
-        withinChange = withinChange || memory_.all || memory_.changed.contains(&node);
-        if (!withinChange && !memory_.overChanged.contains(&node) && TakeOver(node, state))
+        withinChange = withinChange || memory_.all || memory_.changed.Contains(&node);
+        if (!withinChange && !memory_.overChanged.Contains(&node) && TakeOver(node, state))
             return;
         const auto first = static_cast<std::uint32_t>(list_.size());
         const State given = state;
@@ -160,7 +212,12 @@ public:
         Remember(node, Subtree{node.generation, given, first, static_cast<std::uint32_t>(list_.size())});
     }
 
-    std::unordered_map<const Node*, Subtree> TakeSubtrees() { return std::move(subtrees_); }
+    /// Keeps what this list showed for the next one, and the room of what the last one showed for the one after.
+    void KeepSubtrees()
+    {
+        std::swap(memory_.subtrees, subtrees_);
+        memory_.spare.clear();
+    }
 
 private:
     /// Copies the items of an unchanged object and those below it from the last list, when they were made from the
@@ -172,9 +229,51 @@ private:
             !(found->second.state == state))
             return false;
         const auto first = static_cast<std::uint32_t>(list_.size());
-        list_.insert(list_.end(), last_.begin() + found->second.first, last_.begin() + found->second.end);
+        CopyFromLast(found->second.first, found->second.end);
         Remember(node, Subtree{node.generation, state, first, static_cast<std::uint32_t>(list_.size())});
         return true;
+    }
+
+    void CopyFromLast(std::size_t first, std::size_t end)
+    {
+        list_.insert(list_.end(), last_.begin() + static_cast<std::ptrdiff_t>(first),
+                     last_.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+
+    /// What maps the parent of a board object to the screen, multiplied in the order that `CollectSprites` does.
+    static Transform ToBoard(const Node& node, const State& board)
+    {
+        std::vector<const Node*> above;
+        for (const Node* parent = node.parent; parent && parent != &scene::Root(); parent = parent->parent)
+            above.push_back(parent);
+        Transform toPixels = board.toPixels;
+        for (auto parent = above.rbegin(); parent != above.rend(); ++parent)
+            toPixels = toPixels * (*parent)->ToParent();
+        return toPixels;
+    }
+
+    /// Makes the items of a board object and of those below it anew, over those of the last list.
+    bool ReplaceBelow(const Node& node, Transform toPixels, const PixelRect& clip)
+    {
+        ++memory_.flattened;
+        const auto shown = memory_.sprites.find(&node);
+        if (!node.active)
+            return shown == memory_.sprites.end();
+        toPixels = toPixels * node.ToParent();
+        const bool collected = Collects(node, toPixels, clip);
+        if (collected != (shown != memory_.sprites.end()))
+            return false;
+        if (collected) {
+            if (shown->second.order != node.sprite->order)
+                return false;
+            std::optional<DisplayItem> item = SpriteItem(node, {toPixels, clip});
+            if (item.has_value() != (shown->second.item != NO_ITEM))
+                return false;
+            if (item)
+                list_[shown->second.item] = std::move(*item);
+        }
+        return std::ranges::all_of(node.children,
+                                   [&](const Node* child) { return ReplaceBelow(*child, toPixels, clip); });
     }
 
     /// Each object is flattened once, so the entry of the last list can move to the new one, which saves an
@@ -220,17 +319,34 @@ private:
         Transform toPixels;
     };
 
-    void Add(const State& state, const Node& node, const Rect& rect, Color color,
-             decltype(DisplayItem::content) content, PartialFill fill = {})
+    /// The item, unless nothing of it would show.
+    static std::optional<DisplayItem> Item(const State& state, const Node& node, const Rect& rect, Color color,
+                                           decltype(DisplayItem::content) content, PartialFill fill = {})
     {
         color = Clamped(color, state.alpha);
         if (color.a < INVISIBLE || !(rect.Size().x > 0 && rect.Size().y > 0))
-            return;
+            return std::nullopt;
         const Rect ink = state.toPixels.Bounds(rect.Grown(ReachOf(content)));
         if (!(ink.Size().x < LARGEST_EXTENT && ink.Size().y < LARGEST_EXTENT))
-            return;
-        if (const PixelRect shown = PixelsOf(ink).Within(state.clip); !shown.Empty())
-            list_.push_back({&node, shown, state.clip, state.toPixels, rect, color, fill, std::move(content)});
+            return std::nullopt;
+        const PixelRect shown = PixelsOf(ink).Within(state.clip);
+        if (shown.Empty())
+            return std::nullopt;
+        return DisplayItem{&node, shown, state.clip, state.toPixels, rect, color, fill, std::move(content)};
+    }
+
+    void Add(const State& state, const Node& node, const Rect& rect, Color color,
+             decltype(DisplayItem::content) content, PartialFill fill = {})
+    {
+        if (std::optional<DisplayItem> item = Item(state, node, rect, color, std::move(content), fill))
+            list_.push_back(std::move(*item));
+    }
+
+    /// Whether the board shows the object, placed by `toPixels`, as a sprite.
+    static bool Collects(const Node& node, const Transform& toPixels, const PixelRect& clip)
+    {
+        return node.sprite && *node.sprite->picture && std::abs(toPixels.Determinant()) > SMALLEST_AREA &&
+               !PixelRect::Nearest(toPixels.Bounds(node.LocalRect())).Within(clip).Empty();
     }
 
     void CollectSprites(const Node& node, State state)
@@ -239,18 +355,24 @@ private:
         if (!node.active)
             return;
         state.toPixels = state.toPixels * node.ToParent();
-        if (node.sprite && *node.sprite->picture && std::abs(state.toPixels.Determinant()) > SMALLEST_AREA &&
-            !PixelRect::Nearest(state.toPixels.Bounds(node.LocalRect())).Within(state.clip).Empty())
+        if (Collects(node, state.toPixels, state.clip))
             sprites_.push_back({node.sprite->order, &node, state.toPixels});
         for (const Node* child : node.children)
             CollectSprites(*child, state);
     }
 
-    void AddSprite(const Node& node, State state)
+    static std::optional<DisplayItem> SpriteItem(const Node& node, State state)
     {
         const scene::Sprite& sprite = *node.sprite;
         state.toPixels = state.toPixels * Transform{{sprite.flipX ? -1.f : 1.f, 0}, {0, sprite.flipY ? -1.f : 1.f}, {}};
-        Add(state, node, node.LocalRect(), ShownTint(*sprite.color, *sprite.picture), PictureItem{sprite.picture});
+        return Item(state, node, node.LocalRect(), ShownTint(*sprite.color, *sprite.picture),
+                    PictureItem{sprite.picture});
+    }
+
+    void AddSprite(const Node& node, const State& state)
+    {
+        if (std::optional<DisplayItem> item = SpriteItem(node, state))
+            list_.push_back(std::move(*item));
     }
 
     void AddImage(const Node& node, const State& state)
@@ -307,7 +429,7 @@ private:
     const DisplayList& last_;
     Flattener::Memory& memory_;
     std::vector<BoardSprite> sprites_;
-    std::unordered_map<const Node*, Subtree> subtrees_;
+    Subtrees& subtrees_;
 };
 
 } // namespace
@@ -342,15 +464,18 @@ void Flattener::Build(host::PixelSize screen, const DisplayList& last, DisplayLi
         return;
     }
     const Node& canvas = canvasObject.GetNode();
-    std::vector<const Node*> changed;
+    std::vector<const Node*>& changed = memory.changedNodes;
+    changed.clear();
     memory.all = memory.builtAt == 0 || screen != memory.screen || !scene::ChangedSince(memory.builtAt, changed);
-    memory.changed.clear();
-    memory.overChanged.clear();
+    memory.changed.Clear();
+    memory.overChanged.Clear();
     for (const Node* node : changed) {
-        memory.changed.insert(node);
-        for (const Node* above = node->parent; above && memory.overChanged.insert(above).second;)
-            above = above->parent;
+        memory.changed.Insert(node);
+        for (const Node* above = node->parent; above; above = above->parent)
+            memory.overChanged.Insert(above);
     }
+    memory.changed.Sort();
+    memory.overChanged.Sort();
 
     const Vec2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
     const Vec2 density = size / scene::CANVAS_SIZE;
@@ -359,19 +484,20 @@ void Flattener::Build(host::PixelSize screen, const DisplayList& last, DisplayLi
 
     memory.flattened = 0;
     Builder builder(list, last, memory);
-    const bool boardChanged = memory.all || std::ranges::any_of(changed, [&](const Node* node) {
-                                  const Node* top = node;
-                                  while (top->parent && top->parent != &scene::Root())
-                                      top = top->parent;
-                                  return top != &canvas;
-                              });
-    if (boardChanged)
+    // The board's objects that changed; a change on the canvas leaves the board's items as they were.
+    std::vector<const Node*> onTheBoard;
+    for (const Node* node : changed) {
+        const Node* top = node;
+        while (top->parent && top->parent != &scene::Root())
+            top = top->parent;
+        if (top != &canvas)
+            onTheBoard.push_back(node);
+    }
+    if (memory.all || !builder.ReplaceSprites(onTheBoard, onBoard))
         builder.AddBoard(canvas, onBoard);
-    else
-        list.insert(list.end(), last.begin(), last.begin() + static_cast<std::ptrdiff_t>(memory.boardEnd));
     memory.boardEnd = list.size();
     builder.AddCanvasNode(canvas, onCanvas);
-    memory.subtrees = builder.TakeSubtrees();
+    builder.KeepSubtrees();
     memory.builtAt = scene::revision;
     memory.screen = screen;
 }

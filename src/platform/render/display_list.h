@@ -82,7 +82,7 @@ public:
 
     /// Replaces `list` as `BuildDisplayList` does; `last` is the list that the last call made, unchanged.
     void Build(host::PixelSize screen, const DisplayList& last, DisplayList& list);
-    /// How many objects the last call flattened anew.
+    /// How many objects the last call flattened anew into the list that it made.
     std::size_t Flattened() const;
     /// How many of the last list's items, its first ones, show the board.
     std::size_t BoardItems() const;

@@ -10,6 +10,14 @@
 namespace scene {
 namespace {
 
+/// The places in a list of the items that were showing in the last frame: good while no object was switched on or
+/// off and the list kept its items.
+struct Showing {
+    std::vector<std::size_t> places;
+    std::uint64_t hierarchy = 0;
+    std::uint64_t list = 0;
+};
+
 struct Storage {
     std::vector<std::unique_ptr<Node>> slots;
     std::vector<std::uint32_t> freeSlots;
@@ -19,6 +27,11 @@ struct Storage {
     std::map<std::string, std::vector<Object>, std::less<>> tagged;
     std::vector<Behaviour*> behaviours;
     std::vector<Object> scrollViews;
+    /// Raised whenever an item joins either list or leaves it.
+    std::uint64_t behavioursRevision = 0;
+    std::uint64_t scrollViewsRevision = 0;
+    Showing runningBehaviours;
+    Showing movingViews;
     std::vector<Node*> destroyed;
     bool behaviourRemoved = false;
     std::vector<const Node*> byAddress; ///< every node, in the order of their addresses once sorted
@@ -46,6 +59,8 @@ Node& Allocate()
 
 Node* Resolve(std::uint32_t slot, std::uint32_t generation)
 {
+    if (generation == 0) // an empty handle: no node has that generation
+        return nullptr;
     Node* node = slot < storage.slots.size() ? storage.slots[slot].get() : nullptr;
     return node && node->generation == generation ? node : nullptr;
 }
@@ -149,6 +164,7 @@ void FreeRemovedBehaviours()
                                                [](auto* b) { return !b->Removed(); });
     const std::vector<Behaviour*> going(removed, storage.behaviours.end());
     storage.behaviours.erase(removed, storage.behaviours.end());
+    ++storage.behavioursRevision;
     for (Behaviour* behaviour : going)
         std::erase_if(behaviour->Owner().GetNode().behaviours, [&](auto& own) { return own.get() == behaviour; });
 }
@@ -176,6 +192,7 @@ void Node::AdoptComponents()
     if (scrollView && scrollView->owner != self) {
         scrollView->owner = self;
         storage.scrollViews.push_back(self);
+        ++storage.scrollViewsRevision;
     }
 }
 
@@ -343,6 +360,7 @@ Behaviour& Object::Attach(std::unique_ptr<Behaviour> behaviour) const
     Behaviour& attached = *node.behaviours.emplace_back(std::move(behaviour));
     attached.owner_ = *this;
     storage.behaviours.push_back(&attached);
+    ++storage.behavioursRevision;
     if (node.destroyed)
         attached.Remove();
     if (IsRunning(attached))
@@ -395,18 +413,61 @@ Object CreateImage(std::string name, Object parent)
     return object;
 }
 
+namespace {
+
+/// Runs each item of the list that shows when its turn comes, in order, as a loop that asked each of them would; but
+/// while the places of those that showed in the last frame hold, only those are run, and asked only whether they are
+/// `kept`. Items that join the list meanwhile wait for the next frame.
+template <typename Item, typename Kept, typename Shown, typename Run>
+void RunShowing(const std::vector<Item>& items, std::uint64_t listRevision, Showing& showing, Kept kept, Shown shown,
+                Run run)
+{
+    const std::size_t count = items.size();
+    const std::vector<std::size_t> before = std::exchange(showing.places, {});
+    const bool holding = showing.hierarchy == hierarchyRevision && showing.list == listRevision;
+    showing.hierarchy = hierarchyRevision;
+    showing.list = listRevision;
+    const auto switched = [&] { return showing.hierarchy != hierarchyRevision; };
+    std::size_t next = holding ? count : 0; // from where every item is asked
+    if (holding) {
+        std::size_t after = 0; // the item that switched something, and every one before it, are done
+        for (const std::size_t i : before) {
+            if (switched())
+                break;
+            after = i + 1;
+            if (kept(items[i])) {
+                showing.places.push_back(i);
+                run(items[i]);
+            }
+        }
+        if (switched())
+            next = after;
+    }
+    for (std::size_t i = next; i < count; ++i) {
+        if (shown(items[i])) {
+            showing.places.push_back(i);
+            run(items[i]);
+        }
+    }
+    if (switched())
+        showing.hierarchy = 0; // what showed is no guide to what shows now
+}
+
+} // namespace
+
 void Update()
 {
-    // By index: a behaviour may add others, and those start in the next frame.
-    for (std::size_t i = 0, count = storage.behaviours.size(); i < count; ++i) {
-        Behaviour& behaviour = *storage.behaviours[i];
-        if (IsRunning(behaviour))
-            debuglog::Guarded(behaviour.Owner().Name(), [&] { behaviour.Update(); });
-    }
-    for (const Object view : storage.scrollViews) {
-        if (view.ActiveInHierarchy())
-            view.ScrollView().Update(clocks::FrameTime());
-    }
+    // By index: a behaviour may add others, and those start in the next frame. Most frames switch nothing on or off;
+    // then only the behaviours and views that ran in the last one are run again, without asking the others.
+    RunShowing(
+        storage.behaviours, storage.behavioursRevision, storage.runningBehaviours,
+        [](const Behaviour* behaviour) { return !behaviour->Removed(); },
+        [](const Behaviour* behaviour) { return IsRunning(*behaviour); },
+        [](Behaviour* behaviour) { debuglog::Guarded(behaviour->Owner().Name(), [&] { behaviour->Update(); }); });
+    RunShowing(
+        storage.scrollViews, storage.scrollViewsRevision, storage.movingViews, [](Object /*view*/) { return true; },
+        [](Object view) { return view.ActiveInHierarchy(); },
+        [](Object view) { view.ScrollView().Update(clocks::FrameTime()); });
 }
 
 void CollectDestroyed()
@@ -415,7 +476,8 @@ void CollectDestroyed()
         FreeRemovedBehaviours();
     if (storage.destroyed.empty())
         return;
-    std::erase_if(storage.scrollViews, [](Object view) { return !view; });
+    if (std::erase_if(storage.scrollViews, [](Object view) { return !view; }) > 0)
+        ++storage.scrollViewsRevision;
     std::erase_if(storage.byAddress, [](const Node* node) { return node->destroyed; });
     for (const Node* node : std::exchange(storage.destroyed, {})) {
         storage.freeSlots.push_back(node->slot);

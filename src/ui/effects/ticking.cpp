@@ -1,13 +1,44 @@
 #include "ui/effects/ticking.h"
 
+#include "base/stepper.h"
 #include "game/loop/frame_loop.h"
 #include "platform/clocks.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace ui {
+namespace {
+
+/// The steps of one length that came due in the current frame, counted once for all that step at that length.
+struct SharedClock {
+    float stepSeconds;
+    base::Stepper stepper;
+    std::uint64_t frame = 0;
+    int due = 0;
+};
+
+/// A handful at most: a step length is a constant of a behaviour, or the game tick.
+std::vector<SharedClock> sharedClocks;
+
+int DueSteps(float stepSeconds)
+{
+    auto clock = std::ranges::find(sharedClocks, stepSeconds, &SharedClock::stepSeconds);
+    if (clock == sharedClocks.end())
+        clock = sharedClocks.insert(clock, {.stepSeconds = stepSeconds});
+    if (const std::uint64_t frame = clocks::FrameCount(); clock->frame != frame) {
+        clock->frame = frame;
+        clock->due = clock->stepper.Advance(clocks::FrameTime(), stepSeconds);
+    }
+    return clock->due;
+}
+
+} // namespace
 
 void Ticking::Update()
 {
-    for (int due = stepper.Advance(clocks::FrameTime(), TickSeconds()); due > 0; --due) {
+    for (int due = DueSteps(TickSeconds()); due > 0; --due) {
         evenTick = !evenTick;
         Tick();
         // A tick may have ended the behaviour or its object.

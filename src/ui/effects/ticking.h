@@ -1,11 +1,12 @@
 #pragma once
 
-#include "base/stepper.h"
 #include "platform/scene/behaviour.h"
 
 namespace ui {
 
-/// A behaviour that runs in whole steps, whatever the frame rate.
+/// A behaviour that runs in whole steps, whatever the frame rate. All of those with the same step length share one
+/// clock and so step in the same frames: a scene with many of them changes no more often than with one. The first
+/// step comes at most one step length after the first frame, and may come in that frame already.
 class Ticking : public scene::Behaviour {
 public:
     void Update() override;
@@ -19,7 +20,6 @@ protected:
     bool EvenTick() const { return evenTick; }
 
 private:
-    base::Stepper stepper;
     bool evenTick = true;
 };
 
