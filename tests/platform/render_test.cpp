@@ -39,6 +39,19 @@ protected:
         return list.size() - copied;
     }
 
+    /// How far the picture lies from a fresh drawing of the scene, in levels of a byte, on average.
+    double MeanDifferenceFromFresh() const
+    {
+        Renderer fresh(SIZE, Renderer::Pace::Exact);
+        fresh.Draw();
+        double sum = 0;
+        for (int y = 0; y < SIZE.height; ++y) {
+            for (int x = 0; x < 4 * SIZE.width; ++x)
+                sum += std::abs(renderer.Pixels()[y * renderer.Stride() + x] - fresh.Pixels()[y * fresh.Stride() + x]);
+        }
+        return sum / (4.0 * SIZE.width * SIZE.height);
+    }
+
     Renderer renderer{SIZE, Renderer::Pace::Exact};
 };
 
@@ -294,22 +307,12 @@ TEST_F(Rendering, AFadeOverTheWholeScreenPaintsOnlyTheVeilAgain)
 TEST_F(Rendering, AZoomStretchesPicturesDrawnBeforeAndEndsSharp)
 {
     Load("", R"(<sprite sprite="gras1" w="11" h="11" color="0.36 0.4 0.44 1"/><sprite sprite="coal1_1" y="1"/>)");
-    const auto meanDifference = [&] {
-        Renderer fresh(SIZE, Renderer::Pace::Exact);
-        fresh.Draw();
-        double sum = 0;
-        for (int y = 0; y < SIZE.height; ++y) {
-            for (int x = 0; x < 4 * SIZE.width; ++x)
-                sum += std::abs(renderer.Pixels()[y * renderer.Stride() + x] - fresh.Pixels()[y * fresh.Stride() + x]);
-        }
-        return sum / (4.0 * SIZE.width * SIZE.height);
-    };
     scene::camera.size = 2;
     renderer.Draw();
     for (float size = 2.1f; size < 4; size += 0.1f) {
         scene::camera.size = size;
         ASSERT_FALSE(renderer.Draw().empty());
-        ASSERT_LT(meanDifference(), 2.0) << "at size " << size; // stretched, so a little softer
+        ASSERT_LT(MeanDifferenceFromFresh(), 2.0) << "at size " << size; // stretched, so a little softer
     }
     EXPECT_FALSE(renderer.ToPng() == render::CapturePng(SIZE));
     std::this_thread::sleep_for(std::chrono::milliseconds(150)); // the zoom has ended
@@ -324,16 +327,6 @@ TEST_F(Rendering, AZoomTowardsAKnownSizeStretchesOnePictureOfItsEndAndEndsOnItEx
             <text name="above" y="500" font="40">on top</text>)",
          R"(<sprite sprite="gras1" w="11" h="11" color="0.36 0.4 0.44 1"/><sprite sprite="coal1_1" y="1"/>
             <sprite name="crank" sprite="icons/gear" x="-1" y="-1"/>)");
-    const auto meanDifference = [&] {
-        Renderer fresh(SIZE, Renderer::Pace::Exact);
-        fresh.Draw();
-        double sum = 0;
-        for (int y = 0; y < SIZE.height; ++y) {
-            for (int x = 0; x < 4 * SIZE.width; ++x)
-                sum += std::abs(renderer.Pixels()[y * renderer.Stride() + x] - fresh.Pixels()[y * fresh.Stride() + x]);
-        }
-        return sum / (4.0 * SIZE.width * SIZE.height);
-    };
     float angle = 0;
     const auto turnCrank = [&] { scene::Find("/crank").SetRotation(angle += 10); };
     scene::camera.position = Vec2{0.3f, -0.2f};
@@ -345,7 +338,7 @@ TEST_F(Rendering, AZoomTowardsAKnownSizeStretchesOnePictureOfItsEndAndEndsOnItEx
         scene::camera.size += (END - scene::camera.size) * 0.3f;
         turnCrank();
         ASSERT_FALSE(renderer.Draw().empty());
-        ASSERT_LT(meanDifference(), 3.0) << "at size " << *scene::camera.size;
+        ASSERT_LT(MeanDifferenceFromFresh(), 3.0) << "at size " << *scene::camera.size;
         if (frame > 0) { // the first paints the end's picture; the others what lies above the board, and the crank
             ASSERT_LE(renderer.ItemsPainted(), 8u) << "at size " << *scene::camera.size;
         }

@@ -407,12 +407,14 @@ struct Renderer::State {
             const scene::Transform end = BoardToPixels(size, target, scene::camera.position);
             if (zoomPicture && !(zoomPicture->toPixels == end))
                 zoomPicture.reset();
-            // It shares the room of the rasters, as the underlay does.
+            // It takes its room from the rasters, which keep at least a screen of it: while it lasts, they need to
+            // hold little more than the board at the end.
             if (!zoomPicture && FillsScreen(Restretch(end, board), size) &&
-                cache.Bytes() + 2 * ScreenBytes(size) <= CacheLimit(size)) {
+                2 * ScreenBytes(size) + underBytes <= CacheLimit(size)) {
                 zoomPicture.emplace(
                     ZoomPicture{end, Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height))});
                 zoomPicture->damage.Add({0, 0, size.width, size.height});
+                cache.SetLimit(RasterRoom());
             }
         }
         if (!zoomPicture)
@@ -437,6 +439,12 @@ struct Renderer::State {
     /// share the room of the rasters, which give up what they take.
     std::size_t UnderLimit() const { return 3 * ScreenBytes(size) / 8; }
 
+    /// What the rasters may take beside the pictures under places and that of a zoom's end.
+    std::size_t RasterRoom() const
+    {
+        return CacheLimit(size) - underBytes - (zoomPicture && zoomPicture->surface ? ScreenBytes(size) : 0);
+    }
+
     /// Lets go of the pictures under places that were not used of late, or of all of them.
     void AgeUnders(bool all)
     {
@@ -446,7 +454,7 @@ struct Renderer::State {
                 underBytes -= ScreenBytes({under.rect.Width(), under.rect.Height()});
             return old;
         });
-        cache.SetLimit(CacheLimit(size) - underBytes);
+        cache.SetLimit(RasterRoom());
     }
 
     /// Makes a picture of what lies under the first `lying` of the items shown in the place.
@@ -476,7 +484,7 @@ struct Renderer::State {
             unders.erase(unders.begin());
         }
         underBytes += bytes;
-        cache.SetLimit(CacheLimit(size) - underBytes);
+        cache.SetLimit(RasterRoom());
         return &unders.emplace_back(std::move(under));
     }
 
