@@ -25,6 +25,20 @@ protected:
         return pixel & 0xFFFFFF;
     }
 
+    /// Checks that the places that the flattener says it copied hold the same items in both lists; returns how many
+    /// items lie elsewhere.
+    static std::size_t OutsideTheCopies(const render::Flattener& flattener, const render::DisplayList& last,
+                                        const render::DisplayList& list)
+    {
+        std::size_t copied = 0;
+        for (const render::ItemRange range : flattener.Copied()) {
+            for (std::uint32_t i = range.first; i < range.end; ++i)
+                EXPECT_TRUE(i < last.size() && i < list.size() && list[i] == last[i]) << "at " << i;
+            copied += range.end - range.first;
+        }
+        return list.size() - copied;
+    }
+
     /// How far the picture lies from a fresh drawing of the scene, in levels of a byte, on average.
     double MeanDifferenceFromFresh() const
     {
@@ -132,6 +146,7 @@ TEST_F(Rendering, AChangeToOneObjectFlattensOnlyThatObjectAndThoseAboveAgain)
         render::DisplayList fresh;
         render::BuildDisplayList(SIZE, fresh);
         EXPECT_TRUE(list == fresh);
+        OutsideTheCopies(flattener, last, list);
         return flattener.Flattened();
     };
     const struct {
@@ -145,6 +160,9 @@ TEST_F(Rendering, AChangeToOneObjectFlattensOnlyThatObjectAndThoseAboveAgain)
          4},
         {[] { At("list/c3/t").SetActive(false); }, 3},
         {[] { At("list/c3/t").SetActive(true); }, 4},
+        {[] { At("list/c3").SetActive(false); }, 2},
+        {[] { At("list/c20/t").SetText("two items higher"); }, 4},
+        {[] { At("list/c3").SetActive(true); }, 4},
         {[] { scene::Find("/plant").SetRotation(10); }, 1}, // the board alone
         {[] { At("list").SetX(10); }, everything - 1},
         {[] { scene::camera.size = 9; }, everything}, // a change to a value of no object
@@ -205,6 +223,10 @@ TEST_F(Rendering, AChangedBoardSpriteIsFlattenedAloneWithWhatLiesBelowIt)
         render::BuildDisplayList(SIZE, fresh);
         EXPECT_TRUE(list == fresh);
         EXPECT_FALSE(list == last);
+        const std::size_t outside = OutsideTheCopies(flattener, last, list);
+        if (flattened < board) {
+            EXPECT_EQ(outside, flattened) << "each of them has an item, and the rest is copied";
+        }
     }
 }
 

@@ -29,17 +29,20 @@ constexpr double LONGEST_WITHOUT_FETCHING = 1;
 /// SDL turns SIGINT and SIGTERM into a quit when it fetches events; this notes that one came, so that the next frame
 /// fetches them.
 volatile std::sig_atomic_t signalled = 0;
-std::array<struct sigaction, 2> sdlSignalActions{};
 constexpr std::array QUIT_SIGNALS{SIGINT, SIGTERM};
+std::array<struct sigaction, QUIT_SIGNALS.size()> sdlSignalActions{};
+std::array<struct sigaction, QUIT_SIGNALS.size()> notingSignalActions{};
 
 void NoteSignal(int signal, siginfo_t* info, void* context)
 {
     signalled = 1;
-    const struct sigaction& sdl = sdlSignalActions[signal == QUIT_SIGNALS[0] ? 0 : 1];
+    const std::size_t i = signal == QUIT_SIGNALS[0] ? 0 : 1;
+    const struct sigaction& sdl = sdlSignalActions[i];
     if (sdl.sa_flags & SA_SIGINFO)
         sdl.sa_sigaction(signal, info, context);
     else
         sdl.sa_handler(signal);
+    sigaction(signal, &notingSignalActions[i], nullptr); // SDL's handler puts itself back in front
 }
 
 /// Goes before the handlers that SDL set, which it keeps calling.
@@ -49,7 +52,7 @@ void WatchQuitSignals()
         struct sigaction& sdl = sdlSignalActions[i];
         if (sigaction(QUIT_SIGNALS[i], nullptr, &sdl) != 0 || sdl.sa_handler == SIG_DFL || sdl.sa_handler == SIG_IGN)
             continue; // nobody turns it into a quit
-        struct sigaction noting = sdl;
+        struct sigaction& noting = notingSignalActions[i] = sdl;
         noting.sa_flags |= SA_SIGINFO;
         noting.sa_sigaction = NoteSignal;
         sigaction(QUIT_SIGNALS[i], &noting, nullptr);

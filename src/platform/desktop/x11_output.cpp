@@ -170,7 +170,9 @@ void X11Output::Show(std::span<const SDL_Rect> places)
         state_->Put(place);
     // Sends what is queued without the read for events that `XFlush` adds: the server sends none on this connection
     // but for errors, which the next `XSync` collects.
+    LockDisplay(state_->display);
     _XSend(state_->display, nullptr, 0);
+    UnlockDisplay(state_->display);
 }
 
 std::optional<X11Inbox> X11Inbox::For(SDL_Window* window)

@@ -50,6 +50,26 @@ bool WorthJoining(const PixelRect& a, const PixelRect& b)
     return !a.Within(b).Empty() && Area(Around(a, b)) * SLACK <= (Area(a) + Area(b)) * (SLACK + 1);
 }
 
+/// Calls `visit` with each index of `count` items from `offset` on that lies outside the ranges, which are in order,
+/// until it returns true.
+template <typename Visit>
+void ForEachOutside(std::span<const ItemRange> ranges, std::size_t offset, std::size_t count, Visit visit)
+{
+    const std::size_t end = offset + count;
+    std::size_t index = offset;
+    for (const ItemRange& range : ranges) {
+        for (; index < std::min<std::size_t>(range.first, end); ++index) {
+            if (visit(index - offset))
+                return;
+        }
+        index = std::max<std::size_t>(index, range.end);
+    }
+    for (; index < end; ++index) {
+        if (visit(index - offset))
+            return;
+    }
+}
+
 /// The places to paint again. Each is painted whole, so two may overlap a little, as two turning wheels side by side
 /// do, rather than be joined into a box that is mostly neither.
 class Damage {
@@ -83,6 +103,21 @@ public:
             if (i < after.size())
                 Add(after[i].bounds);
         }
+    }
+
+    /// As above, where the lists from `offset` on are parts of two that hold the same items in the places `same`.
+    void AddDifferences(std::span<const DisplayItem> before, std::span<const DisplayItem> after,
+                        std::span<const ItemRange> same, std::size_t offset)
+    {
+        if (before.size() != after.size())
+            return AddDifferences(before, after);
+        ForEachOutside(same, offset, after.size(), [&](std::size_t i) {
+            if (!(before[i] == after[i])) {
+                Add(before[i].bounds);
+                Add(after[i].bounds);
+            }
+            return false;
+        });
     }
 
     std::vector<PixelRect> Take() { return std::exchange(places_, {}); }
@@ -119,17 +154,20 @@ bool DiffersInColorAlone(const DisplayItem& before, const DisplayItem& after)
 }
 
 /// The lowest item that covers most of the screen and changed only its colour, as a fade does; none when the list
-/// changed otherwise in length.
-std::optional<std::size_t> VeilOf(const DisplayList& before, const DisplayList& after, host::PixelSize size)
+/// changed otherwise in length. The lists hold the same items in the places `same`.
+std::optional<std::size_t> VeilOf(const DisplayList& before, const DisplayList& after, std::span<const ItemRange> same,
+                                  host::PixelSize size)
 {
     if (before.size() != after.size())
         return std::nullopt;
     const long large = static_cast<long>(size.width) * size.height / VEIL_SHARE;
-    for (std::size_t i = 0; i < after.size(); ++i) {
+    std::optional<std::size_t> veil;
+    ForEachOutside(same, 0, after.size(), [&](std::size_t i) {
         if (before[i] != after[i] && Area(after[i].bounds) >= large && DiffersInColorAlone(before[i], after[i]))
-            return i;
-    }
-    return std::nullopt;
+            veil = i;
+        return veil.has_value();
+    });
+    return veil;
 }
 
 void ClipToPlace(cairo_t* cr, const PixelRect& place)
@@ -553,13 +591,11 @@ std::vector<PixelRect> Renderer::Draw()
         if (state.stretch != Stretch::None) {
             state.damage.Add(screen);
         } else {
-            veiled = state.TakeVeil(VeilOf(state.shown, state.next, state.size));
-            if (veiled) {
-                const auto above = [&](const DisplayList& list) { return std::span(list).subspan(state.veil); };
-                state.damage.AddDifferences(above(state.shown), above(state.next));
-            } else {
-                state.damage.AddDifferences(state.shown, state.next);
-            }
+            const std::span<const ItemRange> same = state.flattener.Copied();
+            veiled = state.TakeVeil(VeilOf(state.shown, state.next, same, state.size));
+            const std::size_t from = veiled ? state.veil : 0;
+            const auto above = [&](const DisplayList& list) { return std::span(list).subspan(from); };
+            state.damage.AddDifferences(above(state.shown), above(state.next), same, from);
             if (std::exchange(state.stretched, false))
                 state.damage.Add(screen);
         }

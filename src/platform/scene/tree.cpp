@@ -14,6 +14,7 @@ namespace {
 /// off and the list kept its items.
 struct Showing {
     std::vector<std::size_t> places;
+    std::vector<std::size_t> before; ///< the last frame's, while they are run again
     std::uint64_t hierarchy = 0;
     std::uint64_t list = 0;
 };
@@ -423,7 +424,8 @@ void RunShowing(const std::vector<Item>& items, std::uint64_t listRevision, Show
                 Run run)
 {
     const std::size_t count = items.size();
-    const std::vector<std::size_t> before = std::exchange(showing.places, {});
+    std::swap(showing.places, showing.before);
+    showing.places.clear();
     const bool holding = showing.hierarchy == hierarchyRevision && showing.list == listRevision;
     showing.hierarchy = hierarchyRevision;
     showing.list = listRevision;
@@ -431,7 +433,7 @@ void RunShowing(const std::vector<Item>& items, std::uint64_t listRevision, Show
     std::size_t next = holding ? count : 0; // from where every item is asked
     if (holding) {
         std::size_t after = 0; // the item that switched something, and every one before it, are done
-        for (const std::size_t i : before) {
+        for (const std::size_t i : showing.before) {
             if (switched())
                 break;
             after = i + 1;
