@@ -373,8 +373,6 @@ struct Renderer::State {
         if (!underlay && AdoptsZoomPicture(under)) {
             // The board as the zoom ended is at hand: only what lies above it and under the veil is painted.
             underlay.emplace(Underlay{std::move(zoomPicture->surface), zoomPicture->items});
-            for (const DisplayItem& item : under.subspan(zoomPicture->items.size()))
-                underlay->damage.Add(item.bounds);
         } else if (!underlay) {
             underlay.emplace(
                 Underlay{Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height))});
