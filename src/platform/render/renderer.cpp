@@ -4,6 +4,7 @@
 #include "platform/render/painter.h"
 #include "platform/scene/camera.h"
 
+#include <cstring>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -175,6 +176,23 @@ void ClipToPlace(cairo_t* cr, const PixelRect& place)
     cairo_reset_clip(cr);
     cairo_rectangle(cr, place.left, place.top, place.Width(), place.Height());
     cairo_clip(cr);
+}
+
+/// Replaces the pixels of the place by those of a picture that lies at `from` in the screen's pixels and holds the
+/// place, as `CopyIn` does but row by row, without the drawing library's clip and pattern.
+void CopyRows(cairo_surface_t* target, cairo_surface_t* picture, const PixelRect& from, const PixelRect& place)
+{
+    constexpr std::ptrdiff_t BYTES_PER_PIXEL = 4;
+    cairo_surface_flush(target);
+    const std::ptrdiff_t targetStride = cairo_image_surface_get_stride(target);
+    const std::ptrdiff_t pictureStride = cairo_image_surface_get_stride(picture);
+    unsigned char* to = cairo_image_surface_get_data(target) + place.top * targetStride + place.left * BYTES_PER_PIXEL;
+    const unsigned char* source = cairo_image_surface_get_data(picture) + (place.top - from.top) * pictureStride +
+                                  (place.left - from.left) * BYTES_PER_PIXEL;
+    const auto width = static_cast<std::size_t>(place.Width() * BYTES_PER_PIXEL);
+    for (int row = 0; row < place.Height(); ++row, to += targetStride, source += pictureStride)
+        std::memcpy(to, source, width);
+    cairo_surface_mark_dirty_rectangle(target, place.left, place.top, place.Width(), place.Height());
 }
 
 /// Replaces the pixels within the clip by those of the picture, which `to` maps to the screen's pixels.
@@ -518,8 +536,8 @@ struct Renderer::State {
         if (!found)
             return false;
         found->framesUnused = 0;
+        CopyRows(cairo_get_target(cr), found->surface.get(), found->rect, place);
         ClipToPlace(cr, place);
-        CopyIn(cr, found->surface.get());
         for (const DisplayItem* item : std::span(shown).subspan(lying))
             painter.Paint(*item, place);
         return true;
