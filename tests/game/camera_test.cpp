@@ -60,6 +60,7 @@ TEST(Camera, WheelAndPinchZoomWithinLimits)
 {
     PlaySandbox([](Player& player) {
         EXPECT_EQ(*camera.size, 5);
+        EXPECT_EQ(camera.easingTo, 0) << "the start's ease has ended, and the renderer stretches nothing for it";
         player.Wheel(30);
         EXPECT_EQ(*camera.size, CAMERA_ZOOM_MIN);
         player.Wheel(-30);

@@ -25,6 +25,33 @@ protected:
         return pixel & 0xFFFFFF;
     }
 
+    /// Checks that the places that the flattener says it copied hold the same items in both lists; returns how many
+    /// items lie elsewhere.
+    static std::size_t OutsideTheCopies(const render::Flattener& flattener, const render::DisplayList& last,
+                                        const render::DisplayList& list)
+    {
+        std::size_t copied = 0;
+        for (const render::ItemRange range : flattener.Copied()) {
+            for (std::uint32_t i = range.first; i < range.end; ++i)
+                EXPECT_TRUE(i < last.size() && i < list.size() && list[i] == last[i]) << "at " << i;
+            copied += range.end - range.first;
+        }
+        return list.size() - copied;
+    }
+
+    /// How far the picture lies from a fresh drawing of the scene, in levels of a byte, on average.
+    double MeanDifferenceFromFresh() const
+    {
+        Renderer fresh(SIZE, Renderer::Pace::Exact);
+        fresh.Draw();
+        double sum = 0;
+        for (int y = 0; y < SIZE.height; ++y) {
+            for (int x = 0; x < 4 * SIZE.width; ++x)
+                sum += std::abs(renderer.Pixels()[y * renderer.Stride() + x] - fresh.Pixels()[y * fresh.Stride() + x]);
+        }
+        return sum / (4.0 * SIZE.width * SIZE.height);
+    }
+
     Renderer renderer{SIZE, Renderer::Pace::Exact};
 };
 
@@ -119,6 +146,7 @@ TEST_F(Rendering, AChangeToOneObjectFlattensOnlyThatObjectAndThoseAboveAgain)
         render::DisplayList fresh;
         render::BuildDisplayList(SIZE, fresh);
         EXPECT_TRUE(list == fresh);
+        OutsideTheCopies(flattener, last, list);
         return flattener.Flattened();
     };
     const struct {
@@ -132,6 +160,9 @@ TEST_F(Rendering, AChangeToOneObjectFlattensOnlyThatObjectAndThoseAboveAgain)
          4},
         {[] { At("list/c3/t").SetActive(false); }, 3},
         {[] { At("list/c3/t").SetActive(true); }, 4},
+        {[] { At("list/c3").SetActive(false); }, 2},
+        {[] { At("list/c20/t").SetText("two items higher"); }, 4},
+        {[] { At("list/c3").SetActive(true); }, 4},
         {[] { scene::Find("/plant").SetRotation(10); }, 1}, // the board alone
         {[] { At("list").SetX(10); }, everything - 1},
         {[] { scene::camera.size = 9; }, everything}, // a change to a value of no object
@@ -192,6 +223,10 @@ TEST_F(Rendering, AChangedBoardSpriteIsFlattenedAloneWithWhatLiesBelowIt)
         render::BuildDisplayList(SIZE, fresh);
         EXPECT_TRUE(list == fresh);
         EXPECT_FALSE(list == last);
+        const std::size_t outside = OutsideTheCopies(flattener, last, list);
+        if (flattened < board) {
+            EXPECT_EQ(outside, flattened) << "each of them has an item, and the rest is copied";
+        }
     }
 }
 
@@ -272,22 +307,12 @@ TEST_F(Rendering, AFadeOverTheWholeScreenPaintsOnlyTheVeilAgain)
 TEST_F(Rendering, AZoomStretchesPicturesDrawnBeforeAndEndsSharp)
 {
     Load("", R"(<sprite sprite="gras1" w="11" h="11" color="0.36 0.4 0.44 1"/><sprite sprite="coal1_1" y="1"/>)");
-    const auto meanDifference = [&] {
-        Renderer fresh(SIZE, Renderer::Pace::Exact);
-        fresh.Draw();
-        double sum = 0;
-        for (int y = 0; y < SIZE.height; ++y) {
-            for (int x = 0; x < 4 * SIZE.width; ++x)
-                sum += std::abs(renderer.Pixels()[y * renderer.Stride() + x] - fresh.Pixels()[y * fresh.Stride() + x]);
-        }
-        return sum / (4.0 * SIZE.width * SIZE.height);
-    };
     scene::camera.size = 2;
     renderer.Draw();
     for (float size = 2.1f; size < 4; size += 0.1f) {
         scene::camera.size = size;
         ASSERT_FALSE(renderer.Draw().empty());
-        ASSERT_LT(meanDifference(), 2.0) << "at size " << size; // stretched, so a little softer
+        ASSERT_LT(MeanDifferenceFromFresh(), 2.0) << "at size " << size; // stretched, so a little softer
     }
     EXPECT_FALSE(renderer.ToPng() == render::CapturePng(SIZE));
     std::this_thread::sleep_for(std::chrono::milliseconds(150)); // the zoom has ended
@@ -302,16 +327,6 @@ TEST_F(Rendering, AZoomTowardsAKnownSizeStretchesOnePictureOfItsEndAndEndsOnItEx
             <text name="above" y="500" font="40">on top</text>)",
          R"(<sprite sprite="gras1" w="11" h="11" color="0.36 0.4 0.44 1"/><sprite sprite="coal1_1" y="1"/>
             <sprite name="crank" sprite="icons/gear" x="-1" y="-1"/>)");
-    const auto meanDifference = [&] {
-        Renderer fresh(SIZE, Renderer::Pace::Exact);
-        fresh.Draw();
-        double sum = 0;
-        for (int y = 0; y < SIZE.height; ++y) {
-            for (int x = 0; x < 4 * SIZE.width; ++x)
-                sum += std::abs(renderer.Pixels()[y * renderer.Stride() + x] - fresh.Pixels()[y * fresh.Stride() + x]);
-        }
-        return sum / (4.0 * SIZE.width * SIZE.height);
-    };
     float angle = 0;
     const auto turnCrank = [&] { scene::Find("/crank").SetRotation(angle += 10); };
     scene::camera.position = Vec2{0.3f, -0.2f};
@@ -323,7 +338,7 @@ TEST_F(Rendering, AZoomTowardsAKnownSizeStretchesOnePictureOfItsEndAndEndsOnItEx
         scene::camera.size += (END - scene::camera.size) * 0.3f;
         turnCrank();
         ASSERT_FALSE(renderer.Draw().empty());
-        ASSERT_LT(meanDifference(), 3.0) << "at size " << *scene::camera.size;
+        ASSERT_LT(MeanDifferenceFromFresh(), 3.0) << "at size " << *scene::camera.size;
         if (frame > 0) { // the first paints the end's picture; the others what lies above the board, and the crank
             ASSERT_LE(renderer.ItemsPainted(), 8u) << "at size " << *scene::camera.size;
         }

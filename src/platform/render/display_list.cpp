@@ -106,16 +106,18 @@ struct State {
     bool operator==(const State&) const = default;
 };
 
-/// What the last list showed of the objects below one: where their items lay in it, and from what they were made.
-struct Subtree {
-    std::uint32_t generation;
+/// What the last list showed of an object on the canvas and of those below it: from what state their items were made
+/// and where they lay. The records follow the walk over the canvas, each object's before those below it, so that the
+/// next walk finds them in the same order without asking a table, nor looking at an object that did not change.
+struct Record {
+    const Node* node;
     State state;
-    std::uint32_t first;
+    std::uint32_t first; ///< of its items
     std::uint32_t end;
+    std::uint32_t after; ///< the record that follows those of the objects below it
 };
 
-using Subtrees = std::unordered_map<const Node*, Subtree>;
-
+constexpr std::uint32_t NONE = UINT32_MAX;
 constexpr std::uint32_t NO_ITEM = UINT32_MAX;
 
 /// A board sprite that the last list drew, in its place in the drawing order: its order and its item, if it has one.
@@ -143,8 +145,9 @@ private:
 } // namespace
 
 struct Flattener::Memory {
-    Subtrees subtrees;
-    Subtrees spare;                                       ///< emptied, and kept for its room
+    std::vector<Record> records;
+    std::vector<Record> spare; ///< emptied, and kept for its room
+    std::vector<ItemRange> copied;
     std::unordered_map<const Node*, ShownSprite> sprites; ///< those of the board that the last list drew
     std::vector<const Node*> changedNodes;
     NodeSet changed;     ///< objects whose own values changed
@@ -161,8 +164,10 @@ namespace {
 class Builder {
 public:
     Builder(DisplayList& list, const DisplayList& last, Flattener::Memory& memory)
-        : list_(list), last_(last), memory_(memory), subtrees_(memory.spare)
+        : list_(list), last_(last), memory_(memory), records_(memory.spare)
     {
+        records_.clear();
+        memory.copied.clear();
     }
 
     void AddBoard(const Node& canvas, const State& state)
@@ -188,54 +193,89 @@ public:
     bool ReplaceSprites(std::span<const Node* const> changed, const State& state)
     {
         const std::size_t flattened = memory_.flattened;
+        replaced_.clear();
         CopyFromLast(0, memory_.boardEnd);
         for (const Node* node : changed) {
             if (!memory_.sprites.contains(node) || !ReplaceBelow(*node, ToBoard(*node, state), state.clip)) {
                 list_.clear();
+                memory_.copied.clear();
                 memory_.flattened = flattened;
                 return false;
             }
         }
+        // The replaced items part the board's copy.
+        if (!replaced_.empty()) {
+            std::ranges::sort(replaced_);
+            memory_.copied.clear();
+            std::uint32_t first = 0;
+            for (const std::uint32_t item : replaced_) {
+                MarkCopied(first, item);
+                first = std::max(first, item + 1);
+            }
+            MarkCopied(first, Index(list_.size()));
+        }
         return true;
     }
 
-    void AddCanvasNode(const Node& node, State state, bool withinChange = false)
+    /// Adds the items of an object on the canvas and of those below it. `at` is where the last walk's record of it
+    /// would lie, or `NONE`; returns where that of the object after it would. An object that was there, switched on
+    /// or off, when the last list was made is still there unless the list is made anew: anything else that changes
+    /// the objects is a change that no object's value tells.
+    std::uint32_t AddCanvasNode(const Node& node, const State& state, bool withinChange, std::uint32_t at)
     {
-        if (!node.active)
-            return;
+        const std::vector<Record>& last = memory_.records;
+        const bool recorded = at < last.size() && last[at].node == &node;
+        const std::uint32_t next = recorded ? last[at].after : at;
         withinChange = withinChange || memory_.all || memory_.changed.Contains(&node);
-        if (!withinChange && !memory_.overChanged.Contains(&node) && TakeOver(node, state))
-            return;
-        const auto first = static_cast<std::uint32_t>(list_.size());
-        const State given = state;
-        AddOwnItems(node, state, withinChange);
-        Remember(node, Subtree{node.generation, given, first, static_cast<std::uint32_t>(list_.size())});
+        if (recorded && !withinChange && !memory_.overChanged.Contains(&node) && last[at].state == state) {
+            TakeOver(at);
+            return next;
+        }
+        const std::size_t own = records_.size();
+        records_.push_back({&node, state, Index(list_.size()), 0, 0});
+        if (node.active)
+            AddOwnItems(node, state, withinChange, recorded ? at + 1 : NONE);
+        records_[own].end = Index(list_.size());
+        records_[own].after = Index(records_.size());
+        return next;
     }
 
-    /// Keeps what this list showed for the next one, and the room of what the last one showed for the one after.
-    void KeepSubtrees()
-    {
-        std::swap(memory_.subtrees, subtrees_);
-        memory_.spare.clear();
-    }
+    /// Keeps the records of this list for the next one, and the room of the last one's for the one after.
+    void KeepRecords() { std::swap(memory_.records, records_); }
 
 private:
-    /// Copies the items of an unchanged object and those below it from the last list, when they were made from the
-    /// same state.
-    bool TakeOver(const Node& node, const State& state)
+    static std::uint32_t Index(std::size_t index) { return static_cast<std::uint32_t>(index); }
+
+    /// Copies the items of an unchanged object and of those below it from the last list, and their records.
+    void TakeOver(std::uint32_t at)
     {
-        const auto found = memory_.subtrees.find(&node);
-        if (found == memory_.subtrees.end() || found->second.generation != node.generation ||
-            !(found->second.state == state))
-            return false;
-        const auto first = static_cast<std::uint32_t>(list_.size());
-        CopyFromLast(found->second.first, found->second.end);
-        Remember(node, Subtree{node.generation, state, first, static_cast<std::uint32_t>(list_.size())});
-        return true;
+        const std::vector<Record>& last = memory_.records;
+        const std::uint32_t itemShift = Index(list_.size()) - last[at].first;
+        const std::uint32_t recordShift = Index(records_.size()) - at;
+        CopyFromLast(last[at].first, last[at].end);
+        for (std::uint32_t i = at; i < last[at].after; ++i) {
+            Record record = last[i];
+            record.first += itemShift;
+            record.end += itemShift;
+            record.after += recordShift;
+            records_.push_back(record);
+        }
+    }
+
+    void MarkCopied(std::uint32_t first, std::uint32_t end)
+    {
+        if (first >= end)
+            return;
+        if (!memory_.copied.empty() && memory_.copied.back().end == first)
+            memory_.copied.back().end = end;
+        else
+            memory_.copied.push_back({first, end});
     }
 
     void CopyFromLast(std::size_t first, std::size_t end)
     {
+        if (first == list_.size())
+            MarkCopied(Index(first), Index(end));
         list_.insert(list_.end(), last_.begin() + static_cast<std::ptrdiff_t>(first),
                      last_.begin() + static_cast<std::ptrdiff_t>(end));
     }
@@ -269,26 +309,17 @@ private:
             std::optional<DisplayItem> item = SpriteItem(node, {toPixels, clip});
             if (item.has_value() != (shown->second.item != NO_ITEM))
                 return false;
-            if (item)
+            if (item) {
                 list_[shown->second.item] = std::move(*item);
+                replaced_.push_back(shown->second.item);
+            }
         }
         return std::ranges::all_of(node.children,
                                    [&](const Node* child) { return ReplaceBelow(*child, toPixels, clip); });
     }
 
-    /// Each object is flattened once, so the entry of the last list can move to the new one, which saves an
-    /// allocation for every object on every frame that changed.
-    void Remember(const Node& node, const Subtree& subtree)
-    {
-        if (auto entry = memory_.subtrees.extract(&node)) {
-            entry.mapped() = subtree;
-            subtrees_.insert(std::move(entry));
-        } else {
-            subtrees_.emplace(&node, subtree);
-        }
-    }
-
-    void AddOwnItems(const Node& node, State state, bool withinChange)
+    /// `at` is where the last walk's record of its first child would lie, or `NONE`.
+    void AddOwnItems(const Node& node, State state, bool withinChange, std::uint32_t at)
     {
         ++memory_.flattened;
         state.toPixels = state.toPixels * node.ToParent();
@@ -310,7 +341,7 @@ private:
         if (state.clip.Empty())
             return;
         for (const Node* child : node.children)
-            AddCanvasNode(*child, state, withinChange);
+            at = AddCanvasNode(*child, state, withinChange, at);
     }
 
     struct BoardSprite {
@@ -429,7 +460,8 @@ private:
     const DisplayList& last_;
     Flattener::Memory& memory_;
     std::vector<BoardSprite> sprites_;
-    Subtrees& subtrees_;
+    std::vector<Record>& records_;
+    std::vector<std::uint32_t> replaced_;
 };
 
 } // namespace
@@ -460,6 +492,7 @@ void Flattener::Build(host::PixelSize screen, const DisplayList& last, DisplayLi
     list.clear();
     const scene::Object canvasObject = scene::TryFind("/Canvas");
     if (!canvasObject) {
+        memory.copied.clear();
         memory.builtAt = 0;
         return;
     }
@@ -496,8 +529,8 @@ void Flattener::Build(host::PixelSize screen, const DisplayList& last, DisplayLi
     if (memory.all || !builder.ReplaceSprites(onTheBoard, onBoard))
         builder.AddBoard(canvas, onBoard);
     memory.boardEnd = list.size();
-    builder.AddCanvasNode(canvas, onCanvas);
-    builder.KeepSubtrees();
+    builder.AddCanvasNode(canvas, onCanvas, false, memory.all ? NONE : 0);
+    builder.KeepRecords();
     memory.builtAt = scene::revision;
     memory.screen = screen;
 }
@@ -505,6 +538,11 @@ void Flattener::Build(host::PixelSize screen, const DisplayList& last, DisplayLi
 std::size_t Flattener::Flattened() const
 {
     return memory_->flattened;
+}
+
+std::span<const ItemRange> Flattener::Copied() const
+{
+    return memory_->copied;
 }
 
 std::size_t Flattener::BoardItems() const

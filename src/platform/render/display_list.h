@@ -5,6 +5,7 @@
 #include "platform/render/pixel_rect.h"
 #include "platform/scene/widgets.h"
 
+#include <span>
 #include <variant>
 
 namespace render {
@@ -60,6 +61,13 @@ struct DisplayItem {
 
 using DisplayList = std::vector<DisplayItem>;
 
+/// The items of a list from `first` up to `end`.
+struct ItemRange {
+    std::uint32_t first = 0;
+    std::uint32_t end = 0;
+    bool operator==(const ItemRange&) const = default;
+};
+
 /// Replaces `list` by the board and the canvas as they appear on a screen of that size.
 void BuildDisplayList(host::PixelSize screen, DisplayList& list);
 
@@ -84,6 +92,9 @@ public:
     void Build(host::PixelSize screen, const DisplayList& last, DisplayList& list);
     /// How many objects the last call flattened anew into the list that it made.
     std::size_t Flattened() const;
+    /// The places of the list that the last call copied from the same places of the last list, in order: the two lists
+    /// hold the same items there.
+    std::span<const ItemRange> Copied() const;
     /// How many of the last list's items, its first ones, show the board.
     std::size_t BoardItems() const;
 

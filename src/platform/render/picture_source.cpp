@@ -5,11 +5,14 @@
 #include "platform/resources.h"
 
 #include <librsvg/rsvg.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -34,6 +37,27 @@ Vec2 SizeOf(RsvgHandle* svg)
         rsvg_handle_get_intrinsic_dimensions(svg, nullptr, nullptr, nullptr, nullptr, nullptr, &box);
     const Vec2 size{static_cast<float>(box.width), static_cast<float>(box.height)};
     return size.x > 0 && size.y > 0 ? size : Vec2{1, 1};
+}
+
+/// The size of an SVG whose root gives a view box and no width or height, as ours do, read from that element alone;
+/// nothing for any other, which only the library measures right.
+std::optional<Vec2> ViewBoxSize(const std::string& path)
+{
+    pugi::xml_document document;
+    if (!document.load_file(path.c_str(), pugi::parse_minimal))
+        return std::nullopt;
+    const pugi::xml_node root = document.document_element();
+    if (std::string_view(root.name()) != "svg" || root.attribute("width") || root.attribute("height"))
+        return std::nullopt;
+    std::string box = root.attribute("viewBox").value();
+    std::ranges::replace(box, ',', ' ');
+    std::istringstream numbers(box);
+    float left = 0;
+    float top = 0;
+    Vec2 size;
+    if (!(numbers >> left >> top >> size.x >> size.y) || !(numbers >> std::ws).eof() || !(size.x > 0 && size.y > 0))
+        return std::nullopt;
+    return size;
 }
 
 cairo_status_t ReadBytes(void* closure, unsigned char* data, unsigned length)
@@ -99,7 +123,14 @@ void PictureSource::Open()
 
 Vec2 PictureSource::Size()
 {
-    Open();
+    // Many pictures are measured long before they are drawn, if ever, and reading the drawing costs far more.
+    if (!opened_ && !measured_) {
+        measured_ = true;
+        if (const std::optional<Vec2> size = ViewBoxSize(path_))
+            size_ = *size;
+        else
+            Open();
+    }
     return size_;
 }
 

@@ -34,6 +34,7 @@ private:
     std::string path_;
     std::uint32_t id_;
     bool opened_ = false;
+    bool measured_ = false;
     int coloured_ = -1; ///< -1 until looked at
     Surface drawing_;
     std::vector<Contour> contours_;

@@ -50,6 +50,26 @@ bool WorthJoining(const PixelRect& a, const PixelRect& b)
     return !a.Within(b).Empty() && Area(Around(a, b)) * SLACK <= (Area(a) + Area(b)) * (SLACK + 1);
 }
 
+/// Calls `visit` with each index of `count` items from `offset` on that lies outside the ranges, which are in order,
+/// until it returns true.
+template <typename Visit>
+void ForEachOutside(std::span<const ItemRange> ranges, std::size_t offset, std::size_t count, Visit visit)
+{
+    const std::size_t end = offset + count;
+    std::size_t index = offset;
+    for (const ItemRange& range : ranges) {
+        for (; index < std::min<std::size_t>(range.first, end); ++index) {
+            if (visit(index - offset))
+                return;
+        }
+        index = std::max<std::size_t>(index, range.end);
+    }
+    for (; index < end; ++index) {
+        if (visit(index - offset))
+            return;
+    }
+}
+
 /// The places to paint again. Each is painted whole, so two may overlap a little, as two turning wheels side by side
 /// do, rather than be joined into a box that is mostly neither.
 class Damage {
@@ -83,6 +103,21 @@ public:
             if (i < after.size())
                 Add(after[i].bounds);
         }
+    }
+
+    /// As above, where the lists from `offset` on are parts of two that hold the same items in the places `same`.
+    void AddDifferences(std::span<const DisplayItem> before, std::span<const DisplayItem> after,
+                        std::span<const ItemRange> same, std::size_t offset)
+    {
+        if (before.size() != after.size())
+            return AddDifferences(before, after);
+        ForEachOutside(same, offset, after.size(), [&](std::size_t i) {
+            if (!(before[i] == after[i])) {
+                Add(before[i].bounds);
+                Add(after[i].bounds);
+            }
+            return false;
+        });
     }
 
     std::vector<PixelRect> Take() { return std::exchange(places_, {}); }
@@ -119,17 +154,20 @@ bool DiffersInColorAlone(const DisplayItem& before, const DisplayItem& after)
 }
 
 /// The lowest item that covers most of the screen and changed only its colour, as a fade does; none when the list
-/// changed otherwise in length.
-std::optional<std::size_t> VeilOf(const DisplayList& before, const DisplayList& after, host::PixelSize size)
+/// changed otherwise in length. The lists hold the same items in the places `same`.
+std::optional<std::size_t> VeilOf(const DisplayList& before, const DisplayList& after, std::span<const ItemRange> same,
+                                  host::PixelSize size)
 {
     if (before.size() != after.size())
         return std::nullopt;
     const long large = static_cast<long>(size.width) * size.height / VEIL_SHARE;
-    for (std::size_t i = 0; i < after.size(); ++i) {
+    std::optional<std::size_t> veil;
+    ForEachOutside(same, 0, after.size(), [&](std::size_t i) {
         if (before[i] != after[i] && Area(after[i].bounds) >= large && DiffersInColorAlone(before[i], after[i]))
-            return i;
-    }
-    return std::nullopt;
+            veil = i;
+        return veil.has_value();
+    });
+    return veil;
 }
 
 void ClipToPlace(cairo_t* cr, const PixelRect& place)
@@ -335,8 +373,6 @@ struct Renderer::State {
         if (!underlay && AdoptsZoomPicture(under)) {
             // The board as the zoom ended is at hand: only what lies above it and under the veil is painted.
             underlay.emplace(Underlay{std::move(zoomPicture->surface), zoomPicture->items});
-            for (const DisplayItem& item : under.subspan(zoomPicture->items.size()))
-                underlay->damage.Add(item.bounds);
         } else if (!underlay) {
             underlay.emplace(
                 Underlay{Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height))});
@@ -369,12 +405,14 @@ struct Renderer::State {
             const scene::Transform end = BoardToPixels(size, target, scene::camera.position);
             if (zoomPicture && !(zoomPicture->toPixels == end))
                 zoomPicture.reset();
-            // It shares the room of the rasters, as the underlay does.
+            // It takes its room from the rasters, which keep at least a screen of it: while it lasts, they need to
+            // hold little more than the board at the end.
             if (!zoomPicture && FillsScreen(Restretch(end, board), size) &&
-                cache.Bytes() + 2 * ScreenBytes(size) <= CacheLimit(size)) {
+                2 * ScreenBytes(size) + underBytes <= CacheLimit(size)) {
                 zoomPicture.emplace(
                     ZoomPicture{end, Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height))});
                 zoomPicture->damage.Add({0, 0, size.width, size.height});
+                cache.SetLimit(RasterRoom());
             }
         }
         if (!zoomPicture)
@@ -399,6 +437,12 @@ struct Renderer::State {
     /// share the room of the rasters, which give up what they take.
     std::size_t UnderLimit() const { return 3 * ScreenBytes(size) / 8; }
 
+    /// What the rasters may take beside the pictures under places and that of a zoom's end.
+    std::size_t RasterRoom() const
+    {
+        return CacheLimit(size) - underBytes - (zoomPicture && zoomPicture->surface ? ScreenBytes(size) : 0);
+    }
+
     /// Lets go of the pictures under places that were not used of late, or of all of them.
     void AgeUnders(bool all)
     {
@@ -408,7 +452,7 @@ struct Renderer::State {
                 underBytes -= ScreenBytes({under.rect.Width(), under.rect.Height()});
             return old;
         });
-        cache.SetLimit(CacheLimit(size) - underBytes);
+        cache.SetLimit(RasterRoom());
     }
 
     /// Makes a picture of what lies under the first `lying` of the items shown in the place.
@@ -438,7 +482,7 @@ struct Renderer::State {
             unders.erase(unders.begin());
         }
         underBytes += bytes;
-        cache.SetLimit(CacheLimit(size) - underBytes);
+        cache.SetLimit(RasterRoom());
         return &unders.emplace_back(std::move(under));
     }
 
@@ -547,13 +591,11 @@ std::vector<PixelRect> Renderer::Draw()
         if (state.stretch != Stretch::None) {
             state.damage.Add(screen);
         } else {
-            veiled = state.TakeVeil(VeilOf(state.shown, state.next, state.size));
-            if (veiled) {
-                const auto above = [&](const DisplayList& list) { return std::span(list).subspan(state.veil); };
-                state.damage.AddDifferences(above(state.shown), above(state.next));
-            } else {
-                state.damage.AddDifferences(state.shown, state.next);
-            }
+            const std::span<const ItemRange> same = state.flattener.Copied();
+            veiled = state.TakeVeil(VeilOf(state.shown, state.next, same, state.size));
+            const std::size_t from = veiled ? state.veil : 0;
+            const auto above = [&](const DisplayList& list) { return std::span(list).subspan(from); };
+            state.damage.AddDifferences(above(state.shown), above(state.next), same, from);
             if (std::exchange(state.stretched, false))
                 state.damage.Add(screen);
         }
