@@ -17,6 +17,10 @@
 #include "ui/lang/tables.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <optional>
+#include <span>
 
 using namespace notifyScript;
 
@@ -27,52 +31,101 @@ constexpr int TEXT_PEAK_DEMAND = 9;
 constexpr int TEXT_RETRIEVED_ENERGY = 45;
 constexpr int TEXT_GENERATOR_STOPPED = 54;
 
+bool IsStorage(int cellType)
+{
+    return cellType == CELL_TYPE_CAPACITOR || cellType == CELL_TYPE_BATTERY;
+}
+
 bool IsFullAndCharging(Place place)
 {
     const CellRecord& cell = Cell(place);
-    if (cell.c_type != CELL_TYPE_CAPACITOR && cell.c_type != CELL_TYPE_BATTERY)
+    if (!IsStorage(cell.c_type))
         return false;
     // Up to four idle generators feed a token kilowatt each, which charges nothing.
     return cell.c_var >= GetStorageCapacity(cell.c_type) && GetStorageInput(place.x, place.y) > ZERO_POWER_4X;
 }
 
+bool IsBurntStationType(int cellType)
+{
+    return IsCellTypeGroup(cellType, CELL_TYPE_OVERSTATGROUP);
+}
+
 bool IsBurntStation(Place place)
 {
-    return IsCellTypeGroup(Cell(place).c_type, CELL_TYPE_OVERSTATGROUP);
+    return IsBurntStationType(Cell(place).c_type);
+}
+
+bool IsBurntBatteryType(int cellType)
+{
+    return cellType == CELL_TYPE_BATTERY_OVER;
 }
 
 bool IsBurntBattery(Place place)
 {
-    return Cell(place).c_type == CELL_TYPE_BATTERY_OVER;
+    return IsBurntBatteryType(Cell(place).c_type);
+}
+
+bool IsStationType(int cellType)
+{
+    return IsCellTypeGroup(cellType, CELL_TYPE_STATIONGROUP);
 }
 
 /// A warning that points at the first cell in trouble.
 struct CellWarning {
     NotifyType type;
     int text;
+    /// Whether a cell of the type can be in trouble at all; `applies` is false for any other.
+    bool (*ofType)(int cellType);
     bool (*applies)(Place);
-
-    std::optional<int> FirstCellId() const
-    {
-        const auto found = std::ranges::find_if(ALL_PLACES, applies);
-        return found == ALL_PLACES.end() ? std::nullopt : std::optional(ConvertCellToID(found->x, found->y));
-    }
 
     void Post(int cellId) const { AddElement(type, WarningTitle(), NotifyText(text), cellId); }
 };
 
-constexpr CellWarning OVERLOADED_STATION{NOTIFY_STATION_OVERFLOW, 4, IsOverloadedGridStation};
+constexpr std::size_t MOST_WARNINGS_IN_ONE_WALK = 3;
+using FirstCells = std::array<std::optional<int>, MOST_WARNINGS_IN_ONE_WALK>;
+
+/// The id of the first cell to which each warning applies, in one walk of the board. Only the cells of a type that a
+/// warning is about are asked, and nothing in between writes the board.
+FirstCells FirstCellIds(std::span<const CellWarning> warnings)
+{
+    std::array<unsigned, CELL_TYPE_MAX> askedByType{};
+    for (int cellType = 0; cellType < CELL_TYPE_MAX; ++cellType)
+        for (std::size_t i = 0; i < warnings.size(); ++i)
+            askedByType[cellType] |= warnings[i].ofType(cellType) ? 1U << i : 0U;
+    FirstCells found;
+    unsigned pending = (1U << warnings.size()) - 1;
+    const CellRecord* const cells = &*Cell.begin(); // in the order of cell ids, which is the order of ALL_PLACES
+    for (int id = 0; id < PLACE_COUNT; ++id) {
+        const auto cellType = static_cast<unsigned>(cells[id].c_type); // a negative number is no type either
+        if (cellType >= CELL_TYPE_MAX || (pending & askedByType[cellType]) == 0)
+            continue;
+        for (unsigned asked = pending & askedByType[cellType]; asked != 0; asked &= asked - 1) {
+            const auto i = static_cast<std::size_t>(std::countr_zero(asked));
+            if (warnings[i].applies(ALL_PLACES[id])) {
+                found[i] = id;
+                pending &= ~(1U << i);
+            }
+        }
+        if (pending == 0)
+            break;
+    }
+    return found;
+}
+
+constexpr CellWarning OVERLOADED_STATION[] = {
+    {NOTIFY_STATION_OVERFLOW, 4, IsStationType, IsOverloadedGridStation},
+};
 
 /// These come, move and go with their cause.
 constexpr CellWarning LIVE_WARNINGS[] = {
-    {NOTIFY_CAPACITOR_OVERFLOW, 5, IsFullAndCharging},
-    {NOTIFY_STATION_DAMAGE, 6, IsBurntStation},
-    {NOTIFY_BATTERY_DAMAGE, 7, IsBurntBattery},
+    {NOTIFY_CAPACITOR_OVERFLOW, 5, IsStorage, IsFullAndCharging},
+    {NOTIFY_STATION_DAMAGE, 6, IsBurntStationType, IsBurntStation},
+    {NOTIFY_BATTERY_DAMAGE, 7, IsBurntBatteryType, IsBurntBattery},
 };
+static_assert(std::size(LIVE_WARNINGS) <= MOST_WARNINGS_IN_ONE_WALK);
 
-void FollowBoard(const CellWarning& warning)
+void FollowBoard(const CellWarning& warning, std::optional<int> cellId)
 {
-    const std::optional<int> cellId = warning.FirstCellId();
     if (const G_element* row = FindElementByType(warning.type)) {
         if (cellId == row->var)
             return;
@@ -94,7 +147,7 @@ void PostGeneratorStop(NotifyType type, CellType generator)
 bool IsOverloadedGridStation(Place place)
 {
     const CellRecord& cell = Cell(place);
-    if (!IsCellTypeGroup(cell.c_type, CELL_TYPE_STATIONGROUP))
+    if (!IsStationType(cell.c_type))
         return false;
     const std::span<const Place> parts = WireParts(cell.c_wire);
     return !parts.empty() && Cell(parts.front()).c_volt > 0 && IsStationOverloaded(place.x, place.y);
@@ -102,16 +155,18 @@ bool IsOverloadedGridStation(Place place)
 
 void sendnotify_Send()
 {
-    for (const CellWarning& warning : LIVE_WARNINGS)
-        FollowBoard(warning);
+    const FirstCells cellIds = FirstCellIds(LIVE_WARNINGS);
+    for (std::size_t i = 0; i < std::size(LIVE_WARNINGS); ++i)
+        FollowBoard(LIVE_WARNINGS[i], cellIds[i]);
 }
 
 void sendnotify_OverchargedStation()
 {
-    if (IsElementByType(OVERLOADED_STATION.type))
+    const CellWarning& warning = OVERLOADED_STATION[0];
+    if (IsElementByType(warning.type))
         return;
-    if (const std::optional<int> cellId = OVERLOADED_STATION.FirstCellId())
-        OVERLOADED_STATION.Post(*cellId);
+    if (const std::optional<int> cellId = FirstCellIds(OVERLOADED_STATION)[0])
+        warning.Post(*cellId);
 }
 
 void sendnotify_SendPeakDemandNotify()

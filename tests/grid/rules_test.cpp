@@ -32,6 +32,16 @@ TEST(Places, EveryDirectionHasItsOpposite)
     }
 }
 
+// Board walks that step through a BoardArray beside ALL_PLACES rely on both running in the same order.
+TEST(Places, EveryPlaceIsWalkedInTheOrderOfItsValues)
+{
+    const BoardArray<int> values;
+    const int* value = &*values.begin();
+    for (const Place place : ALL_PLACES)
+        ASSERT_EQ(&values(place), value++) << place.x << "," << place.y;
+    EXPECT_EQ(value - &*values.begin(), std::distance(values.begin(), values.end()));
+}
+
 TEST(Places, RegionsAreCountedColumnByColumn)
 {
     EXPECT_EQ(GetRegion(38, 27), 17);
