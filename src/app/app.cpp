@@ -28,6 +28,9 @@
 #include "ui/objects/registry.h"
 
 #include <array>
+#include <cstddef>
+#include <functional>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -42,7 +45,7 @@ constexpr std::array START_CALLBACKS{
 };
 
 struct FrameStep {
-    const char* name;
+    std::string_view name; ///< measured once, not every frame
     void (*run)();
 };
 
@@ -61,6 +64,14 @@ constexpr std::array FRAME_STEPS{
     FrameStep{"sound", audio::Update},
     FrameStep{"requested save", theGame::SaveIfRequested},
 };
+
+/// The steps as the guard takes them, made once rather than every frame.
+const std::array<std::function<void()>, FRAME_STEPS.size()> FRAME_STEP_RUNS = [] {
+    std::array<std::function<void()>, FRAME_STEPS.size()> runs;
+    for (std::size_t i = 0; i < FRAME_STEPS.size(); ++i)
+        runs[i] = FRAME_STEPS[i].run;
+    return runs;
+}();
 
 void EndOfCallback()
 {
@@ -94,8 +105,8 @@ void RunFrame(double secondsSinceLastFrame)
 {
     clocks::BeginFrame(secondsSinceLastFrame);
     input::BeginFrame();
-    for (const FrameStep& step : FRAME_STEPS)
-        debuglog::Guarded(step.name, step.run);
+    for (std::size_t i = 0; i < FRAME_STEPS.size(); ++i)
+        debuglog::Guarded(FRAME_STEPS[i].name, FRAME_STEP_RUNS[i]);
     EndOfCallback();
 }
 
