@@ -171,9 +171,13 @@ void RunBoardSecond()
     managercapacitor_do_tickbutton = false;
 
     Losses losses;
-    for (const auto [x, y] : ALL_PLACES) {
-        if (const CellRecord& cell = Cell(x, y); cell.c_systemmark != 0)
-            RunCell(x, y, cell, losses);
+    // In the order of cell ids, which is the order of ALL_PLACES; most places hold nothing that runs.
+    const CellRecord* const cells = &*Cell.begin();
+    for (int id = 0; id < PLACE_COUNT; ++id) {
+        if (cells[id].c_systemmark == 0)
+            continue;
+        const auto [x, y] = ALL_PLACES[id];
+        RunCell(x, y, cells[id], losses);
     }
     CountLosses(losses);
 }
