@@ -4,6 +4,7 @@
 #include "platform/render/painter.h"
 #include "platform/scene/camera.h"
 
+#include <cstring>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -190,6 +191,27 @@ void CopyIn(cairo_t* cr, cairo_surface_t* picture, const scene::Transform& to = 
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_paint(cr);
     cairo_restore(cr);
+}
+
+/// As `CopyIn` without a transform, onto a target without one: the rows of the place, from a picture of `rect` that
+/// holds it. A picture copied every frame costs less so than through a context.
+void CopyRows(cairo_surface_t* target, cairo_surface_t* picture, const PixelRect& rect, const PixelRect& place)
+{
+    constexpr int BYTES_PER_PIXEL = 4;
+    const auto at = [](cairo_surface_t* surface, int x, int y) {
+        return cairo_image_surface_get_data(surface) +
+               static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface) +
+               static_cast<std::ptrdiff_t>(x) * BYTES_PER_PIXEL;
+    };
+    cairo_surface_flush(target);
+    unsigned char* to = at(target, place.left, place.top);
+    const unsigned char* from = at(picture, place.left - rect.left, place.top - rect.top);
+    for (int row = 0; row < place.Height(); ++row) {
+        std::memcpy(to, from, static_cast<std::size_t>(place.Width()) * BYTES_PER_PIXEL);
+        to += cairo_image_surface_get_stride(target);
+        from += cairo_image_surface_get_stride(picture);
+    }
+    cairo_surface_mark_dirty_rectangle(target, place.left, place.top, place.Width(), place.Height());
 }
 
 /// The items that may show in the place: those from the highest one that hides everything under it, when one does.
@@ -519,7 +541,7 @@ struct Renderer::State {
             return false;
         found->framesUnused = 0;
         ClipToPlace(cr, place);
-        CopyIn(cr, found->surface.get());
+        CopyRows(cairo_get_target(cr), found->surface.get(), found->rect, place);
         for (const DisplayItem* item : std::span(shown).subspan(lying))
             painter.Paint(*item, place);
         return true;
