@@ -32,12 +32,15 @@ class ClipLength : public testing::Test {
 protected:
     std::string Write(const std::string& bytes)
     {
-        const std::string path = testing::TempDir() + "gridwright-clip.ogg";
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
 
-    void TearDown() override { fs::remove(testing::TempDir() + "gridwright-clip.ogg"); }
+    void TearDown() override { fs::remove(path); }
+
+    /// Each test has a file of its own: the tests run side by side in processes of their own.
+    const std::string path = testing::TempDir() + "gridwright-clip-" +
+                             testing::UnitTest::GetInstance()->current_test_info()->name() + ".ogg";
 
     const std::string shipped = resources::Path("sounds/soundStartup.ogg");
 };

@@ -1,3 +1,4 @@
+#include "platform/debug_log.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene_fixture.h"
@@ -80,6 +81,29 @@ TEST_F(SceneTree, ABehaviourThatSwitchesObjectsDecidesWhichOthersRunInTheSameFra
     At("a").Add<Note>(log, 'a');
     Frames(6);
     EXPECT_EQ(log, "|a|a|b|b||");
+}
+
+TEST_F(SceneTree, ABehaviourThatThrowsIsReportedByItsObjectAndTheOthersRunOn)
+{
+    struct Faulty : scene::Behaviour {
+        void Update() override { throw std::runtime_error("broken"); }
+    };
+    struct Counted : scene::Behaviour {
+        explicit Counted(int& runs) : runs(runs) {}
+        void Update() override { ++runs; }
+        int& runs;
+    };
+    std::vector<std::string> reported;
+    debuglog::SetHook(
+        [&](const std::string& message, const std::string& where) { reported.push_back(where + ": " + message); });
+    Load(R"(<node name="faulty"/><node name="fine"/>)");
+    int runs = 0;
+    At("faulty").Add<Faulty>();
+    At("fine").Add<Counted>(runs);
+    Frames(2);
+    debuglog::SetHook(nullptr);
+    EXPECT_EQ(reported, (std::vector<std::string>{"faulty: broken", "faulty: broken"}));
+    EXPECT_EQ(runs, 2);
 }
 
 TEST_F(SceneTree, WhetherAnObjectIsShownFollowsEveryAncestorAfterItWasAsked)

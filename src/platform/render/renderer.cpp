@@ -178,6 +178,23 @@ void ClipToPlace(cairo_t* cr, const PixelRect& place)
     cairo_clip(cr);
 }
 
+/// Replaces the pixels of the place by those of a picture that lies at `from` in the screen's pixels and holds the
+/// place, as `CopyIn` does but row by row, without the drawing library's clip and pattern.
+void CopyRows(cairo_surface_t* target, cairo_surface_t* picture, const PixelRect& from, const PixelRect& place)
+{
+    constexpr std::ptrdiff_t BYTES_PER_PIXEL = 4;
+    cairo_surface_flush(target);
+    const std::ptrdiff_t targetStride = cairo_image_surface_get_stride(target);
+    const std::ptrdiff_t pictureStride = cairo_image_surface_get_stride(picture);
+    unsigned char* to = cairo_image_surface_get_data(target) + place.top * targetStride + place.left * BYTES_PER_PIXEL;
+    const unsigned char* source = cairo_image_surface_get_data(picture) + (place.top - from.top) * pictureStride +
+                                  (place.left - from.left) * BYTES_PER_PIXEL;
+    const auto width = static_cast<std::size_t>(place.Width() * BYTES_PER_PIXEL);
+    for (int row = 0; row < place.Height(); ++row, to += targetStride, source += pictureStride)
+        std::memcpy(to, source, width);
+    cairo_surface_mark_dirty_rectangle(target, place.left, place.top, place.Width(), place.Height());
+}
+
 /// Replaces the pixels within the clip by those of the picture, which `to` maps to the screen's pixels.
 void CopyIn(cairo_t* cr, cairo_surface_t* picture, const scene::Transform& to = {})
 {
@@ -191,27 +208,6 @@ void CopyIn(cairo_t* cr, cairo_surface_t* picture, const scene::Transform& to = 
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_paint(cr);
     cairo_restore(cr);
-}
-
-/// As `CopyIn` without a transform, onto a target without one: the rows of the place, from a picture of `rect` that
-/// holds it. A picture copied every frame costs less so than through a context.
-void CopyRows(cairo_surface_t* target, cairo_surface_t* picture, const PixelRect& rect, const PixelRect& place)
-{
-    constexpr int BYTES_PER_PIXEL = 4;
-    const auto at = [](cairo_surface_t* surface, int x, int y) {
-        return cairo_image_surface_get_data(surface) +
-               static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface) +
-               static_cast<std::ptrdiff_t>(x) * BYTES_PER_PIXEL;
-    };
-    cairo_surface_flush(target);
-    unsigned char* to = at(target, place.left, place.top);
-    const unsigned char* from = at(picture, place.left - rect.left, place.top - rect.top);
-    for (int row = 0; row < place.Height(); ++row) {
-        std::memcpy(to, from, static_cast<std::size_t>(place.Width()) * BYTES_PER_PIXEL);
-        to += cairo_image_surface_get_stride(target);
-        from += cairo_image_surface_get_stride(picture);
-    }
-    cairo_surface_mark_dirty_rectangle(target, place.left, place.top, place.Width(), place.Height());
 }
 
 /// The items that may show in the place: those from the highest one that hides everything under it, when one does.
@@ -540,8 +536,8 @@ struct Renderer::State {
         if (!found)
             return false;
         found->framesUnused = 0;
-        ClipToPlace(cr, place);
         CopyRows(cairo_get_target(cr), found->surface.get(), found->rect, place);
+        ClipToPlace(cr, place);
         for (const DisplayItem* item : std::span(shown).subspan(lying))
             painter.Paint(*item, place);
         return true;

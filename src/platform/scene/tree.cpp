@@ -465,7 +465,15 @@ void Update()
         storage.behaviours, storage.behavioursRevision, storage.runningBehaviours,
         [](const Behaviour* behaviour) { return !behaviour->Removed(); },
         [](const Behaviour* behaviour) { return IsRunning(*behaviour); },
-        [](Behaviour* behaviour) { debuglog::Guarded(behaviour->Owner().Name(), [&] { behaviour->Update(); }); });
+        [](Behaviour* behaviour) {
+            try {
+                behaviour->Update();
+            } catch (const std::exception& error) {
+                // Named only now: the name is the object's, which most behaviours do not otherwise reach.
+                const Object owner = behaviour->Owner();
+                debuglog::ReportError(error.what(), owner ? owner.Name() : "a destroyed object");
+            }
+        });
     RunShowing(
         storage.scrollViews, storage.scrollViewsRevision, storage.movingViews, [](Object /*view*/) { return true; },
         [](Object view) { return view.ActiveInHierarchy(); },

@@ -62,7 +62,11 @@ std::vector<std::string> Words(std::string_view text)
 
 void Attributes::Set(std::string_view name, std::string value)
 {
-    Take(name);
+    // Room for an element's own and its styles' at once, rather than growing step by step.
+    constexpr std::size_t TYPICAL_COUNT = 16;
+    if (entries_.empty())
+        entries_.reserve(TYPICAL_COUNT);
+    std::erase_if(entries_, [name](const Entry& entry) { return entry.name == name; });
     entries_.push_back({std::string(name), std::move(value)});
 }
 
@@ -92,19 +96,28 @@ bool Attributes::Has(std::string_view name) const
     return std::ranges::find(entries_, name, &Entry::name) != entries_.end();
 }
 
-std::optional<std::string> Attributes::Text(std::string_view name)
+const std::string* Attributes::Read(std::string_view name)
 {
     const auto entry = std::ranges::find(entries_, name, &Entry::name);
     if (entry == entries_.end())
-        return std::nullopt;
+        return nullptr;
     entry->read = true;
-    return entry->value;
+    return &entry->value;
+}
+
+std::optional<std::string> Attributes::Text(std::string_view name)
+{
+    const std::string* value = Read(name);
+    return value ? std::optional(*value) : std::nullopt;
 }
 
 std::optional<std::string> Attributes::Take(std::string_view name)
 {
-    auto value = Text(name);
-    std::erase_if(entries_, [name](const Entry& entry) { return entry.name == name; });
+    const auto entry = std::ranges::find(entries_, name, &Entry::name);
+    if (entry == entries_.end())
+        return std::nullopt;
+    std::string value = std::move(entry->value);
+    entries_.erase(entry);
     return value;
 }
 
@@ -117,7 +130,7 @@ std::string Attributes::Required(std::string_view name)
 
 std::optional<double> Attributes::Number(std::string_view name)
 {
-    const auto text = Text(name);
+    const std::string* text = Read(name);
     return text ? std::optional(base::Parse<double>(*text)) : std::nullopt;
 }
 
@@ -128,19 +141,19 @@ bool Attributes::Flag(std::string_view name, bool otherwise)
 
 std::optional<Color> Attributes::Colour(std::string_view name)
 {
-    const auto text = Text(name);
+    const std::string* text = Read(name);
     return text ? std::optional(ReadColor(*text)) : std::nullopt;
 }
 
 std::optional<Vec2> Attributes::Fraction(std::string_view name)
 {
-    const auto text = Text(name);
+    const std::string* text = Read(name);
     return text ? std::optional(ReadFraction(*text)) : std::nullopt;
 }
 
 std::optional<int> Attributes::Choice(std::string_view name, std::initializer_list<std::string_view> choices)
 {
-    const auto text = Text(name);
+    const std::string* text = Read(name);
     if (!text)
         return std::nullopt;
     const auto* choice = std::ranges::find(choices, std::string_view(*text));

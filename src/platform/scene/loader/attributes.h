@@ -37,6 +37,9 @@ public:
     void CheckAllRead() const;
 
 private:
+    /// The value, marked as read; null when there is none.
+    const std::string* Read(std::string_view name);
+
     struct Entry {
         std::string name;
         std::string value;
