@@ -74,4 +74,17 @@ void MeasureOnFullBoard(benchmark::State& state, const std::function<double(cons
     }
 }
 
+void MeasureOnNewGame(benchmark::State& state, const std::function<double(const test::Options&)>& measure)
+{
+    for ([[maybe_unused]] auto iteration : state) {
+        const test::TemporaryFolder folder;
+        const std::optional<double> seconds = InChild([&] { return measure(OptionsFor(folder)); });
+        if (!seconds) {
+            state.SkipWithError("the game did not survive the measurement");
+            break;
+        }
+        state.SetIterationTime(*seconds);
+    }
+}
+
 } // namespace bench

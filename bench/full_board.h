@@ -16,6 +16,9 @@ double SecondsPerCall(int repeats, const std::function<void()>& call);
 /// saved, and takes the seconds that it returns. Register the benchmark with FULL_BOARD_BENCHMARK.
 void MeasureOnFullBoard(benchmark::State& state, const std::function<double(const test::Options&)>& measure);
 
+/// As above, on a new game in a data folder of its own.
+void MeasureOnNewGame(benchmark::State& state, const std::function<double(const test::Options&)>& measure);
+
 } // namespace bench
 
 #define FULL_BOARD_BENCHMARK(function) BENCHMARK(function)->UseManualTime()->Iterations(5)

@@ -3,8 +3,11 @@
 #include "platform/render/picture_source.h"
 #include "platform/render/text_layout.h"
 
+#include <pixman.h>
+
 #include <bit>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace render {
@@ -149,18 +152,70 @@ void Stretch(cairo_t* cr, cairo_surface_t* raster, const Rect& from, const Rect&
     cairo_restore(cr);
 }
 
+std::optional<pixman_format_code_t> PixmanFormat(cairo_surface_t* surface)
+{
+    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
+        return std::nullopt;
+    switch (cairo_image_surface_get_format(surface)) {
+    case CAIRO_FORMAT_RGB24:
+        return PIXMAN_x8r8g8b8;
+    case CAIRO_FORMAT_ARGB32:
+        return PIXMAN_a8r8g8b8;
+    default:
+        return std::nullopt;
+    }
+}
+
+pixman_image_t* PixmanImage(cairo_surface_t* surface, pixman_format_code_t format)
+{
+    return pixman_image_create_bits_no_clear(format, cairo_image_surface_get_width(surface),
+                                             cairo_image_surface_get_height(surface),
+                                             reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+                                             cairo_image_surface_get_stride(surface));
+}
+
+/// Composites a raster that lies at `at` over the target within `place`, in the target's pixels, as painting it
+/// through the context does. Returns false where the target is not a plain image, or has an offset.
+/// Most rasters are small, and the context's work around them costs more than their pixels.
+bool CompositeOver(cairo_t* cr, cairo_surface_t* raster, const PixelRect& at, const PixelRect& place)
+{
+    cairo_surface_t* target = cairo_get_target(cr);
+    const std::optional<pixman_format_code_t> format = PixmanFormat(target);
+    double offsetX = 0;
+    double offsetY = 0;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    if (!format || offsetX != 0 || offsetY != 0 || cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+        return false;
+    const PixelRect shown =
+        place.Within({0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)});
+    if (shown.Empty())
+        return true;
+    cairo_surface_flush(target);
+    pixman_image_t* to = PixmanImage(target, *format);
+    pixman_image_t* from = PixmanImage(raster, PIXMAN_a8r8g8b8);
+    if (to && from)
+        pixman_image_composite32(PIXMAN_OP_OVER, from, nullptr, to, shown.left - at.left, shown.top - at.top, 0, 0,
+                                 shown.left, shown.top, shown.Width(), shown.Height());
+    for (pixman_image_t* image : {from, to}) {
+        if (image)
+            pixman_image_unref(image);
+    }
+    cairo_surface_mark_dirty_rectangle(target, shown.left, shown.top, shown.Width(), shown.Height());
+    return to && from;
+}
+
 } // namespace
 
 void Painter::Paint(const DisplayItem& item, const PixelRect& area)
 {
     ++painted_;
     if (const std::optional<ItemRaster> raster = items_.RasterFor(item))
-        PaintFromRaster(item, *raster);
+        PaintFromRaster(item, *raster, area);
     else
         PaintDirectly(item, area);
 }
 
-void Painter::PaintFromRaster(const DisplayItem& item, const ItemRaster& raster)
+void Painter::PaintFromRaster(const DisplayItem& item, const ItemRaster& raster, const PixelRect& area)
 {
     auto& rasters = items_.Rasters();
     cairo_surface_t* surface = rasters.Find(raster.key).value_or(nullptr);
@@ -172,6 +227,9 @@ void Painter::PaintFromRaster(const DisplayItem& item, const ItemRaster& raster)
         cairo_surface_flush(drawn.get());
         surface = rasters.Keep(raster.key, std::move(drawn));
     }
+    // The context clips to the area, as it would to the item's bounds below.
+    if (item.color.a == 1 && CompositeOver(cr_, surface, raster.place, raster.place.Within(item.bounds).Within(area)))
+        return;
     cairo_save(cr_);
     ClipTo(cr_, item.bounds);
     cairo_set_source_surface(cr_, surface, raster.place.left, raster.place.top);

@@ -19,7 +19,7 @@ public:
     {
     }
 
-    /// Paints at least what lies within `area`.
+    /// Paints at least what lies within `area`, to which the context clips.
     void Paint(const DisplayItem& item, const PixelRect& area);
     /// The places that were drawn coarsely and want another turn.
     const std::vector<PixelRect>& Unfinished() const { return unfinished_; }
@@ -28,7 +28,7 @@ public:
 
 private:
     void PaintDirectly(const DisplayItem& item, const PixelRect& area);
-    void PaintFromRaster(const DisplayItem& item, const ItemRaster& raster);
+    void PaintFromRaster(const DisplayItem& item, const ItemRaster& raster, const PixelRect& area);
     void ClipToFill(const DisplayItem& item);
     void PaintRingSector(const DisplayItem& item, const ShapeItem& shape);
     void PaintShape(const DisplayItem& item, const ShapeItem& shape, const PixelRect& area);
