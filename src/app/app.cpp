@@ -28,8 +28,6 @@
 #include "ui/objects/registry.h"
 
 #include <array>
-#include <cstddef>
-#include <functional>
 #include <string_view>
 
 namespace app {
@@ -65,14 +63,6 @@ constexpr std::array FRAME_STEPS{
     FrameStep{"requested save", theGame::SaveIfRequested},
 };
 
-/// The steps as the guard takes them, made once rather than every frame.
-const std::array<std::function<void()>, FRAME_STEPS.size()> FRAME_STEP_RUNS = [] {
-    std::array<std::function<void()>, FRAME_STEPS.size()> runs;
-    for (std::size_t i = 0; i < FRAME_STEPS.size(); ++i)
-        runs[i] = FRAME_STEPS[i].run;
-    return runs;
-}();
-
 void EndOfCallback()
 {
     scene::CollectDestroyed();
@@ -105,8 +95,8 @@ void RunFrame(double secondsSinceLastFrame)
 {
     clocks::BeginFrame(secondsSinceLastFrame);
     input::BeginFrame();
-    for (std::size_t i = 0; i < FRAME_STEPS.size(); ++i)
-        debuglog::Guarded(FRAME_STEPS[i].name, FRAME_STEP_RUNS[i]);
+    for (const FrameStep& step : FRAME_STEPS)
+        debuglog::Guarded(step.name, step.run);
     EndOfCallback();
 }
 

@@ -57,13 +57,4 @@ int ErrorCount()
     return errorCount;
 }
 
-void Guarded(std::string_view where, const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const std::exception& error) {
-        ReportError(error.what(), std::string(where));
-    }
-}
-
 } // namespace debuglog

@@ -1,6 +1,7 @@
 // The developer's console (standard error), and the hook through which the game hears of errors outside its own code.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,16 @@ void SetHook(std::function<void(const std::string& message, const std::string& w
 /// How many errors this run has reported.
 int ErrorCount();
 
-/// Runs one step of a frame; an exception ends only that step and is reported.
-void Guarded(std::string_view where, const std::function<void()>& step);
+/// Runs one step of a frame; an exception ends only that step and is reported. Any callable will do, so that a step
+/// run every frame is not wrapped anew each time.
+template <typename Step>
+void Guarded(std::string_view where, Step&& step)
+{
+    try {
+        step();
+    } catch (const std::exception& error) {
+        ReportError(error.what(), std::string(where));
+    }
+}
 
 } // namespace debuglog
