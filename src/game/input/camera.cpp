@@ -165,10 +165,6 @@ void StepWheelZoom()
 void StepCamera()
 {
     UpdateTouchForce();
-    // A resting camera needs no square root: with neither part above half the least motion, the length is below it.
-    constexpr float RESTING_PART = MIN_MOTION / 2;
-    if (std::abs(touchForce.x) <= RESTING_PART && std::abs(touchForce.y) <= RESTING_PART)
-        return;
     if (touchForce.Length() <= MIN_MOTION)
         return;
     camera.position = KeepInReach(*camera.position + touchForce);
