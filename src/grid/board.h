@@ -34,6 +34,18 @@ struct CellRecord {
 
 /// The board: `Cell(x, y).c_type`.
 inline BoardArray<CellRecord> Cell;
+/// Calls `visit(place, cell)` for every cell that is paid for (`c_systemmark` not 0), in the order of `ALL_PLACES`,
+/// which is that of the cell ids. Most places hold nothing; they are passed over without being looked up.
+template <typename Visit>
+void ForEachPaidCell(Visit&& visit)
+{
+    auto cell = Cell.begin();
+    for (int id = 0; id < PLACE_COUNT; ++id, ++cell) {
+        if (cell->c_systemmark != 0)
+            visit(ALL_PLACES[id], *cell);
+    }
+}
+
 /// The fraction of a kWh that a battery holds beyond its `c_var`.
 inline BoardArray<float> CellVarBuffor;
 /// The board rows that changed since the last save, as [x / 11][y].

@@ -88,15 +88,10 @@ void AnimateBuildings()
     if (createCellScript::IsAnyScriptActiveInScene())
         return;
     generatorAnimationState = !generatorAnimationState;
-    // Most places hold nothing to animate: the board is walked in the order of cell ids, which is the order of
-    // ALL_PLACES, without looking each place up.
-    CellRecord* const cells = &*Cell.begin();
-    for (int id = 0; id < PLACE_COUNT; ++id) {
-        if (cells[id].c_systemmark == 0)
-            continue;
-        if (const Place place = ALL_PLACES[id]; Cell_go(place))
-            Animate(place, cells[id], Cell_go(place));
-    }
+    ForEachPaidCell([](Place place, CellRecord& cell) {
+        if (Cell_go(place))
+            Animate(place, cell, Cell_go(place));
+    });
 }
 
 void BlinkOverloadedStations()

@@ -171,14 +171,7 @@ void RunBoardSecond()
     managercapacitor_do_tickbutton = false;
 
     Losses losses;
-    // In the order of cell ids, which is the order of ALL_PLACES; most places hold nothing that runs.
-    const CellRecord* const cells = &*Cell.begin();
-    for (int id = 0; id < PLACE_COUNT; ++id) {
-        if (cells[id].c_systemmark == 0)
-            continue;
-        const auto [x, y] = ALL_PLACES[id];
-        RunCell(x, y, cells[id], losses);
-    }
+    ForEachPaidCell([&](Place place, const CellRecord& cell) { RunCell(place.x, place.y, cell, losses); });
     CountLosses(losses);
 }
 
