@@ -12,11 +12,6 @@
 #include <bit>
 #include <cstring>
 
-// Last, since it defines `min` and `max` as macros.
-#include <X11/Xlibint.h>
-#undef min
-#undef max
-
 namespace desktop {
 namespace {
 
@@ -168,11 +163,7 @@ void X11Output::Show(std::span<const SDL_Rect> places)
 {
     for (const SDL_Rect& place : places)
         state_->Put(place);
-    // Sends what is queued without the read for events that `XFlush` adds: the server sends none on this connection
-    // but for errors, which the next `XSync` collects.
-    LockDisplay(state_->display);
-    _XSend(state_->display, nullptr, 0);
-    UnlockDisplay(state_->display);
+    XFlush(state_->display);
 }
 
 std::optional<X11Inbox> X11Inbox::For(SDL_Window* window)
