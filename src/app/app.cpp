@@ -24,6 +24,8 @@
 #include "platform/input.h"
 #include "platform/preferences.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/watched.h"
+#include "ui/effects/ticking.h"
 #include "ui/lang/loader.h"
 #include "ui/objects/registry.h"
 
@@ -95,9 +97,15 @@ void RunFrame(double secondsSinceLastFrame)
 {
     clocks::BeginFrame(secondsSinceLastFrame);
     input::BeginFrame();
+    const std::uint64_t revision = scene::revision;
+    const std::uint64_t stepChanges = ui::StepChanges();
     for (const FrameStep& step : FRAME_STEPS)
         debuglog::Guarded(step.name, step.run);
     EndOfCallback();
+    // While the scene changes only in the steps of behaviours, the frames until the next one change nothing; a change
+    // of any other kind may go on in the next frame, as a slide does.
+    const bool otherChange = scene::revision - revision != ui::StepChanges() - stepChanges;
+    host::nextFrameWithin = otherChange || audio::Sounding() ? 0 : ui::NextStepIn();
 }
 
 void Pause()

@@ -16,6 +16,9 @@ public:
         return steps;
     }
 
+    /// The time left until the next step comes due.
+    float Until(float stepSeconds) const { return stepSeconds - unspent_; }
+
 private:
     float unspent_ = 0;
 };

@@ -172,6 +172,11 @@ void Update()
         RestDevice();
 }
 
+bool Sounding()
+{
+    return !sounding.empty();
+}
+
 void StopAll()
 {
     for (Voice& voice : voices)

@@ -2,8 +2,14 @@
 
 #include "platform/render/renderer.h"
 
+#include <cmath>
+
 namespace host {
 namespace {
+
+constexpr int MOST_FRAMES_LEFT_OUT = 3;
+/// Of a frame's length: how long before a step comes due a frame may begin and still be kept for it.
+constexpr double EARLY = 0.25;
 
 bool quitRequested = false;
 std::vector<std::function<void(const std::string&)>> captures;
@@ -18,6 +24,14 @@ void Quit()
 bool QuitRequested()
 {
     return quitRequested;
+}
+
+int FramesToLeaveOut(double dueAfterNext, double frameSeconds)
+{
+    const double frames = std::ceil(dueAfterNext / frameSeconds - EARLY);
+    if (!(frames > 0))
+        return 0;
+    return frames < MOST_FRAMES_LEFT_OUT ? static_cast<int>(frames) : MOST_FRAMES_LEFT_OUT;
 }
 
 void CaptureScreen(std::function<void(const std::string& png)> done)

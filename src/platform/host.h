@@ -25,6 +25,14 @@ inline PixelSize displaySize{1920, 1080};
 inline bool fullScreen = false;
 inline std::optional<PixelSize> requestedWindowSize;
 inline int targetFrameRate = 60;
+/// How long after the end of this frame the next one is needed, as the frame found: frames up to then would change
+/// nothing that shows but what a later one shows as well. Zero asks for the next frame of the rate.
+inline double nextFrameWithin = 0;
+/// How many frames of that length a host that keeps to a frame rate may leave out after the next one, where what
+/// `nextFrameWithin` asks for comes due that long after the next one would begin. A frame that begins a little before
+/// a step comes due is kept, as frames begin late by a little that varies; and at most three are left out, so that
+/// what changes on the game's own clock shows little late.
+int FramesToLeaveOut(double dueAfterNext, double frameSeconds);
 
 /// Hands `done` the bytes of a PNG picture of the screen as it is at the end of this frame.
 void CaptureScreen(std::function<void(const std::string& png)> done);

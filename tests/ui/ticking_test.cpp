@@ -1,7 +1,10 @@
+#include "platform/host.h"
+#include "platform/scene/watched.h"
 #include "platform/scene_fixture.h"
 #include "ui/effects/ticking.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -17,6 +20,12 @@ private:
 
     float stepSeconds;
     std::vector<std::uint64_t>& frames;
+};
+
+/// Moves its object at every step.
+class Mover : public ui::Ticking {
+    float TickSeconds() const override { return 0.05f; }
+    void Tick() override { Owner().SetX(Owner().Position().x + 1); }
 };
 
 using Ticking = SceneFixture;
@@ -48,6 +57,61 @@ TEST_F(Ticking, ThoseOfOneStepLengthStepTogetherAtTheirOwnRateWhenEverTheyStarte
             scene::Clear();
         }
     }
+}
+
+TEST_F(Ticking, TellWhenTheNextStepOfThoseThatRanComesDue)
+{
+    Load(R"(<node name="slow"/><node name="fast"/>)");
+    std::vector<std::uint64_t> steps;
+    At("slow").Add<Tally>(0.0625f, steps);
+    At("fast").Add<Tally>(0.05f, steps);
+    Frames(7);
+    for (int frame = 0; frame < 120; ++frame) {
+        const float in = ui::NextStepIn();
+        ASSERT_GT(in, 0);
+        ASSERT_LE(in, 0.05f);
+        const std::size_t before = steps.size();
+        const auto due = static_cast<int>(std::ceil(in * 60 - 1e-3f));
+        Frames(due - 1);
+        EXPECT_EQ(steps.size(), before) << "a step came before it was due, at frame " << frame;
+        Frames();
+        EXPECT_GT(steps.size(), before) << "no step came when due, at frame " << frame;
+    }
+    At("slow").SetActive(false);
+    At("fast").SetActive(false);
+    Frames();
+    EXPECT_EQ(ui::NextStepIn(), std::numeric_limits<float>::infinity());
+}
+
+TEST_F(Ticking, CountTheChangesThatTheirStepsMake)
+{
+    Load(R"(<node name="moving"/><node name="still"/>)");
+    At("moving").Add<Mover>();
+    Frames();
+    const std::uint64_t changes = ui::StepChanges();
+    const std::uint64_t revision = scene::revision;
+    At("still").SetX(5); // not a step's
+    Frames(30);          // half a second: ten steps
+    EXPECT_EQ(ui::StepChanges() - changes, 10u);
+    EXPECT_EQ(scene::revision - revision, 11u);
+}
+
+TEST(FramesToLeaveOut, UpToTheFrameOfTheNextStepAndAtMostThree)
+{
+    constexpr double FRAME = 1.0 / 60;
+    const struct {
+        double dueAfterNext; ///< in frames
+        int leftOut;
+    } cases[] = {
+        {-1, 0},  // asked for the next frame
+        {0, 0},   // due in it
+        {0.5, 1}, // due within the frame after it
+        {0.8, 1}, // the frame after it would begin a little early
+        {1, 1},   {1.2, 1}, {1.8, 2}, {2.5, 3}, {10, 3},
+    };
+    for (const auto& [due, leftOut] : cases)
+        EXPECT_EQ(host::FramesToLeaveOut(due * FRAME, FRAME), leftOut) << due << " frames";
+    EXPECT_EQ(host::FramesToLeaveOut(std::numeric_limits<double>::infinity(), FRAME), 3);
 }
 
 } // namespace

@@ -134,15 +134,34 @@ private:
         }
     }
 
+    /// While the player leaves the window alone, frames that would change nothing that shows are left out: the
+    /// next frame takes their time as one longer frame.
+    int FramesToLeaveOut(double frameSeconds) const
+    {
+        if (minimised_ || lastFrameAt_ - eventAt_ < FETCHING_AFTER_EVENTS || !window_.Settled())
+            return 0;
+        return host::FramesToLeaveOut(lastFrameAt_ + host::nextFrameWithin - nextFrameAt_, frameSeconds);
+    }
+
     void SleepToNextFrame()
     {
         const int rate = minimised_ ? FRAME_RATE_WHILE_MINIMISED : std::max(1, host::targetFrameRate);
+        const double frameSeconds = 1.0 / rate;
         const double now = clocks::RealTime();
-        nextFrameAt_ = std::max(nextFrameAt_ + 1.0 / rate, now);
-        // An event that arrives early still waits for the next frame.
-        eventsWaiting_ = window_.WaitForEvents(nextFrameAt_ - now);
-        if (const double rest = nextFrameAt_ - clocks::RealTime(); eventsWaiting_ && rest > 0)
+        nextFrameAt_ = std::max(nextFrameAt_ + frameSeconds, now);
+        const double wakeAt = nextFrameAt_ + frameSeconds * FramesToLeaveOut(frameSeconds);
+        eventsWaiting_ = window_.WaitForEvents(wakeAt - now);
+        if (!eventsWaiting_) {
+            nextFrameAt_ = wakeAt;
+            return;
+        }
+        // An event that arrives early still waits for the next frame; one that arrives in frames left out is
+        // handled at once.
+        const double woke = clocks::RealTime();
+        if (const double rest = nextFrameAt_ - woke; rest > 0)
             std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+        else
+            nextFrameAt_ = woke;
     }
 
     const Game& game_;

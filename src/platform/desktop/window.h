@@ -28,6 +28,8 @@ public:
 
     /// Carries out the game's wishes for size and full screen, and shows what changed in the scene.
     void Present();
+    /// Whether the next `Present` would show nothing new while the scene stands still.
+    bool Settled() const { return !stale_ && (!renderer_ || renderer_->Settled()); }
     /// The window was uncovered or resized: the next `Present` shows everything.
     void Invalidate() { stale_ = true; }
 

@@ -669,6 +669,12 @@ std::vector<PixelRect> Renderer::Draw()
     return places;
 }
 
+bool Renderer::Settled() const
+{
+    const State& state = *state_;
+    return state.damage.Empty() && !state.zooming && state.stretch == Stretch::None;
+}
+
 host::PixelSize Renderer::Size() const
 {
     return state_->size;

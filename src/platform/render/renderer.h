@@ -25,6 +25,9 @@ public:
 
     /// Returns the places it painted: none when the scene stood still.
     std::vector<PixelRect> Draw();
+    /// Whether the next `Draw` would paint nothing while the scene stands still: no picture is left to sharpen, nor a
+    /// zoom to end.
+    bool Settled() const;
     /// From now on paints into memory that the caller owns, rows of `Size` xRGB pixels `stride` bytes apart, which
     /// must outlive the renderer or the next call; null paints into its own memory again. The next `Draw` paints
     /// everything.

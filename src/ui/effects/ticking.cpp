@@ -3,9 +3,11 @@
 #include "base/stepper.h"
 #include "game/loop/frame_loop.h"
 #include "platform/clocks.h"
+#include "platform/scene/watched.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace ui {
@@ -21,6 +23,7 @@ struct SharedClock {
 
 /// A handful at most: a step length is a constant of a behaviour, or the game tick.
 std::vector<SharedClock> sharedClocks;
+std::uint64_t stepChanges = 0;
 
 int DueSteps(float stepSeconds)
 {
@@ -38,18 +41,35 @@ int DueSteps(float stepSeconds)
 
 void Ticking::Update()
 {
+    const std::uint64_t before = scene::revision;
     for (int due = DueSteps(TickSeconds()); due > 0; --due) {
         evenTick = !evenTick;
         Tick();
         // A tick may have ended the behaviour or its object.
         if (Removed() || !Owner() || !Owner().Active())
-            return;
+            break;
     }
+    stepChanges += scene::revision - before;
 }
 
 float Ticking::TickSeconds() const
 {
     return theGame::GLOBAL_TIME_SPAN;
+}
+
+float NextStepIn()
+{
+    float soonest = std::numeric_limits<float>::infinity();
+    for (const SharedClock& clock : sharedClocks) {
+        if (clock.frame == clocks::FrameCount())
+            soonest = std::min(soonest, clock.stepper.Until(clock.stepSeconds));
+    }
+    return soonest;
+}
+
+std::uint64_t StepChanges()
+{
+    return stepChanges;
 }
 
 } // namespace ui

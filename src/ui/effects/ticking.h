@@ -2,6 +2,8 @@
 
 #include "platform/scene/behaviour.h"
 
+#include <cstdint>
+
 namespace ui {
 
 /// A behaviour that runs in whole steps, whatever the frame rate. All of those with the same step length share one
@@ -22,5 +24,11 @@ protected:
 private:
     bool evenTick = true;
 };
+
+/// How long after the start of the current frame the next step of the behaviours that ran in it comes due; infinity
+/// when none ran.
+float NextStepIn();
+/// The changes to the scene that the behaviours' steps made, counted from the start.
+std::uint64_t StepChanges();
 
 } // namespace ui

@@ -1,0 +1,42 @@
+// Which frames the game lets the window leave out while the player leaves it alone.
+#include "driver/device.h"
+#include "platform/host.h"
+#include "platform/scene/scene.h"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60;
+
+/// The frames that the window may leave out after the one that just ran.
+int FramesLeftOut()
+{
+    return host::FramesToLeaveOut(host::nextFrameWithin - FRAME, FRAME);
+}
+
+TEST(FramePace, TheIdleGameLeavesOutFramesButNoneWhileAPageSlides)
+{
+    test::Play([](test::Player& player) {
+        player.Wait(20); // the cranks turn, the help button's ring pulses and the tutorial's arrow bobs
+        int leftOut = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            player.Frames(1);
+            leftOut += FramesLeftOut();
+        }
+        EXPECT_GT(leftOut, 20);
+
+        const scene::Object page = scene::Find("/Canvas/pageAdd");
+        player.Tap("pageAdd_openbutton");
+        int moving = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const Vec2 before = page.Position();
+            player.Frames(1);
+            if (page.Position() == before)
+                continue;
+            ++moving;
+            EXPECT_EQ(FramesLeftOut(), 0) << "frame " << frame << " of the slide";
+        }
+        EXPECT_GT(moving, 5);
+    });
+}
+
+} // namespace
