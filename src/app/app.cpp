@@ -29,6 +29,7 @@
 #include "ui/lang/loader.h"
 #include "ui/objects/registry.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -105,7 +106,10 @@ void RunFrame(double secondsSinceLastFrame)
     // While the scene changes only in the steps of behaviours, the frames until the next one change nothing; a change
     // of any other kind may go on in the next frame, as a slide does.
     const bool otherChange = scene::revision - revision != ui::StepChanges() - stepChanges;
-    host::nextFrameWithin = otherChange || audio::Sounding() ? 0 : ui::NextStepIn();
+    // Steps that come due in neighbouring frames are shown together, the first of them a frame late: the cranks and
+    // the help button's ring share frames so.
+    const float frameSeconds = 1.f / static_cast<float>(std::max(1, host::targetFrameRate));
+    host::nextFrameWithin = otherChange || audio::Sounding() ? 0 : ui::NextStepsIn(frameSeconds);
 }
 
 void Pause()

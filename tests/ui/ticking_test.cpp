@@ -3,6 +3,7 @@
 #include "platform/scene_fixture.h"
 #include "ui/effects/ticking.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -67,7 +68,7 @@ TEST_F(Ticking, TellWhenTheNextStepOfThoseThatRanComesDue)
     At("fast").Add<Tally>(0.05f, steps);
     Frames(7);
     for (int frame = 0; frame < 120; ++frame) {
-        const float in = ui::NextStepIn();
+        const float in = ui::NextStepsIn(0);
         ASSERT_GT(in, 0);
         ASSERT_LE(in, 0.05f);
         const std::size_t before = steps.size();
@@ -80,7 +81,43 @@ TEST_F(Ticking, TellWhenTheNextStepOfThoseThatRanComesDue)
     At("slow").SetActive(false);
     At("fast").SetActive(false);
     Frames();
-    EXPECT_EQ(ui::NextStepIn(), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(ui::NextStepsIn(1), std::numeric_limits<float>::infinity());
+}
+
+TEST_F(Ticking, StepsOfTwoLengthsThatComeDueInNeighbouringFramesShareOne)
+{
+    constexpr double FRAME = 1.0 / 60;
+    struct Run {
+        int frames = 0;
+        std::vector<std::uint64_t> slow;
+        std::vector<std::uint64_t> fast;
+    };
+    // Ten seconds as the window runs them: each frame ends with leaving out those that the steps allow.
+    const auto run = [&](float together) {
+        Load(R"(<node name="slow"/><node name="fast"/>)");
+        Run ran;
+        At("slow").Add<Tally>(0.0625f, ran.slow);
+        At("fast").Add<Tally>(0.05f, ran.fast);
+        for (double length = FRAME, time = 0; time < 10; time += length, ++ran.frames) {
+            clocks::BeginFrame(length);
+            scene::Update();
+            length = FRAME * (1 + host::FramesToLeaveOut(ui::NextStepsIn(together) - FRAME, FRAME));
+        }
+        scene::Clear();
+        return ran;
+    };
+    const Run apart = run(0);
+    const Run together = run(static_cast<float>(FRAME));
+    // As many steps, never two of one length in a frame, that is never a step late by a step's length...
+    for (const Run* ran : {&apart, &together}) {
+        EXPECT_NEAR(static_cast<double>(ran->slow.size()), 160, 1);
+        EXPECT_NEAR(static_cast<double>(ran->fast.size()), 200, 1);
+        for (const std::vector<std::uint64_t>* steps : {&ran->slow, &ran->fast})
+            EXPECT_EQ(std::ranges::adjacent_find(*steps), steps->end());
+    }
+    // ...in a quarter fewer frames: steps apart need about 32 a second.
+    EXPECT_NEAR(apart.frames, 320, 20);
+    EXPECT_LT(together.frames, apart.frames * 4 / 5);
 }
 
 TEST_F(Ticking, CountTheChangesThatTheirStepsMake)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <ranges>
 #include <vector>
 
 namespace ui {
@@ -57,14 +58,18 @@ float Ticking::TickSeconds() const
     return theGame::GLOBAL_TIME_SPAN;
 }
 
-float NextStepIn()
+float NextStepsIn(float together)
 {
-    float soonest = std::numeric_limits<float>::infinity();
-    for (const SharedClock& clock : sharedClocks) {
-        if (clock.frame == clocks::FrameCount())
-            soonest = std::min(soonest, clock.stepper.Until(clock.stepSeconds));
+    const auto ran = [](const SharedClock& clock) { return clock.frame == clocks::FrameCount(); };
+    float first = std::numeric_limits<float>::infinity();
+    for (const SharedClock& clock : sharedClocks | std::views::filter(ran))
+        first = std::min(first, clock.stepper.Until(clock.stepSeconds));
+    float last = first;
+    for (const SharedClock& clock : sharedClocks | std::views::filter(ran)) {
+        if (const float until = clock.stepper.Until(clock.stepSeconds); until <= first + together)
+            last = std::max(last, until);
     }
-    return soonest;
+    return last;
 }
 
 std::uint64_t StepChanges()

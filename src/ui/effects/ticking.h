@@ -25,9 +25,10 @@ private:
     bool evenTick = true;
 };
 
-/// How long after the start of the current frame the next step of the behaviours that ran in it comes due; infinity
-/// when none ran.
-float NextStepIn();
+/// How long after the start of the current frame the next steps of the behaviours that ran in it come due: the last of
+/// those that come due within `together` of the first, so that steps of different lengths that come due close together
+/// can be shown in one frame. Infinity when none ran.
+float NextStepsIn(float together);
 /// The changes to the scene that the behaviours' steps made, counted from the start.
 std::uint64_t StepChanges();
 
