@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace app {
 namespace {
@@ -72,6 +73,9 @@ void EndOfCallback()
     prefs::CommitChanges();
 }
 
+/// The last frame changed the scene otherwise than in the steps of behaviours.
+bool changedOtherwise = false;
+
 void Notify(const char* name, void (*notice)())
 {
     debuglog::Guarded(name, notice);
@@ -103,13 +107,18 @@ void RunFrame(double secondsSinceLastFrame)
     for (const FrameStep& step : FRAME_STEPS)
         debuglog::Guarded(step.name, step.run);
     EndOfCallback();
-    // While the scene changes only in the steps of behaviours, the frames until the next one change nothing; a change
-    // of any other kind may go on in the next frame, as a slide does.
+    // While the scene changes only in the steps of behaviours, the frames until the next one change nothing. A change
+    // of any other kind may go on, as a slide does: once it came in two frames running, every frame is needed; after
+    // one alone, such as a blink, one may be left out. Steps that come due in neighbouring frames are shown together,
+    // the first of them a frame late: the cranks and the help button's ring share frames so.
     const bool otherChange = scene::revision - revision != ui::StepChanges() - stepChanges;
-    // Steps that come due in neighbouring frames are shown together, the first of them a frame late: the cranks and
-    // the help button's ring share frames so.
+    const bool goesOn = std::exchange(changedOtherwise, otherChange) && otherChange;
     const float frameSeconds = 1.f / static_cast<float>(std::max(1, host::targetFrameRate));
-    host::nextFrameWithin = otherChange || audio::Sounding() ? 0 : ui::NextStepsIn(frameSeconds);
+    const float steps = ui::NextStepsIn(frameSeconds);
+    if (goesOn || audio::Sounding())
+        host::nextFrameWithin = 0;
+    else
+        host::nextFrameWithin = otherChange ? std::min(steps, 2 * frameSeconds) : steps;
 }
 
 void Pause()

@@ -17,6 +17,8 @@ namespace {
 
 /// A longer gap between two frames means that the machine slept.
 constexpr double LONGEST_GAP = 10;
+/// Seconds after its time at which a frame still counts as in time.
+constexpr double IN_TIME = 0.005;
 /// Seldom enough to cost nothing, often enough to keep a web request and a signal from waiting.
 constexpr int FRAME_RATE_WHILE_MINIMISED = 5;
 /// SDL also ends a change of focus when it fetches events, a while after the event that began it: for some time
@@ -78,11 +80,14 @@ public:
     }
 
 private:
-    /// Returns the time since the last frame; time spent asleep goes to the game as a pause instead.
+    /// Returns the time since the last frame; time spent asleep goes to the game as a pause instead. A frame that
+    /// begins in time counts from when it was due, so that frames in time take whole frames of the rate, however late
+    /// the system wakes the loop: an animation that steps every third frame steps in every third one.
     double NoticeGap()
     {
         const double now = clocks::RealTime();
-        const double elapsed = now - std::exchange(lastFrameAt_, now);
+        const double frameAt = now - nextFrameAt_ < IN_TIME ? std::max(nextFrameAt_, lastFrameAt_) : now;
+        const double elapsed = frameAt - std::exchange(lastFrameAt_, frameAt);
         if (elapsed <= LONGEST_GAP || minimised_)
             return elapsed;
         game_.pause();
