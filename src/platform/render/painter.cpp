@@ -174,10 +174,10 @@ pixman_image_t* PixmanImage(cairo_surface_t* surface, pixman_format_code_t forma
                                              cairo_image_surface_get_stride(surface));
 }
 
-/// Composites a raster that lies at `at` over the target within `place`, in the target's pixels, as painting it
-/// through the context does. Returns false where the target is not a plain image, or has an offset.
+/// Composites a raster that lies at `at` over the target within `place`, in the target's pixels, with that alpha, as
+/// painting it through the context does. Returns false where the target is not a plain image, or has an offset.
 /// Most rasters are small, and the context's work around them costs more than their pixels.
-bool CompositeOver(cairo_t* cr, cairo_surface_t* raster, const PixelRect& at, const PixelRect& place)
+bool CompositeOver(cairo_t* cr, cairo_surface_t* raster, const PixelRect& at, const PixelRect& place, float alpha)
 {
     cairo_surface_t* target = cairo_get_target(cr);
     const std::optional<pixman_format_code_t> format = PixmanFormat(target);
@@ -188,20 +188,25 @@ bool CompositeOver(cairo_t* cr, cairo_surface_t* raster, const PixelRect& at, co
         return false;
     const PixelRect shown =
         place.Within({0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)});
-    if (shown.Empty())
+    if (shown.Empty() || !(alpha > 0))
         return true;
     cairo_surface_flush(target);
     pixman_image_t* to = PixmanImage(target, *format);
     pixman_image_t* from = PixmanImage(raster, PIXMAN_a8r8g8b8);
-    if (to && from)
-        pixman_image_composite32(PIXMAN_OP_OVER, from, nullptr, to, shown.left - at.left, shown.top - at.top, 0, 0,
+    // As the drawing library does: an alpha within a step of opaque paints without one, and any other is turned into
+    // sixteen bits and paints as a solid mask.
+    const bool opaque = alpha >= static_cast<double>(0xff00) / 0xffff;
+    const pixman_color_t maskColor{0, 0, 0, static_cast<std::uint16_t>(alpha * 65535.0 + 0.5)};
+    pixman_image_t* mask = opaque ? nullptr : pixman_image_create_solid_fill(&maskColor);
+    if (to && from && (mask || opaque))
+        pixman_image_composite32(PIXMAN_OP_OVER, from, mask, to, shown.left - at.left, shown.top - at.top, 0, 0,
                                  shown.left, shown.top, shown.Width(), shown.Height());
-    for (pixman_image_t* image : {from, to}) {
+    for (pixman_image_t* image : {from, to, mask}) {
         if (image)
             pixman_image_unref(image);
     }
     cairo_surface_mark_dirty_rectangle(target, shown.left, shown.top, shown.Width(), shown.Height());
-    return to && from;
+    return to && from && (mask || opaque);
 }
 
 } // namespace
@@ -228,7 +233,7 @@ void Painter::PaintFromRaster(const DisplayItem& item, const ItemRaster& raster,
         surface = rasters.Keep(raster.key, std::move(drawn));
     }
     // The context clips to the area, as it would to the item's bounds below.
-    if (item.color.a == 1 && CompositeOver(cr_, surface, raster.place, raster.place.Within(item.bounds).Within(area)))
+    if (CompositeOver(cr_, surface, raster.place, raster.place.Within(item.bounds).Within(area), item.color.a))
         return;
     cairo_save(cr_);
     ClipTo(cr_, item.bounds);
