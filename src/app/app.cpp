@@ -73,8 +73,8 @@ void EndOfCallback()
     prefs::CommitChanges();
 }
 
-/// The last frame changed the scene otherwise than in the steps of behaviours.
-bool changedOtherwise = false;
+/// The last frame that changed the scene otherwise than in the steps of behaviours.
+std::uint64_t changedOtherwiseIn = 0;
 
 void Notify(const char* name, void (*notice)())
 {
@@ -108,11 +108,14 @@ void RunFrame(double secondsSinceLastFrame)
         debuglog::Guarded(step.name, step.run);
     EndOfCallback();
     // While the scene changes only in the steps of behaviours, the frames until the next one change nothing. A change
-    // of any other kind may go on, as a slide does: once it came in two frames running, every frame is needed; after
-    // one alone, such as a blink, one may be left out. Steps that come due in neighbouring frames are shown together,
-    // the first of them a frame late: the cranks and the help button's ring share frames so.
+    // of any other kind may go on, as a slide does: once it came again within two frames (a game tick comes in five
+    // frames of six), every frame is needed; after one alone, such as a blink, one may be left out. Steps that come
+    // due in neighbouring frames are shown together, the first of them a frame late: the cranks and the help button's
+    // ring share frames so.
     const bool otherChange = scene::revision - revision != ui::StepChanges() - stepChanges;
-    const bool goesOn = std::exchange(changedOtherwise, otherChange) && otherChange;
+    const bool goesOn = otherChange && clocks::FrameCount() - changedOtherwiseIn <= 2;
+    if (otherChange)
+        changedOtherwiseIn = clocks::FrameCount();
     const float frameSeconds = 1.f / static_cast<float>(std::max(1, host::targetFrameRate));
     const float steps = ui::NextStepsIn(frameSeconds);
     if (goesOn || audio::Sounding())

@@ -8,8 +8,9 @@ namespace host {
 namespace {
 
 constexpr int MOST_FRAMES_LEFT_OUT = 3;
-/// Of a frame's length: how long before a step comes due a frame may begin and still be kept for it.
-constexpr double EARLY = 0.25;
+/// Of a frame's length: how long before a step comes due a frame may begin and still be kept for it, for the rounding
+/// of the times. Frames that begin in time count whole frames, so the step comes in the first that begins after it.
+constexpr double EARLY = 0.01;
 
 bool quitRequested = false;
 std::vector<std::function<void(const std::string&)>> captures;

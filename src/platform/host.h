@@ -29,9 +29,8 @@ inline int targetFrameRate = 60;
 /// nothing that shows but what a later one shows as well. Zero asks for the next frame of the rate.
 inline double nextFrameWithin = 0;
 /// How many frames of that length a host that keeps to a frame rate may leave out after the next one, where what
-/// `nextFrameWithin` asks for comes due that long after the next one would begin. A frame that begins a little before
-/// a step comes due is kept, as frames begin late by a little that varies; and at most three are left out, so that
-/// what changes on the game's own clock shows little late.
+/// `nextFrameWithin` asks for comes due that long after the next one would begin. The frame is kept that begins at or
+/// after it; and at most three are left out, so that what changes on the game's own clock shows little late.
 int FramesToLeaveOut(double dueAfterNext, double frameSeconds);
 
 /// Hands `done` the bytes of a PNG picture of the screen as it is at the end of this frame.

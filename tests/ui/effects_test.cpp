@@ -1,4 +1,6 @@
 #include "app/app.h"
+#include "grid/board.h"
+#include "grid/cell_types.h"
 #include "help/console/console.h"
 #include "help/page/settings.h"
 #include "platform/clocks.h"
@@ -61,6 +63,28 @@ TEST(BoardEffects, AForestSwaysWithinBoundsAndCanBeFelled)
         forestScript::DeleteElement(forest);
         player.Wait(0.4);
         EXPECT_FALSE(forest);
+    });
+}
+
+TEST(BoardEffects, ACrankStepsInEveryFourthFrame)
+{
+    test::PlayOpenGame([](test::Player& player) {
+        const scene::Object sprite = emptyCellField.Clone(cellsList);
+        Cell(3, 3) = {.c_type = CELL_TYPE_MANUAL, .c_systemmark = 20}; // two degrees a step
+        manual_generator::Attach(sprite, 3, 3);
+        player.Frames(8);
+        std::vector<int> steps;
+        for (int frame = 0; frame < 120; ++frame) {
+            const float before = sprite.Rotation();
+            player.Frames(1);
+            if (sprite.Rotation() != before)
+                steps.push_back(frame);
+        }
+        // The game lowers the crank's level as it runs down, and a step of less than the shown angle shows only now
+        // and then; but a step comes in no other frame.
+        ASSERT_GE(steps.size(), 20u);
+        for (std::size_t i = 1; i < steps.size(); ++i)
+            EXPECT_EQ((steps[i] - steps[i - 1]) % 4, 0) << "step " << i;
     });
 }
 

@@ -60,28 +60,39 @@ TEST_F(Ticking, ThoseOfOneStepLengthStepTogetherAtTheirOwnRateWhenEverTheyStarte
     }
 }
 
-TEST_F(Ticking, TellWhenTheNextStepOfThoseThatRanComesDue)
+TEST_F(Ticking, TellTheFrameOfTheNextStepsOfThoseThatRan)
 {
+    constexpr float FRAME = 1.f / 60;
     Load(R"(<node name="slow"/><node name="fast"/>)");
     std::vector<std::uint64_t> steps;
-    At("slow").Add<Tally>(0.0625f, steps);
-    At("fast").Add<Tally>(0.05f, steps);
+    At("slow").Add<Tally>(1.f / 15, steps);
     Frames(7);
-    for (int frame = 0; frame < 120; ++frame) {
-        const float in = ui::NextStepsIn(0);
-        ASSERT_GT(in, 0);
-        ASSERT_LE(in, 0.05f);
+    // Alone, exactly the frame of its next step.
+    for (int frame = 0; frame < 60; ++frame) {
+        const int due = static_cast<int>(std::lround(ui::NextStepsIn(FRAME) / FRAME));
+        ASSERT_GE(due, 1);
         const std::size_t before = steps.size();
-        const auto due = static_cast<int>(std::ceil(in * 60 - 1e-3f));
         Frames(due - 1);
         EXPECT_EQ(steps.size(), before) << "a step came before it was due, at frame " << frame;
         Frames();
+        EXPECT_EQ(steps.size(), before + 1) << "no step came when due, at frame " << frame;
+    }
+    // With another length, the later of two neighbouring frames: every step comes in it or the one before.
+    At("fast").Add<Tally>(0.05f, steps);
+    Frames(5);
+    for (int frame = 0; frame < 60; ++frame) {
+        const int due = static_cast<int>(std::lround(ui::NextStepsIn(FRAME) / FRAME));
+        ASSERT_GE(due, 1);
+        const std::size_t before = steps.size();
+        Frames(std::max(0, due - 2));
+        EXPECT_EQ(steps.size(), before) << "a step came two frames early, at frame " << frame;
+        Frames(due - std::max(0, due - 2));
         EXPECT_GT(steps.size(), before) << "no step came when due, at frame " << frame;
     }
     At("slow").SetActive(false);
     At("fast").SetActive(false);
     Frames();
-    EXPECT_EQ(ui::NextStepsIn(1), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(ui::NextStepsIn(FRAME), std::numeric_limits<float>::infinity());
 }
 
 TEST_F(Ticking, StepsOfTwoLengthsThatComeDueInNeighbouringFramesShareOne)
@@ -91,33 +102,45 @@ TEST_F(Ticking, StepsOfTwoLengthsThatComeDueInNeighbouringFramesShareOne)
         int frames = 0;
         std::vector<std::uint64_t> slow;
         std::vector<std::uint64_t> fast;
+        /// The frames in which either stepped.
+        std::size_t Stepping() const
+        {
+            std::vector<std::uint64_t> all = slow;
+            all.insert(all.end(), fast.begin(), fast.end());
+            std::ranges::sort(all);
+            return static_cast<std::size_t>(std::ranges::unique(all).begin() - all.begin());
+        }
     };
-    // Ten seconds as the window runs them: each frame ends with leaving out those that the steps allow.
-    const auto run = [&](float together) {
+    // Ten seconds of every frame, or as the window runs them: each frame ends with leaving out those that the steps
+    // allow.
+    const auto run = [&](bool leavingOut) {
         Load(R"(<node name="slow"/><node name="fast"/>)");
         Run ran;
-        At("slow").Add<Tally>(0.0625f, ran.slow);
+        At("slow").Add<Tally>(1.f / 15, ran.slow);
         At("fast").Add<Tally>(0.05f, ran.fast);
         for (double length = FRAME, time = 0; time < 10; time += length, ++ran.frames) {
             clocks::BeginFrame(length);
             scene::Update();
-            length = FRAME * (1 + host::FramesToLeaveOut(ui::NextStepsIn(together) - FRAME, FRAME));
+            const float next = ui::NextStepsIn(static_cast<float>(FRAME));
+            length = FRAME * (1 + (leavingOut ? host::FramesToLeaveOut(next - FRAME, FRAME) : 0));
         }
         scene::Clear();
         return ran;
     };
-    const Run apart = run(0);
-    const Run together = run(static_cast<float>(FRAME));
+    const Run every = run(false);
+    const Run leavingOut = run(true);
     // As many steps, never two of one length in a frame, that is never a step late by a step's length...
-    for (const Run* ran : {&apart, &together}) {
-        EXPECT_NEAR(static_cast<double>(ran->slow.size()), 160, 1);
+    for (const Run* ran : {&every, &leavingOut}) {
+        EXPECT_NEAR(static_cast<double>(ran->slow.size()), 150, 1);
         EXPECT_NEAR(static_cast<double>(ran->fast.size()), 200, 1);
         for (const std::vector<std::uint64_t>* steps : {&ran->slow, &ran->fast})
             EXPECT_EQ(std::ranges::adjacent_find(*steps), steps->end());
     }
-    // ...in a quarter fewer frames: steps apart need about 32 a second.
-    EXPECT_NEAR(apart.frames, 320, 20);
-    EXPECT_LT(together.frames, apart.frames * 4 / 5);
+    // ...in fewer frames, each of which but the first shows a step: apart they step in 30 frames a second, every
+    // fourth and every third; shown together where they come in neighbouring frames, in 20.
+    EXPECT_NEAR(static_cast<double>(every.Stepping()), 300, 2);
+    EXPECT_NEAR(leavingOut.frames, 200, 2);
+    EXPECT_EQ(leavingOut.Stepping(), static_cast<std::size_t>(leavingOut.frames - 1));
 }
 
 TEST_F(Ticking, CountTheChangesThatTheirStepsMake)
@@ -140,11 +163,11 @@ TEST(FramesToLeaveOut, UpToTheFrameOfTheNextStepAndAtMostThree)
         double dueAfterNext; ///< in frames
         int leftOut;
     } cases[] = {
-        {-1, 0},  // asked for the next frame
-        {0, 0},   // due in it
-        {0.5, 1}, // due within the frame after it
-        {0.8, 1}, // the frame after it would begin a little early
-        {1, 1},   {1.2, 1}, {1.8, 2}, {2.5, 3}, {10, 3},
+        {-1, 0},              // asked for the next frame
+        {0, 0},               // due as it begins
+        {0.5, 1},             // due within it: the frame after it is the first to begin after that
+        {1, 1},   {1.005, 1}, // a hair after a frame begins is the rounding of the times
+        {1.2, 2}, {2.5, 3},   {10, 3},
     };
     for (const auto& [due, leftOut] : cases)
         EXPECT_EQ(host::FramesToLeaveOut(due * FRAME, FRAME), leftOut) << due << " frames";

@@ -116,7 +116,9 @@ private:
     /// passed before are drawn already.
     static constexpr int SHOWN_STEP = 20;
 
-    float TickSeconds() const override { return 0.0625f; }
+    /// The crank's count starts again from nothing once it reaches a sixteenth of a second, so at 60 frames a second it
+    /// steps in every fourth frame; stepping every fifteenth of a second keeps that rate in a frame that comes late.
+    float TickSeconds() const override { return 1.f / 15; }
 
     void Tick() override
     {

@@ -6,6 +6,7 @@
 #include "platform/scene/watched.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <ranges>
@@ -58,18 +59,23 @@ float Ticking::TickSeconds() const
     return theGame::GLOBAL_TIME_SPAN;
 }
 
-float NextStepsIn(float together)
+float NextStepsIn(float frameSeconds)
 {
+    constexpr float ROUNDING = 0.01f; // of a frame
     const auto ran = [](const SharedClock& clock) { return clock.frame == clocks::FrameCount(); };
+    // Counted from this one, the first frame that begins when the clock's next step has come due.
+    const auto frameOf = [&](const SharedClock& clock) {
+        return std::max(1.f, std::ceil(clock.stepper.Until(clock.stepSeconds) / frameSeconds - ROUNDING));
+    };
     float first = std::numeric_limits<float>::infinity();
     for (const SharedClock& clock : sharedClocks | std::views::filter(ran))
-        first = std::min(first, clock.stepper.Until(clock.stepSeconds));
+        first = std::min(first, frameOf(clock));
     float last = first;
     for (const SharedClock& clock : sharedClocks | std::views::filter(ran)) {
-        if (const float until = clock.stepper.Until(clock.stepSeconds); until <= first + together)
-            last = std::max(last, until);
+        if (const float frame = frameOf(clock); frame <= first + 1)
+            last = std::max(last, frame);
     }
-    return last;
+    return last * frameSeconds;
 }
 
 std::uint64_t StepChanges()

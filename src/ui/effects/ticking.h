@@ -25,10 +25,10 @@ private:
     bool evenTick = true;
 };
 
-/// How long after the start of the current frame the next steps of the behaviours that ran in it come due: the last of
-/// those that come due within `together` of the first, so that steps of different lengths that come due close together
-/// can be shown in one frame. Infinity when none ran.
-float NextStepsIn(float together);
+/// How long after the start of the current frame begins the frame that shows the next steps of the behaviours that ran
+/// in it, where frames begin every `frameSeconds`: the later one where steps of different lengths come due in two
+/// neighbouring frames, so that they show together. Infinity when none ran.
+float NextStepsIn(float frameSeconds);
 /// The changes to the scene that the behaviours' steps made, counted from the start.
 std::uint64_t StepChanges();
 
