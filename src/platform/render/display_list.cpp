@@ -149,9 +149,12 @@ struct Flattener::Memory {
     std::vector<Record> spare; ///< emptied, and kept for its room
     std::vector<ItemRange> copied;
     std::unordered_map<const Node*, ShownSprite> sprites; ///< those of the board that the last list drew
+    scene::Object canvas;
     std::vector<const Node*> changedNodes;
-    NodeSet changed;     ///< objects whose own values changed
-    NodeSet overChanged; ///< and those above them
+    std::vector<const Node*> changedOnBoard;
+    std::vector<std::uint32_t> replaced; ///< emptied, and kept for its room
+    NodeSet changed;                     ///< objects whose own values changed
+    NodeSet overChanged;                 ///< and those above them
     std::uint64_t builtAt = 0;
     host::PixelSize screen;
     std::size_t boardEnd = 0; ///< the board's items come first
@@ -164,7 +167,7 @@ namespace {
 class Builder {
 public:
     Builder(DisplayList& list, const DisplayList& last, Flattener::Memory& memory)
-        : list_(list), last_(last), memory_(memory), records_(memory.spare)
+        : list_(list), last_(last), memory_(memory), records_(memory.spare), replaced_(memory.replaced)
     {
         records_.clear();
         memory.copied.clear();
@@ -283,13 +286,10 @@ private:
     /// What maps the parent of a board object to the screen, multiplied in the order that `CollectSprites` does.
     static Transform ToBoard(const Node& node, const State& board)
     {
-        std::vector<const Node*> above;
-        for (const Node* parent = node.parent; parent && parent != &scene::Root(); parent = parent->parent)
-            above.push_back(parent);
-        Transform toPixels = board.toPixels;
-        for (auto parent = above.rbegin(); parent != above.rend(); ++parent)
-            toPixels = toPixels * (*parent)->ToParent();
-        return toPixels;
+        const Node* parent = node.parent;
+        if (!parent || parent == &scene::Root())
+            return board.toPixels;
+        return ToBoard(*parent, board) * parent->ToParent();
     }
 
     /// Makes the items of a board object and of those below it anew, over those of the last list.
@@ -461,7 +461,7 @@ private:
     Flattener::Memory& memory_;
     std::vector<BoardSprite> sprites_;
     std::vector<Record>& records_;
-    std::vector<std::uint32_t> replaced_;
+    std::vector<std::uint32_t>& replaced_;
 };
 
 } // namespace
@@ -490,7 +490,9 @@ void Flattener::Build(host::PixelSize screen, const DisplayList& last, DisplayLi
 {
     Memory& memory = *memory_;
     list.clear();
-    const scene::Object canvasObject = scene::TryFind("/Canvas");
+    if (!memory.canvas)
+        memory.canvas = scene::TryFind("/Canvas");
+    const scene::Object canvasObject = memory.canvas;
     if (!canvasObject) {
         memory.copied.clear();
         memory.builtAt = 0;
@@ -518,7 +520,8 @@ void Flattener::Build(host::PixelSize screen, const DisplayList& last, DisplayLi
     memory.flattened = 0;
     Builder builder(list, last, memory);
     // The board's objects that changed; a change on the canvas leaves the board's items as they were.
-    std::vector<const Node*> onTheBoard;
+    std::vector<const Node*>& onTheBoard = memory.changedOnBoard;
+    onTheBoard.clear();
     for (const Node* node : changed) {
         const Node* top = node;
         while (top->parent && top->parent != &scene::Root())
