@@ -31,8 +31,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
-#include <utility>
 
 namespace app {
 namespace {
