@@ -375,6 +375,7 @@ void Painter::PaintTiles(const DisplayItem& item, PictureSource& source, const P
     key.tileTop = firstTop - whole.top;
     if (zooming_ && !cache_.IsAtHand(key))
         return PaintZoomed(item, source, whole, wanted);
+    const bool filled = item.fill.kind != scene::Image::Fill::None && item.fill.amount < 1;
     for (int top = firstTop; top < wanted.bottom; top += TILE) {
         for (int left = firstLeft; left < wanted.right; left += TILE) {
             key.tileLeft = left - whole.left;
@@ -382,8 +383,13 @@ void Painter::PaintTiles(const DisplayItem& item, PictureSource& source, const P
             if (MustWaitFor(key)) {
                 PaintCoarsely(item, source, key, wanted.Within({left, top, left + TILE, top + TILE}));
             } else if (cairo_surface_t* tile = cache_.Get(source, key)) {
-                cairo_set_source_surface(cr_, tile, left, top);
-                cairo_paint_with_alpha(cr_, item.color.a);
+                const PixelRect at{left, top, left + cairo_image_surface_get_width(tile),
+                                   top + cairo_image_surface_get_height(tile)};
+                // Straight, unless a bar's fill clips the context to less than the wanted place.
+                if (filled || !CompositeOver(cr_, tile, at, at.Within(wanted), item.color.a)) {
+                    cairo_set_source_surface(cr_, tile, left, top);
+                    cairo_paint_with_alpha(cr_, item.color.a);
+                }
             }
         }
     }
