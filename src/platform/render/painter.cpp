@@ -209,6 +209,25 @@ bool CompositeOver(cairo_t* cr, cairo_surface_t* raster, const PixelRect& at, co
     return to && from && (mask || opaque);
 }
 
+/// Paints a raster that lies at `at` within `place`, both in the target's pixels, with that alpha: straight where the
+/// target allows it and the context clips to no less than the place, as it does unless a fill clips it.
+void PaintRaster(cairo_t* cr, cairo_surface_t* raster, const PixelRect& at, const PixelRect& place, float alpha,
+                 bool clippedMore)
+{
+    if (!clippedMore && CompositeOver(cr, raster, at, place, alpha))
+        return;
+    cairo_save(cr);
+    ClipTo(cr, place);
+    cairo_set_source_surface(cr, raster, at.left, at.top);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+bool PartlyFilled(const DisplayItem& item)
+{
+    return item.fill.kind != scene::Image::Fill::None && item.fill.amount < 1;
+}
+
 } // namespace
 
 void Painter::Paint(const DisplayItem& item, const PixelRect& area)
@@ -232,14 +251,7 @@ void Painter::PaintFromRaster(const DisplayItem& item, const ItemRaster& raster,
         cairo_surface_flush(drawn.get());
         surface = rasters.Keep(raster.key, std::move(drawn));
     }
-    // The context clips to the area, as it would to the item's bounds below.
-    if (CompositeOver(cr_, surface, raster.place, raster.place.Within(item.bounds).Within(area), item.color.a))
-        return;
-    cairo_save(cr_);
-    ClipTo(cr_, item.bounds);
-    cairo_set_source_surface(cr_, surface, raster.place.left, raster.place.top);
-    cairo_paint_with_alpha(cr_, item.color.a);
-    cairo_restore(cr_);
+    PaintRaster(cr_, surface, raster.place, raster.place.Within(item.bounds).Within(area), item.color.a, false);
 }
 
 void Painter::PaintDirectly(const DisplayItem& item, const PixelRect& area)
@@ -248,7 +260,7 @@ void Painter::PaintDirectly(const DisplayItem& item, const PixelRect& area)
     if (item.bounds.Grown(1).Within(item.clip) != item.bounds.Grown(1))
         ClipTo(cr_, item.bounds);
     const auto* shape = std::get_if<ShapeItem>(&item.content);
-    const bool partlyFilled = item.fill.kind != scene::Image::Fill::None && item.fill.amount < 1;
+    const bool partlyFilled = PartlyFilled(item);
     if (partlyFilled && shape && IsRoundRing(item, *shape)) {
         PaintRingSector(item, *shape);
     } else {
@@ -375,7 +387,7 @@ void Painter::PaintTiles(const DisplayItem& item, PictureSource& source, const P
     key.tileTop = firstTop - whole.top;
     if (zooming_ && !cache_.IsAtHand(key))
         return PaintZoomed(item, source, whole, wanted);
-    const bool filled = item.fill.kind != scene::Image::Fill::None && item.fill.amount < 1;
+    const bool filled = PartlyFilled(item); // the fill clips the context to less than the wanted place
     for (int top = firstTop; top < wanted.bottom; top += TILE) {
         for (int left = firstLeft; left < wanted.right; left += TILE) {
             key.tileLeft = left - whole.left;
@@ -385,11 +397,7 @@ void Painter::PaintTiles(const DisplayItem& item, PictureSource& source, const P
             } else if (cairo_surface_t* tile = cache_.Get(source, key)) {
                 const PixelRect at{left, top, left + cairo_image_surface_get_width(tile),
                                    top + cairo_image_surface_get_height(tile)};
-                // Straight, unless a bar's fill clips the context to less than the wanted place.
-                if (filled || !CompositeOver(cr_, tile, at, at.Within(wanted), item.color.a)) {
-                    cairo_set_source_surface(cr_, tile, left, top);
-                    cairo_paint_with_alpha(cr_, item.color.a);
-                }
+                PaintRaster(cr_, tile, at, at.Within(wanted), item.color.a, filled);
             }
         }
     }
