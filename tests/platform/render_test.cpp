@@ -1,5 +1,6 @@
 #include "platform/debug_log.h"
 #include "platform/render/display_list.h"
+#include "platform/render/picture_source.h"
 #include "platform/render/renderer.h"
 #include "platform/scene_fixture.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <thread>
 
@@ -259,6 +261,64 @@ TEST_F(Rendering, AnItemThatTurnsFrameAfterFramePaintsOnlyItselfOnWhatLiesUnder)
         if (step != 1 && step != 7 && step != 8) {
             EXPECT_EQ(renderer.ItemsPainted(), 1u) << "at step " << step << ": the gear alone";
         }
+    }
+}
+
+TEST_F(Rendering, ATurnedPictureRepaintsTheCircleOfItsInkAtEveryAngle)
+{
+    // The crank's drawing is a disc, which leaves the corners of its square out: 100 units are 50 pixels here, and
+    // the square's box is 71 pixels wide at 45 degrees.
+    Load(R"(<image color="#6a4"/><image name="crank" sprite="manual1" w="100" h="100"/>)");
+    renderer.Draw();
+    for (int step = 1; step <= 24; ++step) {
+        At("crank").SetRotation(15.f * static_cast<float>(step));
+        const std::vector<render::PixelRect> places = renderer.Draw();
+        ASSERT_EQ(places.size(), 1u) << "at step " << step;
+        EXPECT_LE(places[0].Width(), 60) << "at step " << step;
+        EXPECT_LE(places[0].Height(), 60) << "at step " << step;
+        EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE)) << "at step " << step;
+    }
+}
+
+TEST(PictureInk, AllOfTheInkLiesWithinTheReachThatIsMeasured)
+{
+    // Contours are drawn about the picture's centre.
+    const auto picture = [](std::vector<Vec2> ring) {
+        return Picture::FromContours({10, 10}, {Contour{{std::move(ring)}}});
+    };
+    const struct {
+        const char* name;
+        Picture picture;
+        float least; ///< what the reach must be at least, to show that the measure found the ink
+        float most;
+    } cases[] = {
+        {"the crank", Picture::Find("manual1"), 0.48f, 0.51f},
+        {"the gear", Picture::Find("icons/gear"), 0.3f, 0.71f},
+        {"a dot off the centre", picture({{2, 2}, {4, 2}, {4, 4}, {2, 4}}), 0.56f, 0.6f},
+        {"the whole square", picture({{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}), 0.707f, 0.7072f},
+        {"nothing", Picture::FromContours({10, 10}, {}), 0, 0.01f},
+    };
+    constexpr int SIDE = 1024;
+    for (const auto& [name, picture, least, most] : cases) {
+        const float reach = picture.Source()->InkReach();
+        EXPECT_GE(reach, least) << name;
+        EXPECT_LE(reach, most) << name;
+        // Drawn far finer than it is measured, no ink lies beyond the reach.
+        const render::Surface raster(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIDE, SIDE));
+        const render::Context cr(cairo_create(raster.get()));
+        cairo_scale(cr.get(), SIDE, SIDE);
+        picture.Source()->Draw(cr.get());
+        cairo_surface_flush(raster.get());
+        const unsigned char* data = cairo_image_surface_get_data(raster.get());
+        const int stride = cairo_image_surface_get_stride(raster.get());
+        float furthest = 0;
+        for (int y = 0; y < SIDE; ++y) {
+            for (int x = 0; x < SIDE; ++x) {
+                if (data[y * stride + x * 4 + 3] != 0) // alpha, in this machine's byte order
+                    furthest = std::max(furthest, std::hypot(x + 0.5f - SIDE / 2.f, y + 0.5f - SIDE / 2.f));
+            }
+        }
+        EXPECT_LE(furthest / SIDE, reach) << name;
     }
 }
 

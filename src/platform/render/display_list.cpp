@@ -5,6 +5,7 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/node.h"
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -96,6 +97,28 @@ float ReachOf(const decltype(DisplayItem::content)& content)
 PixelRect PixelsOf(const Rect& ink)
 {
     return PixelRect::Nearest(ink).Grown(2);
+}
+
+/// Pixels by which a turned picture's ink may pass the circle of its drawing: the edge of its upright raster and the
+/// blend of neighbouring pixels as it turns.
+constexpr float TURNED_BLUR = 2;
+
+/// The upright box around the ink of an item that `to` maps. A turned picture's ink lies within the circle that its
+/// drawing reaches, which mostly leaves the corners of its rectangle out: a turning crank's box stays as small at every
+/// angle as it is upright.
+Rect InkBounds(const Transform& to, const Rect& rect, const decltype(DisplayItem::content)& content)
+{
+    const Rect box = to.Bounds(rect.Grown(ReachOf(content)));
+    const auto* picture = std::get_if<PictureItem>(&content);
+    if (!picture || picture->slice > 0 || to.Upright())
+        return box;
+    // The circle, stretched as the rectangle stretches the square, is an ellipse on the screen.
+    const float reach = picture->picture.Source()->InkReach();
+    const Vec2 size = rect.Size();
+    const Vec2 half{reach * std::hypot(to.xAxis.x * size.x, to.yAxis.x * size.y) + TURNED_BLUR,
+                    reach * std::hypot(to.xAxis.y * size.x, to.yAxis.y * size.y) + TURNED_BLUR};
+    const Vec2 center = to(rect.Center());
+    return Rect{center - half, center + half}.Intersection(box).value_or(box);
 }
 
 /// What a node passes on to its children.
@@ -357,7 +380,7 @@ private:
         color = Clamped(color, state.alpha);
         if (color.a < INVISIBLE || !(rect.Size().x > 0 && rect.Size().y > 0))
             return std::nullopt;
-        const Rect ink = state.toPixels.Bounds(rect.Grown(ReachOf(content)));
+        const Rect ink = InkBounds(state.toPixels, rect, content);
         if (!(ink.Size().x < LARGEST_EXTENT && ink.Size().y < LARGEST_EXTENT))
             return std::nullopt;
         const PixelRect shown = PixelsOf(ink).Within(state.clip);
@@ -468,7 +491,7 @@ private:
 
 PixelRect DisplayItem::Ink(const scene::Transform& to) const
 {
-    return PixelsOf(to.Bounds(rect.Grown(ReachOf(content))));
+    return PixelsOf(InkBounds(to, rect, content));
 }
 
 bool DisplayItem::ShapeSurrounds(const PixelRect& place) const

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -193,6 +194,37 @@ bool PictureSource::Coloured()
         }
     }
     return coloured_ == 1;
+}
+
+float PictureSource::InkReach()
+{
+    if (inkReach_ >= 0)
+        return inkReach_;
+    constexpr int SIDE = 128;
+    // A pixel without ink may still hold a sliver of it that rounds to nothing.
+    constexpr float SLIVER = 1.f / SIDE;
+    const Surface raster(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIDE, SIDE));
+    const Context cr(cairo_create(raster.get()));
+    cairo_scale(cr.get(), SIDE, SIDE);
+    Draw(cr.get());
+    cairo_surface_flush(raster.get());
+    const unsigned char* data = cairo_image_surface_get_data(raster.get());
+    const int stride = cairo_image_surface_get_stride(raster.get());
+    // The corner of an inked pixel that lies furthest from the centre, in pixels from it.
+    const auto furthest = [](int pixel) {
+        return static_cast<float>(std::max(std::abs(pixel - SIDE / 2), std::abs(pixel + 1 - SIDE / 2)));
+    };
+    float reach = 0;
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            std::uint32_t argb = 0;
+            std::memcpy(&argb, data + y * stride + x * 4, sizeof argb);
+            if (argb >> 24 != 0)
+                reach = std::max(reach, std::hypot(furthest(x), furthest(y)));
+        }
+    }
+    inkReach_ = std::min(reach / SIDE + SLIVER, std::sqrt(0.5f));
+    return inkReach_;
 }
 
 } // namespace render

@@ -23,6 +23,10 @@ public:
     /// Whether it is drawn in colours, rather than in the white and greys of a picture that is meant to be tinted.
     /// Looked at once, in a small raster.
     bool Coloured();
+    /// How far from the centre of the square that it fills its ink reaches at most, a share of the square's side: at
+    /// most half its diagonal. A picture that turns about its centre shows within that circle. Measured once, in a
+    /// raster.
+    float InkReach();
 
     /// Fills the square from (0, 0), its top left corner, to (1, 1).
     void Draw(cairo_t* cr);
@@ -35,7 +39,8 @@ private:
     std::uint32_t id_;
     bool opened_ = false;
     bool measured_ = false;
-    int coloured_ = -1; ///< -1 until looked at
+    int coloured_ = -1;   ///< -1 until looked at
+    float inkReach_ = -1; ///< -1 until measured
     Surface drawing_;
     std::vector<Contour> contours_;
     Vec2 size_{1, 1};
