@@ -103,25 +103,28 @@ void RunFrame(double secondsSinceLastFrame)
     clocks::BeginFrame(secondsSinceLastFrame);
     input::BeginFrame();
     const std::uint64_t revision = scene::revision;
+    const std::uint64_t colours = scene::colourChanges;
     const std::uint64_t stepChanges = ui::StepChanges();
+    const std::uint64_t stepColours = ui::StepColourChanges();
     for (const FrameStep& step : FRAME_STEPS)
         debuglog::Guarded(step.name, step.run);
     EndOfCallback();
     // While the scene changes only in the steps of behaviours, the frames until the next one change nothing. A change
     // of any other kind may go on, as a slide does: once it came again within two frames (a game tick comes in five
-    // frames of six), every frame is needed; after one alone, such as a blink, one may be left out. Steps that come
-    // due in neighbouring frames are shown together, the first of them a frame late: the cranks and the help button's
-    // ring share frames so.
-    const bool otherChange = scene::revision - revision != ui::StepChanges() - stepChanges;
-    const bool goesOn = otherChange && clocks::FrameCount() - changedOtherwiseIn <= 2;
-    if (otherChange)
+    // frames of six), every frame is needed; after one alone, such as a blink, one may be left out, and so may every
+    // other frame of a fade, whose colours look as smooth at half the rate. Steps that come due in neighbouring frames
+    // are shown together, the first of them a frame late: the cranks and the help button's ring share frames so.
+    const std::uint64_t otherChanges = (scene::revision - revision) - (ui::StepChanges() - stepChanges);
+    const bool fading = otherChanges == (scene::colourChanges - colours) - (ui::StepColourChanges() - stepColours);
+    const bool goesOn = otherChanges != 0 && !fading && clocks::FrameCount() - changedOtherwiseIn <= 2;
+    if (otherChanges != 0 && !fading)
         changedOtherwiseIn = clocks::FrameCount();
     const float frameSeconds = 1.f / static_cast<float>(std::max(1, host::targetFrameRate));
     const float steps = ui::NextStepsIn(frameSeconds);
     if (goesOn || audio::Sounding())
         host::nextFrameWithin = 0;
     else
-        host::nextFrameWithin = otherChange ? std::min(steps, 2 * frameSeconds) : steps;
+        host::nextFrameWithin = otherChanges != 0 ? std::min(steps, 2 * frameSeconds) : steps;
 }
 
 void Pause()

@@ -2,6 +2,7 @@
 #include "driver/device.h"
 #include "platform/host.h"
 #include "platform/scene/scene.h"
+#include "ui/objects/top_panel_frame_objects.h"
 
 namespace {
 
@@ -36,6 +37,31 @@ TEST(FramePace, TheIdleGameLeavesOutFramesButNoneOnceAPageSlides)
             EXPECT_LE(FramesLeftOut(), moving++ == 0 ? 1 : 0) << "frame " << frame << " of the slide";
         }
         EXPECT_GT(moving, 5);
+    });
+}
+
+TEST(FramePace, AFadeShowsInEveryOtherFrameAtLeast)
+{
+    test::Play([](test::Player& player) {
+        player.Wait(20);
+        // The slash between production and demand cross-fades with an arrow every few seconds.
+        const auto alphas = [] {
+            return std::pair(varlist::char_slash0.GetColor().a, varlist::char_slash1.GetColor().a);
+        };
+        int fading = 0;
+        int halved = 0;
+        for (int frame = 0; frame < 12 * 60; ++frame) {
+            const auto before = alphas();
+            player.Frames(1);
+            if (alphas() == before)
+                continue;
+            ++fading;
+            const int leftOut = FramesLeftOut();
+            EXPECT_LE(leftOut, 1) << "frame " << frame;
+            halved += leftOut;
+        }
+        EXPECT_GT(fading, 40) << "two cross-fades";
+        EXPECT_GT(halved, fading / 3);
     });
 }
 

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "platform/geometry.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace scene {
 
 /// Counts the changes to the scene, so that the renderer can sleep while it stands still.
 inline std::uint64_t revision = 1;
+/// Counts those of the changes that set a colour, which a fade does in frame after frame.
+inline std::uint64_t colourChanges = 0;
 
 /// The values that the last changes wrote, by the revision that each raised, so that the renderer can tell which
 /// objects changed. A change that raised `revision` without a value leaves its revision out.
@@ -42,6 +47,8 @@ public:
         if (!(value_ == value)) {
             value_ = std::move(value);
             changeLog.Note(this);
+            if constexpr (std::is_same_v<T, Color>)
+                ++colourChanges;
         }
         return *this;
     }

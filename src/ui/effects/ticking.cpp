@@ -26,6 +26,7 @@ struct SharedClock {
 /// A handful at most: a step length is a constant of a behaviour, or the game tick.
 std::vector<SharedClock> sharedClocks;
 std::uint64_t stepChanges = 0;
+std::uint64_t stepColourChanges = 0;
 
 int DueSteps(float stepSeconds)
 {
@@ -44,6 +45,7 @@ int DueSteps(float stepSeconds)
 void Ticking::Update()
 {
     const std::uint64_t before = scene::revision;
+    const std::uint64_t coloursBefore = scene::colourChanges;
     for (int due = DueSteps(TickSeconds()); due > 0; --due) {
         evenTick = !evenTick;
         Tick();
@@ -52,6 +54,7 @@ void Ticking::Update()
             break;
     }
     stepChanges += scene::revision - before;
+    stepColourChanges += scene::colourChanges - coloursBefore;
 }
 
 float Ticking::TickSeconds() const
@@ -81,6 +84,11 @@ float NextStepsIn(float frameSeconds)
 std::uint64_t StepChanges()
 {
     return stepChanges;
+}
+
+std::uint64_t StepColourChanges()
+{
+    return stepColourChanges;
 }
 
 } // namespace ui

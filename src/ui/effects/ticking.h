@@ -31,5 +31,7 @@ private:
 float NextStepsIn(float frameSeconds);
 /// The changes to the scene that the behaviours' steps made, counted from the start.
 std::uint64_t StepChanges();
+/// Those of them that set a colour.
+std::uint64_t StepColourChanges();
 
 } // namespace ui
