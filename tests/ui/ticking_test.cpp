@@ -31,6 +31,9 @@ class Mover : public ui::Ticking {
 
 using Ticking = SceneFixture;
 
+/// What a step of the game's own changes.
+scene::Object stepped;
+
 TEST_F(Ticking, ThoseOfOneStepLengthStepTogetherAtTheirOwnRateWhenEverTheyStarted)
 {
     constexpr int FRAMES_PER_SECOND = 60;
@@ -145,7 +148,7 @@ TEST_F(Ticking, StepsOfTwoLengthsThatComeDueInNeighbouringFramesShareOne)
 
 TEST_F(Ticking, CountTheChangesThatTheirStepsMake)
 {
-    Load(R"(<node name="moving"/><node name="still"/>)");
+    Load(R"(<node name="moving"/><image name="still"/>)");
     At("moving").Add<Mover>();
     Frames();
     const std::uint64_t changes = ui::StepChanges();
@@ -154,6 +157,36 @@ TEST_F(Ticking, CountTheChangesThatTheirStepsMake)
     Frames(30);          // half a second: ten steps
     EXPECT_EQ(ui::StepChanges() - changes, 10u);
     EXPECT_EQ(scene::revision - revision, 11u);
+
+    // A step of the game's own counts among them, and one that sets a colour among the colours too.
+    stepped = At("still");
+    const std::uint64_t colours = ui::StepColourChanges();
+    EXPECT_TRUE(ui::RunAsStep([] { stepped.SetColor({1, 0, 0, 1}); }));
+    EXPECT_FALSE(ui::RunAsStep([] { stepped.SetColor({1, 0, 0, 1}); })) << "the same colour changes nothing";
+    EXPECT_TRUE(ui::RunAsStep([] { stepped.SetX(6); }));
+    EXPECT_EQ(ui::StepChanges() - changes, 12u);
+    EXPECT_EQ(ui::StepColourChanges() - colours, 1u);
+}
+
+TEST_F(Ticking, TellTheFrameOfAStepOfTheGameThatComesDue)
+{
+    constexpr float FRAME = 1.f / 60;
+    Load(R"(<node name="fast"/>)");
+    Frames();
+    ui::NoteStepDue(0.1f);
+    EXPECT_FLOAT_EQ(ui::NextStepsIn(FRAME), 6 * FRAME);
+    Frames();
+    EXPECT_EQ(ui::NextStepsIn(FRAME), std::numeric_limits<float>::infinity()) << "noted for one frame only";
+    // Beside a behaviour that steps in every third frame, in the later of two neighbouring frames.
+    std::vector<std::uint64_t> steps;
+    At("fast").Add<Tally>(0.05f, steps);
+    for (int frame = 0; frame < 3 && ui::NextStepsIn(FRAME) != 3 * FRAME; ++frame)
+        Frames();
+    ASSERT_FLOAT_EQ(ui::NextStepsIn(FRAME), 3 * FRAME);
+    ui::NoteStepDue(1.5f * FRAME);
+    EXPECT_FLOAT_EQ(ui::NextStepsIn(FRAME), 3 * FRAME);
+    ui::NoteStepDue(0.5f * FRAME);
+    EXPECT_FLOAT_EQ(ui::NextStepsIn(FRAME), FRAME);
 }
 
 TEST(FramesToLeaveOut, UpToTheFrameOfTheNextStepAndAtMostThree)

@@ -100,6 +100,7 @@ void RunGameFrame()
 
     HandleInput();
     RunDueTicks();
+    NoteNextTenthTick(lasttime);
 
     Update_error_phase = FRAME_COMPLETE;
     if (input::Back() && !HasStopped())

@@ -32,6 +32,7 @@
 #include "pages/top_panel/panel_slide.h"
 #include "pages/top_panel/trend_separator.h"
 #include "persistence/failure.h"
+#include "ui/effects/ticking.h"
 #include "ui/main_screen.h"
 #include "ui/messages/critical_window.h"
 #include "ui/messages/notice.h"
@@ -106,6 +107,11 @@ constexpr Step SCHEDULE[]{
     {50, Runs::Always, notifyScript::StepQuestBanner},
 };
 
+constexpr int TENTH = 10;
+
+/// Whether the steps of the last tenth tick changed the scene, as those of the next one then likely will.
+bool tenthTickChanged = false;
+
 constexpr bool IsDue(Runs when, int tick)
 {
     switch (when) {
@@ -114,7 +120,7 @@ constexpr bool IsDue(Runs when, int tick)
     case Runs::EverySecondTick:
         return tick % 2 == 0;
     case Runs::EveryTenthTick:
-        return tick % 10 == 0;
+        return tick % TENTH == 0;
     case Runs::Always:
         break;
     }
@@ -142,15 +148,31 @@ void RunTimers()
 void RunGameTick()
 {
     RunTimers();
+    const bool tenth = IsDue(Runs::EveryTenthTick, lasttime2);
+    bool changed = false;
     for (const Step& step : SCHEDULE) {
         // Nothing may draw over the failure screen or the quit screen once it is up.
         if (varlist::globalFailure || holdUpdate)
             return;
         if (IsDue(step.when, lasttime2)) {
             Update_error_phase = step.phase;
-            step.run();
+            // Those of every tenth tick change nothing until the next one, as the steps of a behaviour do.
+            if (step.when == Runs::EveryTenthTick)
+                changed = ui::RunAsStep(step.run) || changed;
+            else
+                step.run();
         }
     }
+    if (tenth)
+        tenthTickChanged = changed;
+}
+
+void NoteNextTenthTick(float leftOver)
+{
+    if (!tenthTickChanged)
+        return;
+    const int ticks = TENTH - lasttime2 % TENTH;
+    ui::NoteStepDue(static_cast<float>(ticks) * GLOBAL_TIME_SPAN - leftOver);
 }
 
 } // namespace theGame

@@ -28,6 +28,24 @@ std::vector<SharedClock> sharedClocks;
 std::uint64_t stepChanges = 0;
 std::uint64_t stepColourChanges = 0;
 
+/// A step of the game's own that comes due, and the frame that noted it.
+struct DueStep {
+    float seconds = 0;
+    std::uint64_t frame = UINT64_MAX;
+};
+DueStep dueStep;
+
+/// Counts what `step` changes among the changes of the steps.
+template <typename Step>
+void CountAsStep(Step&& step)
+{
+    const std::uint64_t before = scene::revision;
+    const std::uint64_t coloursBefore = scene::colourChanges;
+    step();
+    stepChanges += scene::revision - before;
+    stepColourChanges += scene::colourChanges - coloursBefore;
+}
+
 int DueSteps(float stepSeconds)
 {
     auto clock = std::ranges::find(sharedClocks, stepSeconds, &SharedClock::stepSeconds);
@@ -44,17 +62,15 @@ int DueSteps(float stepSeconds)
 
 void Ticking::Update()
 {
-    const std::uint64_t before = scene::revision;
-    const std::uint64_t coloursBefore = scene::colourChanges;
-    for (int due = DueSteps(TickSeconds()); due > 0; --due) {
-        evenTick = !evenTick;
-        Tick();
-        // A tick may have ended the behaviour or its object.
-        if (Removed() || !Owner() || !Owner().Active())
-            break;
-    }
-    stepChanges += scene::revision - before;
-    stepColourChanges += scene::colourChanges - coloursBefore;
+    CountAsStep([this] {
+        for (int due = DueSteps(TickSeconds()); due > 0; --due) {
+            evenTick = !evenTick;
+            Tick();
+            // A tick may have ended the behaviour or its object.
+            if (Removed() || !Owner() || !Owner().Active())
+                break;
+        }
+    });
 }
 
 float Ticking::TickSeconds() const
@@ -70,15 +86,30 @@ float NextStepsIn(float frameSeconds)
     const auto frameOf = [&](const SharedClock& clock) {
         return std::max(1.f, std::ceil(clock.stepper.Until(clock.stepSeconds) / frameSeconds - ROUNDING));
     };
-    float first = std::numeric_limits<float>::infinity();
+    const float noted = dueStep.frame == clocks::FrameCount()
+                            ? std::max(1.f, std::ceil(dueStep.seconds / frameSeconds - ROUNDING))
+                            : std::numeric_limits<float>::infinity();
+    float first = noted;
     for (const SharedClock& clock : sharedClocks | std::views::filter(ran))
         first = std::min(first, frameOf(clock));
-    float last = first;
+    float last = noted <= first + 1 ? noted : first;
     for (const SharedClock& clock : sharedClocks | std::views::filter(ran)) {
         if (const float frame = frameOf(clock); frame <= first + 1)
             last = std::max(last, frame);
     }
     return last * frameSeconds;
+}
+
+bool RunAsStep(void (*step)())
+{
+    const std::uint64_t before = stepChanges;
+    CountAsStep(step);
+    return stepChanges != before;
+}
+
+void NoteStepDue(float seconds)
+{
+    dueStep = {seconds, clocks::FrameCount()};
 }
 
 std::uint64_t StepChanges()

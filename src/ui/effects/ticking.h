@@ -29,6 +29,11 @@ private:
 /// in it, where frames begin every `frameSeconds`: the later one where steps of different lengths come due in two
 /// neighbouring frames, so that they show together. Infinity when none ran.
 float NextStepsIn(float frameSeconds);
+/// Runs a step of the game's own that comes on a clock of its own, as a behaviour's steps do: what it changes counts
+/// among the changes of the steps. Returns whether it changed anything.
+bool RunAsStep(void (*step)());
+/// In the current frame: such a step comes due in that many seconds, and `NextStepsIn` counts its frame too.
+void NoteStepDue(float seconds);
 /// The changes to the scene that the behaviours' steps made, counted from the start.
 std::uint64_t StepChanges();
 /// Those of them that set a colour.
