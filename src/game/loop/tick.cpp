@@ -52,6 +52,7 @@ struct Step {
     int phase; ///< what the watchdog logs when the step throws
     Runs when;
     void (*run)();
+    bool onTenthTicks = false; ///< runs in every tick and acts only on tenth ones
 };
 
 constexpr Step SCHEDULE[]{
@@ -73,7 +74,7 @@ constexpr Step SCHEDULE[]{
     {18, Runs::EveryTenthTick, StepTutorialArrow},
     {18, Runs::EveryTenthTick, StepBottomBar},
     {20, Runs::Always, [] { StepControllerGlow(lasttime2); }},
-    {21, Runs::Always, [] { StepHighlights(lasttime2); }},
+    {21, Runs::Always, [] { StepHighlights(lasttime2); }, true},
     {24, Runs::Always, StepEnterSlideMode},
     {25, Runs::Always, StepCapture},
     {26, Runs::Always, StepRefuel},
@@ -109,7 +110,9 @@ constexpr Step SCHEDULE[]{
 
 constexpr int TENTH = 10;
 
-/// Whether the steps of the last tenth tick changed the scene, as those of the next one then likely will.
+/// Whether the last tenth tick changed the scene, as the next one then likely will. What the steps that act only on
+/// tenth ticks change stays until the next one, as what a behaviour's step changes does. The timers' changes are not
+/// counted so: what the second's timer starts, such as a fade, may go on in every tick.
 bool tenthTickChanged = false;
 
 constexpr bool IsDue(Runs when, int tick)
@@ -148,7 +151,6 @@ void RunTimers()
 void RunGameTick()
 {
     RunTimers();
-    const bool tenth = IsDue(Runs::EveryTenthTick, lasttime2);
     bool changed = false;
     for (const Step& step : SCHEDULE) {
         // Nothing may draw over the failure screen or the quit screen once it is up.
@@ -156,14 +158,13 @@ void RunGameTick()
             return;
         if (IsDue(step.when, lasttime2)) {
             Update_error_phase = step.phase;
-            // Those of every tenth tick change nothing until the next one, as the steps of a behaviour do.
-            if (step.when == Runs::EveryTenthTick)
+            if (step.onTenthTicks || step.when == Runs::EveryTenthTick)
                 changed = ui::RunAsStep(step.run) || changed;
             else
                 step.run();
         }
     }
-    if (tenth)
+    if (IsDue(Runs::EveryTenthTick, lasttime2))
         tenthTickChanged = changed;
 }
 
