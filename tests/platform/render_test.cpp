@@ -280,6 +280,18 @@ TEST_F(Rendering, ATurnedPictureRepaintsTheCircleOfItsInkAtEveryAngle)
     }
 }
 
+TEST_F(Rendering, APictureWhoseTintChangesByLessThanALevelPaintsNothingAgain)
+{
+    Load(R"(<image color="#234"/><image name="ground" sprite="icons/circle" w="300" h="300"/>)");
+    At("ground").SetColor({0.5f, 0.5f, 0.5f, 1});
+    renderer.Draw();
+    At("ground").SetColor({0.501f, 0.5f, 0.5f, 1}); // as 0.5, 128 of 255
+    EXPECT_TRUE(renderer.Draw().empty());
+    At("ground").SetColor({0.51f, 0.5f, 0.5f, 1});
+    EXPECT_FALSE(renderer.Draw().empty());
+    EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE));
+}
+
 TEST(PictureInk, AllOfTheInkLiesWithinTheReachThatIsMeasured)
 {
     // Contours are drawn about the picture's centre.

@@ -37,6 +37,14 @@ Color Clamped(Color color, float alpha)
     return {unit(color.r), unit(color.g), unit(color.b), unit(color.a) * alpha};
 }
 
+/// A picture takes its tint in whole levels of a byte, so a tint that changes by less, as the ground's as the day goes
+/// by, shows no change and paints nothing again.
+Color InLevels(Color tint)
+{
+    const auto level = [](float value) { return static_cast<float>(base::RoundEven<int>(value * 255)) / 255; };
+    return {level(tint.r), level(tint.g), level(tint.b), tint.a};
+}
+
 /// A board sprite that is drawn in colours takes the game's tint as a shading: black darkens it, green greens it,
 /// and its own drawing stays in view under both. Pictures in white and greys are there to be tinted, and take the tint
 /// as it is.
@@ -378,6 +386,8 @@ private:
                                            decltype(DisplayItem::content) content, PartialFill fill = {})
     {
         color = Clamped(color, state.alpha);
+        if (std::holds_alternative<PictureItem>(content))
+            color = InLevels(color);
         if (color.a < INVISIBLE || !(rect.Size().x > 0 && rect.Size().y > 0))
             return std::nullopt;
         const Rect ink = InkBounds(state.toPixels, rect, content);
