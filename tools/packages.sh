@@ -3,7 +3,7 @@
 set -euo pipefail
 
 declare -A packages=(
-  [game]="g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libxext-dev libpango1.0-dev libcairo2-dev librsvg2-dev libopenal-dev
+  [game]="g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libxcb1-dev libxcb-shm0-dev libpango1.0-dev libcairo2-dev librsvg2-dev libopenal-dev
           libsndfile1-dev libsqlite3-dev libcurl4-openssl-dev libpugixml-dev libfmt-dev ca-certificates
           fonts-inter fonts-jetbrains-mono fonts-noto-core fonts-wqy-microhei iso-flags-svg"
   [tests]="libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev"

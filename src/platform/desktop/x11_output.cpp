@@ -2,34 +2,19 @@
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XShm.h>
 #include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 
 namespace desktop {
 namespace {
-
-bool attachFailed = false;
-
-int NoteAttachFailure(Display* /*display*/, XErrorEvent* /*error*/)
-{
-    attachFailed = true;
-    return 0;
-}
-
-/// Whether the image keeps its pixels as the renderer does: 32 bits, xRGB, in this machine's byte order.
-bool MatchesRenderer(const XImage& image)
-{
-    constexpr int OWN_ORDER = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-    return image.bits_per_pixel == 32 && image.byte_order == OWN_ORDER && image.red_mask == 0xFF0000 &&
-           image.green_mask == 0xFF00 && image.blue_mask == 0xFF;
-}
 
 /// What SDL knows of the window on the X server, or nothing when the window is elsewhere.
 std::optional<SDL_SysWMinfo> X11InfoOf(SDL_Window* window)
@@ -41,16 +26,57 @@ std::optional<SDL_SysWMinfo> X11InfoOf(SDL_Window* window)
     return info;
 }
 
+/// A reply of the server, freed with it.
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+Owned<Reply> Own(Reply* reply)
+{
+    return {reply, &std::free};
+}
+
+/// The description of a visual of the server, if it has one of that id.
+const xcb_visualtype_t* FindVisual(const xcb_setup_t* setup, xcb_visualid_t id)
+{
+    for (auto screens = xcb_setup_roots_iterator(setup); screens.rem; xcb_screen_next(&screens)) {
+        for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem; xcb_depth_next(&depths)) {
+            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals)) {
+                if (visuals.data->visual_id == id)
+                    return visuals.data;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// Whether pixels of that depth come as the renderer keeps them: 32 bits, xRGB, in this machine's byte order, rows
+/// without padding.
+bool MatchesRenderer(const xcb_setup_t* setup, std::uint8_t depth, const xcb_visualtype_t& visual)
+{
+    constexpr int OWN_ORDER =
+        std::endian::native == std::endian::little ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
+    if (setup->image_byte_order != OWN_ORDER || visual.red_mask != 0xFF0000 || visual.green_mask != 0xFF00 ||
+        visual.blue_mask != 0xFF)
+        return false;
+    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem; xcb_format_next(&formats)) {
+        if (formats.data->depth == depth)
+            return formats.data->bits_per_pixel == 32 && formats.data->scanline_pad == 32;
+    }
+    return false;
+}
+
 } // namespace
 
+// The connection speaks the protocol without Xlib, which reads the server's events at every flush.
 struct X11Output::State {
-    Display* display = nullptr;
-    ::Window window = 0;
-    Visual* visual = nullptr;
-    int depth = 0;
-    GC gc = nullptr;
-    XShmSegmentInfo segment{};
-    XImage* image = nullptr;
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t window = 0;
+    std::uint8_t depth = 0;
+    xcb_gcontext_t gc = 0;
+    xcb_shm_seg_t segment = 0;
+    unsigned char* pixels = nullptr;
+    host::PixelSize size;
 
     State() = default;
     State(const State&) = delete;
@@ -58,64 +84,57 @@ struct X11Output::State {
 
     ~State()
     {
-        if (!display)
+        if (!connection)
             return;
         DropImage();
         if (gc)
-            XFreeGC(display, gc);
-        XCloseDisplay(display);
+            xcb_free_gc(connection, gc);
+        xcb_disconnect(connection);
     }
 
-    bool MakeImage(host::PixelSize size)
+    int Stride() const { return size.width * 4; }
+
+    bool MakeImage(host::PixelSize wanted)
     {
         DropImage();
-        image = XShmCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, nullptr, &segment,
-                                static_cast<unsigned>(size.width), static_cast<unsigned>(size.height));
-        if (!image)
+        const int id =
+            shmget(IPC_PRIVATE, static_cast<std::size_t>(wanted.width) * 4 * wanted.height, IPC_CREAT | 0600);
+        if (id < 0)
             return false;
-        const auto giveUp = [this] {
-            XDestroyImage(image); // leaves shared pixels alone
-            image = nullptr;
+        void* memory = shmat(id, nullptr, 0);
+        shmctl(id, IPC_RMID, nullptr);             // it goes when the server and this process let go of it
+        if (memory == reinterpret_cast<void*>(-1)) // NOLINT(performance-no-int-to-ptr): how shmat fails
             return false;
-        };
-        segment.shmid =
-            MatchesRenderer(*image)
-                ? shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * size.height, IPC_CREAT | 0600)
-                : -1;
-        void* memory = segment.shmid < 0 ? nullptr : shmat(segment.shmid, nullptr, 0);
-        if (segment.shmid >= 0)
-            shmctl(segment.shmid, IPC_RMID, nullptr);         // it goes when the server and this process let go of it
-        if (!memory || memory == reinterpret_cast<void*>(-1)) // NOLINT(performance-no-int-to-ptr): how shmat fails
-            return giveUp();
-        segment.shmaddr = image->data = static_cast<char*>(memory);
-        segment.readOnly = False;
         // A server on another machine refuses; it must not end the game.
-        attachFailed = false;
-        const XErrorHandler before = XSetErrorHandler(NoteAttachFailure);
-        const bool attached = XShmAttach(display, &segment) != 0;
-        XSync(display, False);
-        XSetErrorHandler(before);
-        if (attached && !attachFailed)
-            return true;
-        shmdt(segment.shmaddr);
-        return giveUp();
+        const xcb_shm_seg_t made = xcb_generate_id(connection);
+        if (Owned<xcb_generic_error_t> refused =
+                Own(xcb_request_check(connection, xcb_shm_attach_checked(connection, made, id, 0)))) {
+            shmdt(memory);
+            return false;
+        }
+        segment = made;
+        pixels = static_cast<unsigned char*>(memory);
+        size = wanted;
+        return true;
     }
 
     void DropImage()
     {
-        if (!image)
+        if (!pixels)
             return;
-        XShmDetach(display, &segment);
-        XSync(display, False); // the server has let go of the pixels
-        XDestroyImage(image);
-        shmdt(segment.shmaddr);
-        image = nullptr;
+        xcb_shm_detach(connection, segment);
+        Own(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr)); // the server let go
+        shmdt(pixels);
+        pixels = nullptr;
     }
 
     void Put(const SDL_Rect& place)
     {
-        XShmPutImage(display, window, gc, image, place.x, place.y, place.x, place.y, static_cast<unsigned>(place.w),
-                     static_cast<unsigned>(place.h), False);
+        const auto u16 = [](int value) { return static_cast<std::uint16_t>(value); };
+        const auto i16 = [](int value) { return static_cast<std::int16_t>(value); };
+        xcb_shm_put_image(connection, window, gc, u16(size.width), u16(size.height), u16(place.x), u16(place.y),
+                          u16(place.w), u16(place.h), i16(place.x), i16(place.y), depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
+                          segment, 0);
     }
 };
 
@@ -129,18 +148,29 @@ std::unique_ptr<X11Output> X11Output::For(SDL_Window* window)
     if (!info)
         return nullptr;
     auto state = std::make_unique<State>();
-    state->display = XOpenDisplay(XDisplayString(info->info.x11.display));
-    XWindowAttributes attributes{};
-    if (!state->display || !XShmQueryExtension(state->display) ||
-        !XGetWindowAttributes(state->display, info->info.x11.window, &attributes))
+    xcb_connection_t* connection = xcb_connect(XDisplayString(info->info.x11.display), nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
         return nullptr;
-    state->window = info->info.x11.window;
-    state->visual = attributes.visual;
-    state->depth = attributes.depth;
-    XGCValues values{};
-    values.graphics_exposures = False;
-    state->gc = XCreateGC(state->display, state->window, GCGraphicsExposures, &values);
-    if (!state->MakeImage({attributes.width, attributes.height}))
+    }
+    state->connection = connection;
+    state->window = static_cast<xcb_window_t>(info->info.x11.window);
+    const xcb_query_extension_reply_t* shm = xcb_get_extension_data(connection, &xcb_shm_id);
+    const Owned<xcb_get_geometry_reply_t> geometry =
+        Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, state->window), nullptr));
+    const Owned<xcb_get_window_attributes_reply_t> attributes =
+        Own(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, state->window), nullptr));
+    if (!shm || !shm->present || !geometry || !attributes)
+        return nullptr;
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const xcb_visualtype_t* visual = FindVisual(setup, attributes->visual);
+    if (!visual || !MatchesRenderer(setup, geometry->depth, *visual))
+        return nullptr;
+    state->depth = geometry->depth;
+    state->gc = xcb_generate_id(connection);
+    const std::uint32_t noExposures = 0;
+    xcb_create_gc(connection, state->gc, state->window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    if (!state->MakeImage({geometry->width, geometry->height}))
         return nullptr;
     return std::unique_ptr<X11Output>(new X11Output(std::move(state)));
 }
@@ -148,22 +178,21 @@ std::unique_ptr<X11Output> X11Output::For(SDL_Window* window)
 std::optional<X11Output::Memory> X11Output::MemoryFor(host::PixelSize window)
 {
     State& state = *state_;
-    if ((state.image->width != window.width || state.image->height != window.height) && !state.MakeImage(window))
+    if ((state.size.width != window.width || state.size.height != window.height) && !state.MakeImage(window))
         return std::nullopt;
-    return Memory{reinterpret_cast<unsigned char*>(state.image->data), state.image->bytes_per_line};
+    return Memory{state.pixels, state.Stride()};
 }
 
 void X11Output::Clear()
 {
-    std::memset(state_->image->data, 0,
-                static_cast<std::size_t>(state_->image->bytes_per_line) * state_->image->height);
+    std::memset(state_->pixels, 0, static_cast<std::size_t>(state_->Stride()) * state_->size.height);
 }
 
 void X11Output::Show(std::span<const SDL_Rect> places)
 {
     for (const SDL_Rect& place : places)
         state_->Put(place);
-    XFlush(state_->display);
+    xcb_flush(state_->connection);
 }
 
 std::optional<X11Inbox> X11Inbox::For(SDL_Window* window)
