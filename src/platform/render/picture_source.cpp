@@ -22,6 +22,15 @@ namespace {
 
 std::uint32_t lastId = 0;
 
+/// A pixel of a raster of 32 bits.
+std::uint32_t ArgbAt(cairo_surface_t* raster, int x, int y)
+{
+    std::uint32_t argb = 0;
+    std::memcpy(&argb, cairo_image_surface_get_data(raster) + y * cairo_image_surface_get_stride(raster) + x * 4,
+                sizeof argb);
+    return argb;
+}
+
 /// A hit test looks at a spot of this share of the picture's width.
 constexpr double HIT_SPOT = 1.0 / 4096;
 
@@ -162,6 +171,16 @@ float PictureSource::AlphaAt(Vec2 point)
     return static_cast<float>(argb >> 24) / 255;
 }
 
+Surface PictureSource::InSquare(int side)
+{
+    Surface raster(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side));
+    const Context cr(cairo_create(raster.get()));
+    cairo_scale(cr.get(), side, side);
+    Draw(cr.get());
+    cairo_surface_flush(raster.get());
+    return raster;
+}
+
 bool PictureSource::Coloured()
 {
     if (coloured_ >= 0)
@@ -169,18 +188,11 @@ bool PictureSource::Coloured()
     constexpr int SIDE = 32;
     // A pixel counts as coloured when its channels lie further apart than the anti-aliasing of a grey edge could.
     constexpr int LEAST_SPREAD = 48;
-    const Surface raster(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIDE, SIDE));
-    const Context cr(cairo_create(raster.get()));
-    cairo_scale(cr.get(), SIDE, SIDE);
-    Draw(cr.get());
-    cairo_surface_flush(raster.get());
-    const unsigned char* data = cairo_image_surface_get_data(raster.get());
-    const int stride = cairo_image_surface_get_stride(raster.get());
+    const Surface raster = InSquare(SIDE);
     coloured_ = 0;
     for (int y = 0; y < SIDE && coloured_ == 0; ++y) {
         for (int x = 0; x < SIDE; ++x) {
-            std::uint32_t argb = 0;
-            std::memcpy(&argb, data + y * stride + x * 4, sizeof argb);
+            const std::uint32_t argb = ArgbAt(raster.get(), x, y);
             const int alpha = static_cast<int>(argb >> 24);
             if (alpha < 128)
                 continue;
@@ -203,13 +215,7 @@ float PictureSource::InkReach()
     constexpr int SIDE = 128;
     // A pixel without ink may still hold a sliver of it that rounds to nothing.
     constexpr float SLIVER = 1.f / SIDE;
-    const Surface raster(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIDE, SIDE));
-    const Context cr(cairo_create(raster.get()));
-    cairo_scale(cr.get(), SIDE, SIDE);
-    Draw(cr.get());
-    cairo_surface_flush(raster.get());
-    const unsigned char* data = cairo_image_surface_get_data(raster.get());
-    const int stride = cairo_image_surface_get_stride(raster.get());
+    const Surface raster = InSquare(SIDE);
     // The corner of an inked pixel that lies furthest from the centre, in pixels from it.
     const auto furthest = [](int pixel) {
         return static_cast<float>(std::max(std::abs(pixel - SIDE / 2), std::abs(pixel + 1 - SIDE / 2)));
@@ -217,9 +223,7 @@ float PictureSource::InkReach()
     float reach = 0;
     for (int y = 0; y < SIDE; ++y) {
         for (int x = 0; x < SIDE; ++x) {
-            std::uint32_t argb = 0;
-            std::memcpy(&argb, data + y * stride + x * 4, sizeof argb);
-            if (argb >> 24 != 0)
+            if (ArgbAt(raster.get(), x, y) >> 24 != 0)
                 reach = std::max(reach, std::hypot(furthest(x), furthest(y)));
         }
     }

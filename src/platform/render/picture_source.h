@@ -33,6 +33,8 @@ public:
 
 private:
     void Open();
+    /// A raster of that side that the drawing fills.
+    Surface InSquare(int side);
 
     std::string name_;
     std::string path_;
