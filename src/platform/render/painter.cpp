@@ -6,6 +6,7 @@
 #include <pixman.h>
 
 #include <bit>
+#include <cstring>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -135,16 +136,45 @@ RasterKey WholeRaster(const PictureSource& source, int width, int height, Color 
 }
 
 /// Stretches the part `from` of a raster (in its pixels) over `to` (y up).
-void Stretch(cairo_t* cr, cairo_surface_t* raster, const Rect& from, const Rect& to, float alpha)
+/// Whether the pixels along the raster's edges are all clear, so that its edge, stretched beyond it, adds nothing.
+bool ClearAtItsEdges(cairo_surface_t* raster)
+{
+    const int width = cairo_image_surface_get_width(raster);
+    const int height = cairo_image_surface_get_height(raster);
+    const int stride = cairo_image_surface_get_stride(raster);
+    const unsigned char* data = cairo_image_surface_get_data(raster);
+    if (cairo_image_surface_get_format(raster) != CAIRO_FORMAT_ARGB32 || !data)
+        return false;
+    const auto clear = [&](int x, int y) {
+        std::uint32_t argb = 0;
+        std::memcpy(&argb, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, sizeof argb);
+        return argb == 0;
+    };
+    for (int x = 0; x < width; ++x) {
+        if (!clear(x, 0) || !clear(x, height - 1))
+            return false;
+    }
+    for (int y = 0; y < height; ++y) {
+        if (!clear(0, y) || !clear(width - 1, y))
+            return false;
+    }
+    return true;
+}
+
+/// `whole` tells that `from` is the whole raster: one clear at its edges then needs no clip to its part, which, turned,
+/// costs cairo a mask.
+void Stretch(cairo_t* cr, cairo_surface_t* raster, const Rect& from, const Rect& to, float alpha, bool whole = false)
 {
     if (!raster || !(to.Size().x > 0 && to.Size().y > 0))
         return;
     cairo_save(cr);
     cairo_translate(cr, to.min.x, to.max.y);
     cairo_scale(cr, to.Size().x / from.Size().x, -to.Size().y / from.Size().y);
-    cairo_rectangle(cr, 0, 0, from.Size().x, from.Size().y);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_clip(cr);
+    if (!whole || !ClearAtItsEdges(raster)) {
+        cairo_rectangle(cr, 0, 0, from.Size().x, from.Size().y);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_clip(cr);
+    }
     cairo_set_source_surface(cr, raster, -from.min.x, -from.min.y);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
@@ -468,7 +498,7 @@ void Painter::PaintResampled(const DisplayItem& item, PictureSource& source, int
     const RasterKey key = WholeRaster(source, width, height, item.color);
     Concatenate(cr_, item.toPixels);
     Stretch(cr_, cache_.Get(source, key), {{}, {static_cast<float>(key.width), static_cast<float>(key.height)}},
-            item.rect, item.color.a);
+            item.rect, item.color.a, true);
 }
 
 void Painter::PaintSliced(const DisplayItem& item, const PictureItem& picture)
