@@ -284,8 +284,18 @@ void Painter::PaintFromRaster(const DisplayItem& item, const ItemRaster& raster,
     PaintRaster(cr_, surface, raster.place, raster.place.Within(item.bounds).Within(area), item.color.a, false);
 }
 
+void Painter::ClipToArea(const PixelRect& area)
+{
+    if (clip_ == area)
+        return;
+    cairo_reset_clip(cr_);
+    ClipTo(cr_, area);
+    clip_ = area;
+}
+
 void Painter::PaintDirectly(const DisplayItem& item, const PixelRect& area)
 {
+    ClipToArea(area);
     cairo_save(cr_);
     if (item.bounds.Grown(1).Within(item.clip) != item.bounds.Grown(1))
         ClipTo(cr_, item.bounds);

@@ -5,6 +5,7 @@
 #include "platform/render/raster_cache.h"
 
 #include <chrono>
+#include <optional>
 
 namespace render {
 
@@ -19,8 +20,11 @@ public:
     {
     }
 
-    /// Paints at least what lies within `area`, to which the context clips.
+    /// Paints at least what lies within `area`.
     void Paint(const DisplayItem& item, const PixelRect& area);
+    /// Clips the context to the area, unless it does so already. What goes through the compositing library needs no
+    /// clip, so `Paint` clips only before it draws through the context.
+    void ClipToArea(const PixelRect& area);
     /// The places that were drawn coarsely and want another turn.
     const std::vector<PixelRect>& Unfinished() const { return unfinished_; }
     /// How many times `Paint` was called.
@@ -49,6 +53,7 @@ private:
     bool zooming_;
     std::size_t painted_ = 0;
     std::vector<PixelRect> unfinished_;
+    std::optional<PixelRect> clip_; ///< the context's, once set here
 };
 
 } // namespace render

@@ -171,13 +171,6 @@ std::optional<std::size_t> VeilOf(const DisplayList& before, const DisplayList& 
     return veil;
 }
 
-void ClipToPlace(cairo_t* cr, const PixelRect& place)
-{
-    cairo_reset_clip(cr);
-    cairo_rectangle(cr, place.left, place.top, place.Width(), place.Height());
-    cairo_clip(cr);
-}
-
 /// Replaces the pixels of the place by those of a picture that lies at `from` in the screen's pixels and holds the
 /// place, as `CopyIn` does but row by row, without the drawing library's clip and pattern.
 void CopyRows(cairo_surface_t* target, cairo_surface_t* picture, const PixelRect& from, const PixelRect& place)
@@ -246,7 +239,7 @@ bool SameItems(std::span<const DisplayItem* const> a, std::span<const DisplayIte
 void PaintPlace(cairo_t* cr, Painter& painter, std::span<const DisplayItem> items, const PixelRect& place,
                 cairo_surface_t* under, const scene::Transform& underTo = {})
 {
-    ClipToPlace(cr, place);
+    painter.ClipToArea(place);
     const auto [shown, covered] = ShowingIn(items, place);
     if (!covered && under) {
         CopyIn(cr, under, underTo);
@@ -537,7 +530,6 @@ struct Renderer::State {
             return false;
         found->framesUnused = 0;
         CopyRows(cairo_get_target(cr), found->surface.get(), found->rect, place);
-        ClipToPlace(cr, place);
         for (const DisplayItem* item : std::span(shown).subspan(lying))
             painter.Paint(*item, place);
         return true;
