@@ -281,7 +281,12 @@ void Painter::PaintFromRaster(const DisplayItem& item, const ItemRaster& raster,
         cairo_surface_flush(drawn.get());
         surface = rasters.Keep(raster.key, std::move(drawn));
     }
-    PaintRaster(cr_, surface, raster.place, raster.place.Within(item.bounds).Within(area), item.color.a, false);
+    const PixelRect place = raster.place.Within(item.bounds).Within(area);
+    // Where the compositing library cannot paint it, the drawing context does, clipped to the area.
+    if (!CompositeOver(cr_, surface, raster.place, place, item.color.a)) {
+        ClipToArea(area);
+        PaintRaster(cr_, surface, raster.place, place, item.color.a, false);
+    }
 }
 
 void Painter::ClipToArea(const PixelRect& area)
