@@ -4,6 +4,8 @@
 #include "persistence/clock/game_clock.h"
 #include "ui/objects/top_panel_frame_objects.h"
 
+#include <algorithm>
+
 using namespace varlist;
 
 namespace theGame {
@@ -59,8 +61,11 @@ void char_slash_timer2()
     charslash_timerms -= FADE_STEP;
     const auto left = static_cast<float>(charslash_timerms);
     const float leaving = (left - FADE_LENGTH) / FADE_LENGTH;
-    char_slash0.SetColorAlpha(charslash_state ? leaving : -leaving);
-    char_slash1.SetColorAlpha(charslash_state ? (ARROW_APPEARS - left) / FADE_LENGTH : leaving);
+    // The alphas run past 0 and 1, which shows as 0 and 1: held there, a step beyond changes nothing that needs a
+    // frame.
+    const auto shown = [](float alpha) { return std::clamp(alpha, 0.f, 1.f); };
+    char_slash0.SetColorAlpha(shown(charslash_state ? leaving : -leaving));
+    char_slash1.SetColorAlpha(shown(charslash_state ? (ARROW_APPEARS - left) / FADE_LENGTH : leaving));
 }
 
 } // namespace theGame
