@@ -82,13 +82,11 @@ float NextStepsIn(float frameSeconds)
 {
     constexpr float ROUNDING = 0.01f; // of a frame
     const auto ran = [](const SharedClock& clock) { return clock.frame == clocks::FrameCount(); };
-    // Counted from this one, the first frame that begins when the clock's next step has come due.
-    const auto frameOf = [&](const SharedClock& clock) {
-        return std::max(1.f, std::ceil(clock.stepper.Until(clock.stepSeconds) / frameSeconds - ROUNDING));
-    };
-    const float noted = dueStep.frame == clocks::FrameCount()
-                            ? std::max(1.f, std::ceil(dueStep.seconds / frameSeconds - ROUNDING))
-                            : std::numeric_limits<float>::infinity();
+    // Counted from this one, the first frame that begins when a step that comes due that much later has come due.
+    const auto frameAfter = [&](float seconds) { return std::max(1.f, std::ceil(seconds / frameSeconds - ROUNDING)); };
+    const auto frameOf = [&](const SharedClock& clock) { return frameAfter(clock.stepper.Until(clock.stepSeconds)); };
+    const float noted =
+        dueStep.frame == clocks::FrameCount() ? frameAfter(dueStep.seconds) : std::numeric_limits<float>::infinity();
     float first = noted;
     for (const SharedClock& clock : sharedClocks | std::views::filter(ran))
         first = std::min(first, frameOf(clock));
