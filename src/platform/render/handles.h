@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace render {
@@ -31,6 +33,18 @@ inline void Concatenate(cairo_t* cr, const scene::Transform& t)
 inline void SetSource(cairo_t* cr, Color color)
 {
     cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+}
+
+/// A pixel of an image surface of 32 bits, once drawing into it is flushed.
+inline std::uint32_t ArgbAt(cairo_surface_t* raster, int x, int y)
+{
+    std::uint32_t argb = 0;
+    std::memcpy(&argb,
+                cairo_image_surface_get_data(raster) +
+                    static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(raster) +
+                    static_cast<std::ptrdiff_t>(x) * 4,
+                sizeof argb);
+    return argb;
 }
 
 } // namespace render

@@ -6,7 +6,6 @@
 #include <pixman.h>
 
 #include <bit>
-#include <cstring>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -135,21 +134,14 @@ RasterKey WholeRaster(const PictureSource& source, int width, int height, Color 
             .tileSize = LARGEST_RESAMPLED};
 }
 
-/// Stretches the part `from` of a raster (in its pixels) over `to` (y up).
 /// Whether the pixels along the raster's edges are all clear, so that its edge, stretched beyond it, adds nothing.
 bool ClearAtItsEdges(cairo_surface_t* raster)
 {
     const int width = cairo_image_surface_get_width(raster);
     const int height = cairo_image_surface_get_height(raster);
-    const int stride = cairo_image_surface_get_stride(raster);
-    const unsigned char* data = cairo_image_surface_get_data(raster);
-    if (cairo_image_surface_get_format(raster) != CAIRO_FORMAT_ARGB32 || !data)
+    if (cairo_image_surface_get_format(raster) != CAIRO_FORMAT_ARGB32 || !cairo_image_surface_get_data(raster))
         return false;
-    const auto clear = [&](int x, int y) {
-        std::uint32_t argb = 0;
-        std::memcpy(&argb, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, sizeof argb);
-        return argb == 0;
-    };
+    const auto clear = [raster](int x, int y) { return ArgbAt(raster, x, y) == 0; };
     for (int x = 0; x < width; ++x) {
         if (!clear(x, 0) || !clear(x, height - 1))
             return false;
@@ -161,8 +153,8 @@ bool ClearAtItsEdges(cairo_surface_t* raster)
     return true;
 }
 
-/// `whole` tells that `from` is the whole raster: one clear at its edges then needs no clip to its part, which, turned,
-/// costs cairo a mask.
+/// Stretches the part `from` of a raster (in its pixels) over `to` (y up). `whole` tells that `from` is the whole
+/// raster: one clear at its edges then needs no clip to its part, which, turned, costs cairo a mask.
 void Stretch(cairo_t* cr, cairo_surface_t* raster, const Rect& from, const Rect& to, float alpha, bool whole = false)
 {
     if (!raster || !(to.Size().x > 0 && to.Size().y > 0))

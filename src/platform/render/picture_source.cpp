@@ -22,15 +22,6 @@ namespace {
 
 std::uint32_t lastId = 0;
 
-/// A pixel of a raster of 32 bits.
-std::uint32_t ArgbAt(cairo_surface_t* raster, int x, int y)
-{
-    std::uint32_t argb = 0;
-    std::memcpy(&argb, cairo_image_surface_get_data(raster) + y * cairo_image_surface_get_stride(raster) + x * 4,
-                sizeof argb);
-    return argb;
-}
-
 /// A hit test looks at a spot of this share of the picture's width.
 constexpr double HIT_SPOT = 1.0 / 4096;
 
@@ -166,9 +157,7 @@ float PictureSource::AlphaAt(Vec2 point)
     cairo_translate(cr.get(), -point.x, point.y - 1);
     Draw(cr.get());
     cairo_surface_flush(pixel.get());
-    std::uint32_t argb = 0;
-    std::memcpy(&argb, cairo_image_surface_get_data(pixel.get()), sizeof argb);
-    return static_cast<float>(argb >> 24) / 255;
+    return static_cast<float>(ArgbAt(pixel.get(), 0, 0) >> 24) / 255;
 }
 
 Surface PictureSource::InSquare(int side)
