@@ -41,7 +41,7 @@ Color Clamped(Color color, float alpha)
 /// by, shows no change and paints nothing again.
 Color InLevels(Color tint)
 {
-    const auto level = [](float value) { return static_cast<float>(base::RoundEven<int>(value * 255)) / 255; };
+    const auto level = [](float value) { return static_cast<float>(TintLevel(value)) / 255; };
     return {level(tint.r), level(tint.g), level(tint.b), tint.a};
 }
 
@@ -498,6 +498,11 @@ private:
 };
 
 } // namespace
+
+std::uint32_t TintLevel(float channel)
+{
+    return base::RoundEven<std::uint32_t>(channel * 255);
+}
 
 PixelRect DisplayItem::Ink(const scene::Transform& to) const
 {

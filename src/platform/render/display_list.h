@@ -5,6 +5,7 @@
 #include "platform/render/pixel_rect.h"
 #include "platform/scene/widgets.h"
 
+#include <cstdint>
 #include <span>
 #include <variant>
 
@@ -60,6 +61,9 @@ struct DisplayItem {
 };
 
 using DisplayList = std::vector<DisplayItem>;
+
+/// A channel of a picture's tint in the whole levels of a byte, in which pictures are tinted.
+std::uint32_t TintLevel(float channel);
 
 /// The items of a list from `first` up to `end`.
 struct ItemRange {

@@ -113,8 +113,7 @@ void ClipTo(cairo_t* cr, const PixelRect& rect)
 
 std::uint32_t PackedTint(Color color)
 {
-    const auto byte = [](float value) { return base::RoundEven<std::uint32_t>(value * 255); };
-    return byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+    return TintLevel(color.r) << 16 | TintLevel(color.g) << 8 | TintLevel(color.b);
 }
 
 /// A picture's y axis points down, the scene's up.
