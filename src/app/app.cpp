@@ -73,6 +73,9 @@ void EndOfCallback()
     prefs::CommitChanges();
 }
 
+/// Frames within which a change other than the steps' is looked at again with the next steps rather than on its own.
+constexpr float STEPS_AWAITED = 4.5f;
+
 /// The last frame that changed the scene otherwise than in the steps of behaviours.
 std::uint64_t changedOtherwiseIn = 0;
 
@@ -112,8 +115,10 @@ void RunFrame(double secondsSinceLastFrame)
     // While the scene changes only in the steps of behaviours, the frames until the next one change nothing. A change
     // of any other kind may go on, as a slide does: once it came again within two frames (a game tick comes in five
     // frames of six), every frame is needed; after one alone, such as a blink, one may be left out, and so may every
-    // other frame of a fade, whose colours look as smooth at half the rate. Steps that come due in neighbouring frames
-    // are shown together, the first of them a frame late: the cranks and the help button's ring share frames so.
+    // other frame of a fade, whose colours look as smooth at half the rate. Where the next steps come within four
+    // frames, the next look waits for them instead, so that a fade, or what the second's timer sets, adds no frames to
+    // theirs. Steps that come due in neighbouring frames are shown together, the first of them a frame late: the
+    // cranks and the help button's ring share frames so.
     const std::uint64_t otherChanges = (scene::revision - revision) - (ui::StepChanges() - stepChanges);
     const bool fading = otherChanges == (scene::colourChanges - colours) - (ui::StepColourChanges() - stepColours);
     const bool goesOn = otherChanges != 0 && !fading && clocks::FrameCount() - changedOtherwiseIn <= 2;
@@ -124,7 +129,7 @@ void RunFrame(double secondsSinceLastFrame)
     if (goesOn || audio::Sounding())
         host::nextFrameWithin = 0;
     else
-        host::nextFrameWithin = otherChanges != 0 ? std::min(steps, 2 * frameSeconds) : steps;
+        host::nextFrameWithin = otherChanges == 0 || steps < STEPS_AWAITED * frameSeconds ? steps : 2 * frameSeconds;
 }
 
 void Pause()

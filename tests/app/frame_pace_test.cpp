@@ -1,7 +1,10 @@
 // Which frames the game lets the window leave out while the player leaves it alone.
+#include "app/app.h"
 #include "driver/device.h"
+#include "platform/clocks.h"
 #include "platform/host.h"
 #include "platform/scene/scene.h"
+#include "ui/effects/ticking.h"
 #include "ui/objects/top_panel_frame_objects.h"
 
 namespace {
@@ -40,28 +43,33 @@ TEST(FramePace, TheIdleGameLeavesOutFramesButNoneOnceAPageSlides)
     });
 }
 
-TEST(FramePace, AFadeShowsInEveryOtherFrameAtLeast)
+TEST(FramePace, AFadeShowsInTheFramesOfTheSteps)
 {
     test::Play([](test::Player& player) {
         player.Wait(20);
-        // The slash between production and demand cross-fades with an arrow every few seconds.
+        // The slash between production and demand cross-fades with an arrow every few seconds, while the ring steps
+        // in every third frame and the cranks in every fourth. Twelve seconds as the window runs them: each frame
+        // leaves out those that the game lets it.
         const auto alphas = [] {
             return std::pair(varlist::char_slash0.GetColor().a, varlist::char_slash1.GetColor().a);
         };
+        int frames = 0;
         int fading = 0;
-        int halved = 0;
-        for (int frame = 0; frame < 12 * 60; ++frame) {
+        int fadingAlone = 0;
+        for (double length = FRAME, time = 0; time < 12; time += length, ++frames) {
             const auto before = alphas();
-            player.Frames(1);
+            const std::uint64_t steps = ui::StepChanges();
+            clocks::Advance(length);
+            app::RunFrame(length);
+            length = FRAME * (1 + FramesLeftOut());
             if (alphas() == before)
                 continue;
             ++fading;
-            const int leftOut = FramesLeftOut();
-            EXPECT_LE(leftOut, 1) << "frame " << frame;
-            halved += leftOut;
+            fadingAlone += ui::StepChanges() == steps ? 1 : 0;
         }
-        EXPECT_GT(fading, 40) << "two cross-fades";
-        EXPECT_GT(halved, fading / 3);
+        EXPECT_GT(fading, 25) << "two cross-fades, at 15 steps a second at least";
+        EXPECT_EQ(fadingAlone, 0) << "frames of the fade alone";
+        EXPECT_LT(frames, 12 * 21) << "about the ring's 20 frames a second";
     });
 }
 
