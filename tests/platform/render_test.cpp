@@ -264,6 +264,43 @@ TEST_F(Rendering, AnItemThatTurnsFrameAfterFramePaintsOnlyItselfOnWhatLiesUnder)
     }
 }
 
+TEST_F(Rendering, APlaceThatGoesRoundAFewLooksCopiesTheirPicturesOnceItsCycleIsSteady)
+{
+    Load(R"(<image color="#234"/><image name="disc" sprite="icons/circle" w="300" h="300"/>
+            <image name="gear" sprite="icons/gear" w="100" h="100"/><image name="dot" color="#f80" w="20" h="20"/>)");
+    renderer.Draw();
+    constexpr int LOOKS = 5;
+    for (int step = 1; step <= 5 * LOOKS; ++step) {
+        At("gear").SetRotation(18.f * static_cast<float>(step % LOOKS));
+        if (step == 4 * LOOKS + 2)
+            At("disc").SetColor({0.9f, 0.9f, 1, 1}); // what lies under changes: the pictures of the old looks are stale
+        ASSERT_EQ(renderer.Draw().size(), 1u) << "at step " << step;
+        EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE)) << "at step " << step;
+        if ((step - 1) / LOOKS == 3) {
+            EXPECT_EQ(renderer.ItemsPainted(), 0u) << "at step " << step << ": a copy of the look";
+        }
+        if (step >= 4 * LOOKS + 2) {
+            EXPECT_GT(renderer.ItemsPainted(), 0u) << "at step " << step << ": the new look is painted";
+        }
+    }
+}
+
+TEST_F(Rendering, APlaceThatPassesThroughManyLooksKeepsNoPicturesOfThem)
+{
+    Load(R"(<image color="#234"/><image name="disc" sprite="icons/circle" w="300" h="300"/>
+            <image name="gear" sprite="icons/gear" w="100" h="100"/>)");
+    renderer.Draw();
+    constexpr int LOOKS = 90; // more than a place remembers
+    for (int step = 1; step <= 2 * LOOKS; ++step) {
+        At("gear").SetRotation(4.f * static_cast<float>(step % LOOKS));
+        renderer.Draw();
+        if (step > LOOKS) {
+            ASSERT_EQ(renderer.ItemsPainted(), 1u) << "at step " << step << ": the gear on what lies under";
+        }
+    }
+    EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE));
+}
+
 TEST_F(Rendering, ATurnedPictureRepaintsTheCircleOfItsInkAtEveryAngle)
 {
     // The crank's drawing is a disc, which leaves the corners of its square out: 100 units are 50 pixels here, and

@@ -4,6 +4,8 @@
 #include "platform/render/painter.h"
 #include "platform/scene/camera.h"
 
+#include <array>
+#include <bit>
 #include <cstring>
 #include <numeric>
 #include <optional>
@@ -172,20 +174,23 @@ std::optional<std::size_t> VeilOf(const DisplayList& before, const DisplayList& 
 }
 
 /// Replaces the pixels of the place by those of a picture that lies at `from` in the screen's pixels and holds the
-/// place, as `CopyIn` does but row by row, without the drawing library's clip and pattern.
-void CopyRows(cairo_surface_t* target, cairo_surface_t* picture, const PixelRect& from, const PixelRect& place)
+/// place, as `CopyIn` does but row by row, without the drawing library's clip and pattern. The target's corner lies
+/// at `at`.
+void CopyRows(cairo_surface_t* target, cairo_surface_t* picture, const PixelRect& from, const PixelRect& place,
+              const PixelRect& at = {})
 {
     constexpr std::ptrdiff_t BYTES_PER_PIXEL = 4;
     cairo_surface_flush(target);
     const std::ptrdiff_t targetStride = cairo_image_surface_get_stride(target);
     const std::ptrdiff_t pictureStride = cairo_image_surface_get_stride(picture);
-    unsigned char* to = cairo_image_surface_get_data(target) + place.top * targetStride + place.left * BYTES_PER_PIXEL;
+    unsigned char* to = cairo_image_surface_get_data(target) + (place.top - at.top) * targetStride +
+                        (place.left - at.left) * BYTES_PER_PIXEL;
     const unsigned char* source = cairo_image_surface_get_data(picture) + (place.top - from.top) * pictureStride +
                                   (place.left - from.left) * BYTES_PER_PIXEL;
     const auto width = static_cast<std::size_t>(place.Width() * BYTES_PER_PIXEL);
     for (int row = 0; row < place.Height(); ++row, to += targetStride, source += pictureStride)
         std::memcpy(to, source, width);
-    cairo_surface_mark_dirty_rectangle(target, place.left, place.top, place.Width(), place.Height());
+    cairo_surface_mark_dirty_rectangle(target, place.left - at.left, place.top - at.top, place.Width(), place.Height());
 }
 
 /// Replaces the pixels within the clip by those of the picture, which `to` maps to the screen's pixels.
@@ -322,6 +327,62 @@ constexpr int UNDER_FRAMES = 120;
 /// item at every angle.
 constexpr int UNDER_REACH = 8;
 
+/// A picture of a place as it was painted, with the items that showed there: a place that goes through a few looks
+/// again and again, such as the help button's pulsing ring, copies the picture of a look that it showed before.
+struct Painted {
+    PixelRect rect;
+    std::size_t look; ///< the hash of the items
+    std::vector<DisplayItem> items;
+    Surface surface;
+    std::uint64_t usedIn = 0; ///< the frame
+};
+
+/// The hashes of the last looks of a place, so that a look is kept as a picture only once it came back: a place that
+/// passes through more looks than this before one comes again, such as a turning crank, keeps none.
+struct PlaceLooks {
+    static constexpr std::size_t REMEMBERED = 64;
+    PixelRect rect;
+    std::array<std::size_t, REMEMBERED> looks{};
+    std::size_t next = 0;
+    std::size_t cycle = 0;       ///< the looks between the last one that came back and its last showing
+    std::size_t steadyLooks = 0; ///< the looks in a row that came back after as many
+    std::uint64_t usedIn = 0;
+};
+
+/// The most that the pictures of the looks of places take on a large screen.
+constexpr std::size_t PAINTED_BYTES = 3 << 20;
+/// Painted frames without use after which the picture of a look may make room for another.
+constexpr std::uint64_t PAINTED_FRAMES = 240;
+
+/// The looks in a row that must come back after as many before a place keeps pictures of its looks.
+constexpr std::size_t STEADY_LOOKS = 8;
+
+/// Places whose looks are remembered at a time.
+constexpr std::size_t PLACES_WATCHED = 16;
+
+/// The items' hash, of what sets them apart in a place that changes again and again; equal items have equal hashes.
+std::size_t LookOf(std::span<const DisplayItem* const> shown)
+{
+    std::size_t hash = shown.size();
+    const auto add = [&hash](auto value) {
+        if constexpr (std::is_same_v<decltype(value), float>)
+            hash = HashWith(hash, std::bit_cast<std::uint32_t>(value));
+        else
+            hash = HashWith(hash, static_cast<std::size_t>(value));
+    };
+    for (const DisplayItem* item : shown) {
+        add(reinterpret_cast<std::uintptr_t>(item->node));
+        for (const int edge : {item->bounds.left, item->bounds.top, item->bounds.right, item->bounds.bottom})
+            add(edge);
+        const scene::Transform& t = item->toPixels;
+        for (const float figure : {t.xAxis.x, t.xAxis.y, t.yAxis.x, t.yAxis.y, t.origin.x, t.origin.y, item->color.r,
+                                   item->color.g, item->color.b, item->color.a, item->fill.amount})
+            add(figure);
+        add(item->content.index());
+    }
+    return hash;
+}
+
 struct Renderer::State {
     host::PixelSize size;
     Pace pace;
@@ -336,6 +397,10 @@ struct Renderer::State {
     std::optional<Underlay> underlay;
     std::vector<Under> unders; ///< the oldest first
     std::size_t underBytes = 0;
+    std::vector<Painted> painted;
+    std::size_t paintedBytes = 0;
+    std::vector<PlaceLooks> placeLooks;
+    std::uint64_t frames = 0;
     std::size_t veil = 0; ///< the index of the veil in `shown`, when the underlay is in use
     std::optional<ZoomPicture> zoomPicture;
     DisplayList ending;              ///< the board's items at a zoom's end, made anew in each frame of the zoom
@@ -497,12 +562,101 @@ struct Renderer::State {
         return &unders.emplace_back(std::move(under));
     }
 
+    /// The pictures of looks of places take at most one and a half screens, and no more than a small screen's.
+    std::size_t PaintedLimit() const { return std::min(3 * ScreenBytes(size) / 2, PAINTED_BYTES); }
+
+    /// Copies the picture of the place's look, when it was kept, and returns whether it did.
+    bool CopyPainted(cairo_t* cr, std::span<const DisplayItem* const> shown, const PixelRect& place, std::size_t look)
+    {
+        for (Painted& picture : painted) {
+            if (picture.look == look && picture.rect == place &&
+                std::ranges::equal(picture.items, shown,
+                                   [](const DisplayItem& a, const DisplayItem* b) { return a == *b; })) {
+                picture.usedIn = frames;
+                CopyRows(cairo_get_target(cr), picture.surface.get(), place, place);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Notes the look that the place shows in this frame. Returns the looks in its cycle where a picture of it is
+    /// worth keeping: it came back in a steady cycle of looks that all fit in the room; otherwise none.
+    std::size_t SeeLook(const PixelRect& place, std::size_t look)
+    {
+        auto watched = std::ranges::find(placeLooks, place, &PlaceLooks::rect);
+        if (watched == placeLooks.end()) {
+            if (placeLooks.size() == PLACES_WATCHED)
+                placeLooks.erase(std::ranges::min_element(placeLooks, {}, &PlaceLooks::usedIn));
+            watched = placeLooks.insert(placeLooks.end(), PlaceLooks{place});
+        }
+        watched->usedIn = frames;
+        // The looks since this one last showed, which all would want pictures; none when it did not show lately.
+        std::size_t cycle = 0;
+        for (std::size_t back = 1; back <= PlaceLooks::REMEMBERED && cycle == 0; ++back) {
+            if (watched->looks[(watched->next + PlaceLooks::REMEMBERED - back) % PlaceLooks::REMEMBERED] == look)
+                cycle = back;
+        }
+        watched->looks[watched->next] = look;
+        watched->next = (watched->next + 1) % PlaceLooks::REMEMBERED;
+        // Only a place that goes round its looks in a steady cycle shows them again: a crank that runs down turns to
+        // other angles after a turn or two. One whose looks would take more than three quarters of the room keeps none
+        // of them, so that it drives out nobody's.
+        const bool steady = cycle != 0 && cycle == std::exchange(watched->cycle, cycle);
+        watched->steadyLooks = steady ? watched->steadyLooks + 1 : 0;
+        const bool worth = steady && watched->steadyLooks >= std::min(cycle, STEADY_LOOKS) &&
+                           4 * cycle * ScreenBytes({place.Width(), place.Height()}) <= 3 * PaintedLimit();
+        return worth ? cycle : 0;
+    }
+
+    /// Keeps a picture of the place's look as it was just painted, where there is room. A place keeps at most the
+    /// looks of its cycle: those of a cycle that it left give way to the new one's.
+    void KeepLook(cairo_t* cr, std::span<const DisplayItem* const> shown, const PixelRect& place, std::size_t look,
+                  std::size_t cycle)
+    {
+        const std::size_t bytes = ScreenBytes({place.Width(), place.Height()});
+        const auto own = [&](const Painted& kept) { return kept.rect == place; };
+        if (static_cast<std::size_t>(std::ranges::count_if(painted, own)) >= cycle) {
+            auto oldest = std::ranges::find_if(painted, own);
+            for (auto kept = oldest; kept != painted.end(); ++kept) {
+                if (own(*kept) && kept->usedIn < oldest->usedIn)
+                    oldest = kept;
+            }
+            paintedBytes -= bytes;
+            painted.erase(oldest);
+        }
+        // What is kept stays while it is used: letting the oldest go for a new look would drive out, one by one, the
+        // looks of a place that comes back to them in turn.
+        if (paintedBytes + bytes > PaintedLimit()) {
+            std::erase_if(painted, [&](const Painted& kept) {
+                const bool unused = frames - kept.usedIn > PAINTED_FRAMES;
+                if (unused)
+                    paintedBytes -= ScreenBytes({kept.rect.Width(), kept.rect.Height()});
+                return unused;
+            });
+            if (paintedBytes + bytes > PaintedLimit())
+                return;
+        }
+        Painted picture{place,
+                        look,
+                        {},
+                        Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, place.Width(), place.Height())),
+                        frames};
+        if (cairo_surface_status(picture.surface.get()) != CAIRO_STATUS_SUCCESS)
+            return;
+        CopyRows(picture.surface.get(), cairo_get_target(cr), {0, 0, size.width, size.height}, place, place);
+        for (const DisplayItem* item : shown)
+            picture.items.push_back(*item);
+        paintedBytes += bytes;
+        painted.push_back(std::move(picture));
+    }
+
     /// Paints the place on a picture of what lies under its changes. A new one is made when `before`, the items shown
     /// last, tells that more of them stayed as they were than a picture at hand holds.
-    bool PaintOnUnder(cairo_t* cr, Painter& painter, std::span<const DisplayItem> items, const PixelRect& place,
+    bool PaintOnUnder(cairo_t* cr, Painter& painter, std::span<const DisplayItem> items,
+                      std::span<const DisplayItem* const> shown, const PixelRect& place,
                       std::optional<std::span<const DisplayItem>> before)
     {
-        const std::vector<const DisplayItem*> shown = ShownIn(items, place);
         Under* found = nullptr;
         std::size_t lying = 0;
         for (Under& under : unders) {
@@ -649,9 +803,24 @@ std::vector<PixelRect> Renderer::Draw()
     std::optional<std::span<const DisplayItem>> before;
     if (flattened && underUsable)
         before = state.next;
+    ++state.frames;
     for (const PixelRect& place : places) {
-        if (!underUsable || !state.PaintOnUnder(cr.get(), painter, items, place, before))
+        if (!underUsable) {
             PaintPlace(cr.get(), painter, items, place, under, underTo);
+            continue;
+        }
+        const std::vector<const DisplayItem*> shown = ShownIn(items, place);
+        const std::size_t look = LookOf(shown);
+        const std::size_t cycle = state.SeeLook(place, look);
+        if (state.CopyPainted(cr.get(), shown, place, look))
+            continue;
+        const std::size_t unfinished = painter.Unfinished().size();
+        if (!state.PaintOnUnder(cr.get(), painter, items, shown, place, before)) {
+            PaintPlace(cr.get(), painter, items, place, under, underTo);
+        } else if (cycle != 0 && painter.Unfinished().size() == unfinished &&
+                   cairo_status(cr.get()) == CAIRO_STATUS_SUCCESS) {
+            state.KeepLook(cr.get(), shown, place, look, cycle);
+        }
     }
     for (const PixelRect& place : painter.Unfinished())
         state.damage.Add(place);
