@@ -231,11 +231,11 @@ bool CompositeOver(cairo_t* cr, cairo_surface_t* raster, const PixelRect& at, co
 }
 
 /// Paints a raster that lies at `at` within `place`, both in the target's pixels, with that alpha: straight where the
-/// target allows it and the context clips to no less than the place, as it does unless a fill clips it.
+/// target allows it, unless it must go through the context, as where a fill clips the context to less than the place.
 void PaintRaster(cairo_t* cr, cairo_surface_t* raster, const PixelRect& at, const PixelRect& place, float alpha,
-                 bool clippedMore)
+                 bool throughContext)
 {
-    if (!clippedMore && CompositeOver(cr, raster, at, place, alpha))
+    if (!throughContext && CompositeOver(cr, raster, at, place, alpha))
         return;
     cairo_save(cr);
     ClipTo(cr, place);
@@ -276,7 +276,7 @@ void Painter::PaintFromRaster(const DisplayItem& item, const ItemRaster& raster,
     // Where the compositing library cannot paint it, the drawing context does, clipped to the area.
     if (!CompositeOver(cr_, surface, raster.place, place, item.color.a)) {
         ClipToArea(area);
-        PaintRaster(cr_, surface, raster.place, place, item.color.a, false);
+        PaintRaster(cr_, surface, raster.place, place, item.color.a, true);
     }
 }
 
