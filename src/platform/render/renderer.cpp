@@ -9,6 +9,7 @@
 #include <cstring>
 #include <numeric>
 #include <optional>
+#include <ranges>
 #include <span>
 
 namespace render {
@@ -26,6 +27,12 @@ std::size_t ScreenBytes(host::PixelSize size)
 {
     constexpr std::size_t BYTES_PER_PIXEL = 4;
     return BYTES_PER_PIXEL * static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
+}
+
+/// Those of a picture of the place.
+std::size_t BytesOf(const PixelRect& place)
+{
+    return ScreenBytes({place.Width(), place.Height()});
 }
 
 /// Room for the rasters of two and a half screens of pixels: a full screen of the full board takes a little over two.
@@ -525,7 +532,7 @@ struct Renderer::State {
         std::erase_if(unders, [&](Under& under) {
             const bool old = ++under.framesUnused > UNDER_FRAMES || all;
             if (old)
-                underBytes -= ScreenBytes({under.rect.Width(), under.rect.Height()});
+                underBytes -= BytesOf(under.rect);
             return old;
         });
         cache.SetLimit(RasterRoom());
@@ -537,7 +544,7 @@ struct Renderer::State {
     {
         const int reach = std::max(place.Width(), place.Height()) / UNDER_REACH;
         const PixelRect rect = place.Grown(reach).Within({0, 0, size.width, size.height});
-        const std::size_t bytes = ScreenBytes({rect.Width(), rect.Height()});
+        const std::size_t bytes = BytesOf(rect);
         if (3 * bytes > UnderLimit())
             return nullptr;
         Under under{rect, {}, Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, rect.Width(), rect.Height()))};
@@ -554,7 +561,7 @@ struct Renderer::State {
             return nullptr;
         cairo_surface_flush(under.surface.get());
         while (!unders.empty() && underBytes + bytes > UnderLimit()) {
-            underBytes -= ScreenBytes({unders.front().rect.Width(), unders.front().rect.Height()});
+            underBytes -= BytesOf(unders.front().rect);
             unders.erase(unders.begin());
         }
         underBytes += bytes;
@@ -605,7 +612,7 @@ struct Renderer::State {
         const bool steady = cycle != 0 && cycle == std::exchange(watched->cycle, cycle);
         watched->steadyLooks = steady ? watched->steadyLooks + 1 : 0;
         const bool worth = steady && watched->steadyLooks >= std::min(cycle, STEADY_LOOKS) &&
-                           4 * cycle * ScreenBytes({place.Width(), place.Height()}) <= 3 * PaintedLimit();
+                           4 * cycle * BytesOf(place) <= 3 * PaintedLimit();
         return worth ? cycle : 0;
     }
 
@@ -614,16 +621,11 @@ struct Renderer::State {
     void KeepLook(cairo_t* cr, std::span<const DisplayItem* const> shown, const PixelRect& place, std::size_t look,
                   std::size_t cycle)
     {
-        const std::size_t bytes = ScreenBytes({place.Width(), place.Height()});
-        const auto own = [&](const Painted& kept) { return kept.rect == place; };
-        if (static_cast<std::size_t>(std::ranges::count_if(painted, own)) >= cycle) {
-            auto oldest = std::ranges::find_if(painted, own);
-            for (auto kept = oldest; kept != painted.end(); ++kept) {
-                if (own(*kept) && kept->usedIn < oldest->usedIn)
-                    oldest = kept;
-            }
+        const std::size_t bytes = BytesOf(place);
+        auto own = painted | std::views::filter([&](const Painted& kept) { return kept.rect == place; });
+        if (static_cast<std::size_t>(std::ranges::distance(own)) >= cycle) {
             paintedBytes -= bytes;
-            painted.erase(oldest);
+            painted.erase(std::ranges::min_element(own, {}, &Painted::usedIn).base());
         }
         // What is kept stays while it is used: letting the oldest go for a new look would drive out, one by one, the
         // looks of a place that comes back to them in turn.
@@ -631,7 +633,7 @@ struct Renderer::State {
             std::erase_if(painted, [&](const Painted& kept) {
                 const bool unused = frames - kept.usedIn > PAINTED_FRAMES;
                 if (unused)
-                    paintedBytes -= ScreenBytes({kept.rect.Width(), kept.rect.Height()});
+                    paintedBytes -= BytesOf(kept.rect);
                 return unused;
             });
             if (paintedBytes + bytes > PaintedLimit())
