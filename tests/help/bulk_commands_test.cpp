@@ -15,6 +15,8 @@
 #include "support/boards.h"
 #include "ui/lang/tables.h"
 #include "ui/messages/critical_window.h"
+#include "ui/navigation/pages.h"
+#include "ui/objects/message_objects.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -116,6 +118,17 @@ TEST(BulkCommands, FiltersChooseByKindRegionAndConnection)
     });
 }
 
+TEST(BulkCommands, APlantWithoutAPathConnectsTheCorner)
+{
+    PlayAtLevel(1, [](Player&) {
+        test::Build({0, 0}, CELL_TYPE_CAPACITOR, 0);
+        const BulkSelection connected{DelCell, {Kind(CELL_TYPE_CAPACITOR)}, {}, Connection::Connected};
+        EXPECT_THAT(PlanCommand(connected).places, IsEmpty());
+        Draw({25, 30}, {"1"});
+        EXPECT_THAT(PlanCommand(connected).places, ElementsAre(Place{0, 0}));
+    });
+}
+
 TEST(BulkCommands, TwoPlantsDoNotBothCountThePlaceBetweenThem)
 {
     PlayAtLevel(3, [](Player&) {
@@ -186,18 +199,23 @@ TEST(BulkCommands, ARefillNeverTakesFuelAway)
     });
 }
 
-TEST(BulkCommands, BurntBatteriesCostPointsAndBurntStationsCannotBeWired)
+TEST(BulkCommands, BurntBatteriesCostPointsAndBurntStationsAreWiredInVain)
 {
     PlayAtLevel(1, [](Player&) {
         for (const int x : {23, 24, 25})
             test::Build({x, 23}, CELL_TYPE_BATTERY_OVER, 0);
         test::Build({25, 27}, CELL_TYPE_STATION_OVER);
         test::Build({29, 27}, CELL_TYPE_STATION_HIGH_OVER);
-        EXPECT_THAT(PlanCommand({ConnectWire}).places, IsEmpty());
+        EXPECT_EQ(Execute({ConnectWire}).places.size(), 2u) << "a burnt station is a source without a wire";
+        for (const Place part : {Place{26, 27}, Place{28, 27}})
+            EXPECT_EQ(Cell(part).c_type, CELL_TYPE_VOID);
+        EXPECT_FALSE(test::IsVisible(varlist::notice)) << "the refusals are not left on the screen";
 
         EXPECT_EQ(Execute({Repair}).points, 7);
         EXPECT_EQ(Cell(23, 23).c_type, CELL_TYPE_BATTERY);
-        EXPECT_EQ(PlanCommand({ConnectWire}).places.size(), 2u);
+        EXPECT_EQ(Execute({ConnectWire}).places.size(), 2u);
+        EXPECT_GT(Cell(25, 27).c_wire, 0);
+        EXPECT_GT(Cell(29, 27).c_wire, 0);
     });
 }
 
@@ -331,6 +349,7 @@ TEST(BulkPanel, WiringConnectsEveryIdlePlantAndCountsAnew)
         player.Tap(PANEL + "FinishCommandButton");
         player.Wait(1);
         EXPECT_EQ(powerLinePowerKiloWatt, 19900u);
+        EXPECT_EQ(activePage, PAGE_ADVANCED) << "the wires are bought on the build page";
         player.Expect(PANEL + "Text4", ": 0");
     });
 }

@@ -1,6 +1,7 @@
 #include "arcade.h"
 
 #include "grid/economy/money.h"
+#include "grid/progress/level.h"
 #include "minigames/slots/reels.h"
 #include "minigames/slots/slot_machine.h"
 #include "pages/drawers/drawers.h"
@@ -105,4 +106,20 @@ TEST(SlotMachine, ClosingTheWindowFinishesAPaidSpin)
         player.Tap(SPIN);
     });
     device.Run([](Player&) { EXPECT_EQ(playerCash, 4500u); });
+}
+
+TEST(SlotMachine, PaysOnTheBetOfTheLevelReachedWhileTheReelsTurn)
+{
+    Play([](Player& player) {
+        SitDown(player, 250);
+        FixDraws({{3, 1}});
+        player.Tap(SPIN);
+        EXPECT_EQ(playerCash, 0u);
+        player.Wait(1);
+        playerLvl = 5;
+        UpdateGlobalVariables();
+        ASSERT_GT(GetBet(), 250u);
+        player.Wait(5);
+        EXPECT_EQ(playerCash, 3 * 6 * GetBet());
+    });
 }

@@ -8,6 +8,9 @@
 #include "pages/drawers/rewards.h"
 #include "ui/sound.h"
 
+#include <optional>
+#include <vector>
+
 using namespace buttonScript;
 using namespace test;
 using namespace theGame;
@@ -110,5 +113,34 @@ TEST(Tapping, ClosingTheWindowPaysAndKeepsTheScores)
         EXPECT_EQ(miniGame_highscore, 2);
         EXPECT_EQ(miniGame_totalscore, 2501);
         EXPECT_EQ(rewardMinigame, 2);
+    });
+}
+
+TEST(Tapping, OnlyTheCellThatFillsTheFieldAnswersAHitOnTheNewestCell)
+{
+    Play([](Player& player) {
+        Arrive(player);
+        // Cells 0 and 1 light for the first time, 0 again, then the rest of the field one by one.
+        std::vector<int> draws{0, 1, 0};
+        for (int cell = 2; cell < MINIGAME_BUTTONS; ++cell)
+            draws.push_back(cell);
+        rng::SetScript([draws, next = std::size_t{0}](int, int high) mutable {
+            return high == MINIGAME_BUTTONS && next < draws.size() ? std::optional(draws[next++]) : std::nullopt;
+        });
+        OpenGame(player, "minigame");
+        const int clicks = soundClick.PlayCount();
+        const int bells = soundBell.PlayCount();
+
+        HitNext(player);
+        HitNext(player);
+        EXPECT_EQ(soundClick.PlayCount(), clicks) << "the newest cell is hit in silence";
+        HitNext(player);
+        EXPECT_EQ(soundClick.PlayCount(), clicks + 1) << "a cell that lit before clicks";
+
+        for (int cell = 2; cell < MINIGAME_BUTTONS; ++cell)
+            HitNext(player);
+        EXPECT_EQ(soundClick.PlayCount(), clicks + 1);
+        EXPECT_EQ(soundBell.PlayCount(), bells + 1) << "the last cell of the field rings";
+        EXPECT_EQ(miniGame_countPassed, MINIGAME_BUTTONS + 1);
     });
 }

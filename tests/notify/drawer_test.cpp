@@ -37,11 +37,12 @@ bool IsExpanded(scene::Object row)
     return row.Find("Arrow").GetText() == "<";
 }
 
-/// Drags a row to the right, from near its left end, where there is room to.
-void Swipe(Player& player, scene::Object row, float distance)
+/// Drags a row to the right, from near its left end, where there is room to. A quick swipe ends before the press
+/// would become a long one.
+void Swipe(Player& player, scene::Object row, float distance, float seconds = 0.3f)
 {
     const std::string y = std::to_string(static_cast<int>(row.LocalToCanvas({0, -1}).y));
-    player.Drag("@-330," + y, {distance, 0}, 1);
+    player.Drag("@-330," + y, {distance, 0}, seconds);
     player.Wait(1);
 }
 
@@ -63,6 +64,23 @@ TEST(NotificationDrawer, ALongSwipeDeletesOnlyUnprotectedRows)
         Swipe(player, RowObject(3), 520);
         EXPECT_EQ(g_List.size(), 4u);
         EXPECT_EQ(RowObject(3).AnchoredPosition().x, 0);
+        EXPECT_EQ(buttonScript::moveNotifyState, 1);
+    });
+}
+
+TEST(NotificationDrawer, ASwipeStillHeldAtHalfASecondIsALongPress)
+{
+    PlayFreely([](Player& player) {
+        FillDrawer(player, 3);
+        const scene::Object row = RowObject(2);
+        Swipe(player, row, 380, 1);
+        EXPECT_EQ(CountText(), "(1)") << "the long press marks the row";
+        EXPECT_EQ(row.AnchoredPosition().x, 0);
+        EXPECT_FALSE(IsExpanded(row));
+
+        Swipe(player, RowObject(1), 700, 0.6f);
+        EXPECT_EQ(g_List.size(), 4u) << "a row swiped far enough goes at the long press";
+        EXPECT_EQ(CountText(), "(1)");
         EXPECT_EQ(buttonScript::moveNotifyState, 1);
     });
 }

@@ -13,12 +13,13 @@ namespace {
 
 using namespace theGame;
 
-/// Where the plants' paths end. A store behind an idle generator gets no power, but it is connected.
+/// Where the plants' paths end. A store behind an idle generator gets no power, but it is connected. A plant without
+/// a path names the place of id 0, the corner, which holds no store.
 BoardArray<bool> FindPathEnds()
 {
     BoardArray<bool> ends;
     for (const CellRecord& cell : Cell) {
-        if (cell.c_volt != 0 && IsCellTypeGroup(cell.c_type, CELL_TYPE_SUPPLY))
+        if (IsCellTypeGroup(cell.c_type, CELL_TYPE_SUPPLY))
             ends(ConvertIDToCell(std::abs(cell.c_volt))) = true;
     }
     return ends;

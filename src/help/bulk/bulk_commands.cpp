@@ -189,7 +189,7 @@ void ExecuteCommand(const BulkSelection& selection, const BulkPlan& plan)
         CopyRegion(selection.buildings.front(), selection.regions, plan.places);
         break;
     case BulkCommand::ConnectWire:
-        std::ranges::for_each(plan.places, LayShortWire);
+        LayShortWires(plan.places);
         break;
     }
     ReCalcWorldCO2();

@@ -283,11 +283,16 @@ void OpenCommandTool()
         ShowPanel();
 }
 
-void ShowCommandTool(int command)
+void ReturnToPanel()
 {
     SetPage(PAGE_ADVANCED);
     if (!pageAdvanced_COMMAND.Active())
         ShowPanel();
+}
+
+void ShowCommandTool(int command)
+{
+    ReturnToPanel();
     pageAdvanced_COMMAND_Dropdown.Dropdown().Select(command);
 }
 

@@ -33,8 +33,6 @@ enum Button { SPIN = REWARD_BUTTONS, BET_UP, BET_DOWN, MORE_SPINS };
 
 Reels reels;
 base::Stepper stepper;
-/// The bet of the running spin; a level-up meanwhile changes the price, not the stake.
-float stake = 0;
 
 std::array<scene::Object, std::size_t{REEL_COUNT} * CELLS_PER_REEL> Cells;
 /// The highlights of the pay lines.
@@ -82,9 +80,10 @@ void StopRoll()
 {
     std::uint64_t total = 0;
     bool towerLine = false;
+    // A line pays on the bet as it stands when the reels stop: a level-up while they turn raises it.
     for (int line = 0; line < PAY_LINES; ++line) {
         if (const std::optional<Icon> icon = reels.WinningIcon(line)) {
-            total = base::SaturatingAdd(total, LinePayout(*icon, stake));
+            total = base::SaturatingAdd(total, LinePayout(*icon, ExactBet()));
             towerLine |= icon == Icon::Tower;
             ColumnImage[line].Show();
         }
@@ -158,7 +157,6 @@ void StartRoll()
 
     rewardCasino -= CASINO_COUNTER_FACTOR;
     ++casinoSpins;
-    stake = ExactBet();
     SubtractPlayerCash(GetBet(), false);
     Sound(soundClick);
     IncreaseElementVarByType(NOTIFY_QUEST_035_SPINS, 1);

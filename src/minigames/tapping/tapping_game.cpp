@@ -179,10 +179,13 @@ void Hit(int cell)
     UpdateMiniGameBar();
     ShowHits();
 
-    const bool fieldCompleted = !miniGame_advanced && cell == miniGame_buttonLastEmerge &&
-                                std::ranges::count(miniGame_button, Light::NotYet) == 0;
-    Sound(fieldCompleted ? soundBell : soundClick);
-    if (fieldCompleted) {
+    if (miniGame_advanced || cell != miniGame_buttonLastEmerge) {
+        Sound(soundClick);
+        return;
+    }
+    // The newest cell answers only when it was the last of the field to light.
+    if (std::ranges::count(miniGame_button, Light::NotYet) == 0) {
+        Sound(soundBell);
         miniGame_advanced = true;
         notifyScript::CheckQuest(notifyScript::NOTIFY_QUEST_036_TAP_ADVANCED);
     }

@@ -52,10 +52,9 @@ std::optional<RowId> RowGesture::Follow(float frameSeconds)
         return std::nullopt;
     }
     if (heldSeconds_ && (*heldSeconds_ += frameSeconds) >= LONG_PRESS_SECONDS) {
-        const RowId row = *row_;
         swallowsTap_ = true;
-        End();
-        return row;
+        StopHolding();
+        return row_;
     }
 
     const Vec2 travel = input::Viewport() - std::exchange(pointer_, input::Viewport());
@@ -83,7 +82,6 @@ void RowGesture::MoveSideways(Vec2 travel)
             return;
         listY_ = varlist::upPanel_notify_content.AnchoredPosition().y;
         swallowsTap_ = true;
-        StopHolding();
     }
     varlist::upPanel_notify_content.SetAnchoredY(*listY_);
     object_.SetAnchoredX(object_.AnchoredPosition().x + shift);

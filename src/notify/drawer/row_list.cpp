@@ -2,6 +2,7 @@
 
 #include "notify/drawer/notification_objects.h"
 #include "notify/drawer/row_actions.h"
+#include "platform/input.h"
 #include "platform/scene/widgets.h"
 #include "ui/input/wiring.h"
 #include "ui/sound.h"
@@ -90,8 +91,11 @@ void RowList::UpdateTextCount() const
 
 void RowList::FollowGesture(float frameSeconds)
 {
-    if (const std::optional<RowId> held = gesture_.Follow(frameSeconds))
+    if (const std::optional<RowId> held = gesture_.Follow(frameSeconds)) {
+        // The mark first: a row that the swipe has taken far enough still goes.
         OnLongPress(*held);
+        gesture_.End();
+    }
 }
 
 void RowList::StepSlides() const
@@ -117,7 +121,11 @@ void RowList::Wire(const NotificationRow& row)
     const RowId id = row.Id();
     const scene::Object object = row.Object();
     object.On(scene::PointerEvent::Down, [this, id, object] { gesture_.Begin(id, object); });
-    object.On(scene::PointerEvent::Up, [this] { gesture_.StopHolding(); });
+    object.On(scene::PointerEvent::Up, [this] {
+        // The list lets go of the row when a swipe begins, but the finger is still on it and may yet hold it long.
+        if (!input::Held())
+            gesture_.StopHolding();
+    });
     ui::OnClick(object, [this, id] { OnClickElement(id); });
     ui::OnClick(row.ActionButton(), [id] { OnClickButton(id); });
     ui::OnClick(row.DeleteMark(), [id] { DeleteElement(id, false); });
