@@ -15,6 +15,7 @@
 #include "ui/sprites.h"
 
 #include <fmt/core.h>
+#include <utility>
 
 namespace theGame {
 namespace {
@@ -64,6 +65,7 @@ private:
 
 Overlay printedAvailableGridConnections("gridconnectioncell");
 Overlay printedFullCapacitors("capacitorcell");
+bool wireMarkersHeld = false;
 
 void MarkUnwiredPlants()
 {
@@ -141,12 +143,19 @@ std::vector<scene::Rect> BuildingsOnCanvas()
 void PrintAvailableGridConnections()
 {
     printedAvailableGridConnections.Clear();
-    if (buycelltype_id != CELL_TYPE_WIRE)
+    if (buycelltype_id != CELL_TYPE_WIRE || wireMarkersHeld)
         return;
     if (!createwire_sourcepos)
         MarkUnwiredPlants();
     else if (!createwire_destpos && Cell(*createwire_sourcepos).c_wire < 1)
         MarkWaysOnward(*createwire_sourcepos);
+}
+
+HeldWireMarkers::HeldWireMarkers() : wasHeld(std::exchange(wireMarkersHeld, true)) {}
+
+HeldWireMarkers::~HeldWireMarkers()
+{
+    wireMarkersHeld = wasHeld;
 }
 
 void DeletePrintedAvailableGridConnections()

@@ -23,6 +23,19 @@ std::vector<scene::Rect> BuildingsOnCanvas();
 void DeletePrintedAvailableGridConnections();
 void SetVisiblePrintedAvailableGridConnections(bool toggle);
 
+/// While one lives, the wire's markers are not printed. A bulk command buys each wire through the build page, which
+/// would mark every unwired plant of the board again for every wire it lays.
+class HeldWireMarkers {
+public:
+    HeldWireMarkers();
+    ~HeldWireMarkers();
+    HeldWireMarkers(const HeldWireMarkers&) = delete;
+    HeldWireMarkers& operator=(const HeldWireMarkers&) = delete;
+
+private:
+    bool wasHeld;
+};
+
 /// Shades the empty places with at least average wind, while wind turbines are being placed.
 void PrintFullWindCells();
 void DeletePrintedFullWindCells();

@@ -1,5 +1,6 @@
 #include "help/bulk/short_wires.h"
 
+#include "game/effects/board_overlays.h"
 #include "grid/board.h"
 #include "grid/cell_types.h"
 #include "grid/power/auto_wire.h"
@@ -35,8 +36,11 @@ void LayShortWires(std::span<const Place> sources)
 {
     if (sources.empty())
         return;
-    for (const Place source : sources)
-        LayShortWire(source);
+    {
+        const HeldWireMarkers held;
+        for (const Place source : sources)
+            LayShortWire(source);
+    }
     // A wire that the rules refused says why in the notice, which would stay over the panel.
     DiscardNotice();
     ReturnToPanel();
