@@ -39,7 +39,7 @@ std::string Shortened(std::uint64_t value, const char* Band::*letter)
     const auto hundredths = (static_cast<unsigned __int128>(value) * HUNDRED + band->from / 2) / band->from;
     const auto whole = static_cast<std::uint64_t>(hundredths / HUNDRED);
     const auto fraction = static_cast<unsigned>(hundredths % HUNDRED);
-    return fmt::format("{}{}{:02}{}", whole, device::info.culture.decimalSeparator, fraction, band->*letter);
+    return fmt::format("{}{}{:02}{}", whole, DecimalSeparator(), fraction, band->*letter);
 }
 
 } // namespace
@@ -58,14 +58,19 @@ std::string FormatPrice(std::uint64_t price, bool putemptychar)
     return "¢" + Shortened(price, &Band::priceLetter);
 }
 
+const std::string& DecimalSeparator()
+{
+    return device::info.culture.decimalSeparator;
+}
+
 std::string FormatDecimal(double value, int decimals)
 {
-    return base::Fixed(value, decimals, device::info.culture.decimalSeparator);
+    return base::Fixed(value, decimals, DecimalSeparator());
 }
 
 std::string FormatDecimal(float value, int decimals)
 {
-    return base::Fixed(value, decimals, device::info.culture.decimalSeparator);
+    return base::Fixed(value, decimals, DecimalSeparator());
 }
 
 std::string MyBigValueFormatter(std::uint64_t value, int digits)

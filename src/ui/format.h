@@ -16,6 +16,9 @@ std::string FormatValue(std::uint64_t value);
 /// Cash: "¢999", "¢1.00k", "¢1.23M". With `putemptychar` an amount without a unit letter ends in a blank.
 std::string FormatPrice(std::uint64_t price, bool putemptychar = false);
 
+/// What the device writes between whole numbers and their decimals: "." or ",".
+const std::string& DecimalSeparator();
+
 /// The value with exactly `decimals` places, as base::Fixed rounds it, and the device's decimal separator.
 std::string FormatDecimal(double value, int decimals);
 std::string FormatDecimal(float value, int decimals);

@@ -117,7 +117,7 @@ std::string FormatSupplyPercent(std::uint64_t sum, int days, int decimals)
         stepsPerPercent *= 10;
     const std::uint64_t step = PREMIUM_SUPPLY_MAX / 100 / stepsPerPercent * days;
     const std::uint64_t steps = base::SaturatingAdd(sum, step / 2) / step;
-    return fmt::format("{}.{:0{}}%", steps / stepsPerPercent, steps % stepsPerPercent, decimals);
+    return fmt::format("{}{}{:0{}}%", steps / stepsPerPercent, DecimalSeparator(), steps % stepsPerPercent, decimals);
 }
 
 std::string FormatTonnes(std::uint64_t kilograms)
