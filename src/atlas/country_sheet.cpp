@@ -1,6 +1,5 @@
 #include "atlas/country_sheet.h"
 
-#include "base/text.h"
 #include "ui/format.h"
 
 #include <fmt/core.h>
@@ -30,7 +29,7 @@ std::string PeopleText(const Country& country)
 {
     return fmt::format("{} km2\n<b>{}</b>\nHDI: {}", MyBigValueFormatter(country.cArea),
                        MyBigValueFormatter(country.cPopulation),
-                       country.cHDI == 0 ? "n/a" : base::Fixed(country.cHDI, 3));
+                       country.cHDI == 0 ? "n/a" : theGame::FormatDecimal(country.cHDI, 3));
 }
 
 std::string GdpText(const Country& country)
@@ -47,7 +46,7 @@ std::string ElectricityText(const Country& country)
     if (country.cElectricity == 0)
         return NO_FIGURES;
     return fmt::format("<i>   PER YEAR</i>\n{} GWh\n<b>{}</b> MWh / cap", MyBigValueFormatter(country.cElectricity),
-                       base::Fixed(country.ElectricityPerHead(), 2));
+                       theGame::FormatDecimal(country.ElectricityPerHead(), 2));
 }
 
 } // namespace

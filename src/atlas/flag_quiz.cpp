@@ -5,7 +5,6 @@
 #include "atlas/country_board.h"
 #include "atlas/flags.h"
 #include "base/date.h"
-#include "base/text.h"
 #include "grid/economy/money.h"
 #include "grid/economy/supply.h"
 #include "platform/clocks.h"
@@ -83,7 +82,7 @@ void FinishQuiz()
     const std::uint64_t cash = PayReward();
     pageWorldMap_panel_quiz_text3.SetText(
         fmt::format("{}/{} (<b><color=lime>+{}</color></b>) <size=28>in {} sec</size>", rightAnswers, MAX_QUIZ,
-                    theGame::FormatPrice(cash), base::Fixed(clocks::RealTime() - quizTotalRealTime, 1)));
+                    theGame::FormatPrice(cash), theGame::FormatDecimal(clocks::RealTime() - quizTotalRealTime, 1)));
 }
 
 } // namespace

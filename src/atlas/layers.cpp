@@ -1,6 +1,5 @@
 #include "atlas/layers.h"
 
-#include "base/text.h"
 #include "ui/format.h"
 
 #include <array>
@@ -85,7 +84,8 @@ std::optional<Legend> LayerLegend(int layer)
     if (!scale.value)
         return std::nullopt;
     const auto text = [layer](float bound) {
-        return layer == LAYER_HDI ? base::Fixed(bound, HDI_DECIMALS) : theGame::MyBigValueFormatter(double{bound});
+        return layer == LAYER_HDI ? theGame::FormatDecimal(bound, HDI_DECIMALS)
+                                  : theGame::MyBigValueFormatter(double{bound});
     };
     return Legend{text(scale.pmMinimum), text(scale.pmMaximum) + scale.pmString};
 }

@@ -97,4 +97,10 @@ std::string_view MonthAbbreviation(int month)
     return month < 1 || month > MONTHS ? std::string_view() : NAMES.at(month - 1);
 }
 
+std::string MonthDayYearTime(const DateTime& moment, std::string_view month)
+{
+    return fmt::format("{} {} {}, {:02}:{:02}:{:02}", month, moment.day, moment.year, moment.hour, moment.minute,
+                       moment.second);
+}
+
 } // namespace base

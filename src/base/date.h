@@ -47,5 +47,7 @@ bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
 /// "Jan" to "Dec"; empty for a month outside 1 to 12.
 std::string_view MonthAbbreviation(int month);
+/// The moment as "Mar 7 2026, 13:05:09", with the given name of its month.
+std::string MonthDayYearTime(const DateTime& moment, std::string_view month);
 
 } // namespace base

@@ -23,7 +23,7 @@ void IncrementDigits(std::string& digits)
 
 // Rounds the shortest decimal text of the value, because the binary value of 1.005 lies just below the half.
 template <typename T>
-std::string RoundShortestText(T value, int decimals)
+std::string RoundShortestText(T value, int decimals, std::string_view separator)
 {
     if (!std::isfinite(value))
         value = 0;
@@ -42,7 +42,7 @@ std::string RoundShortestText(T value, int decimals)
 
     const bool negative = value < 0 && digits.find_first_not_of('0') != std::string::npos;
     if (places > 0)
-        digits.insert(digits.size() - places, 1, '.');
+        digits.insert(digits.size() - places, separator);
     return negative ? '-' + digits : digits;
 }
 
@@ -90,14 +90,14 @@ template std::uint64_t Parse(std::string_view);
 template float Parse(std::string_view);
 template double Parse(std::string_view);
 
-std::string Fixed(double value, int decimals)
+std::string Fixed(double value, int decimals, std::string_view separator)
 {
-    return RoundShortestText(value, decimals);
+    return RoundShortestText(value, decimals, separator);
 }
 
-std::string Fixed(float value, int decimals)
+std::string Fixed(float value, int decimals, std::string_view separator)
 {
-    return RoundShortestText(value, decimals);
+    return RoundShortestText(value, decimals, separator);
 }
 
 std::vector<std::string> Split(std::string_view text, char separator)

@@ -19,10 +19,11 @@ std::optional<T> TryParse(std::string_view text);
 template <typename T>
 T Parse(std::string_view text);
 
-/// The value with exactly `decimals` places, always with a point, halves away from zero. A float counts as the
-/// shortest decimal that names it, so 1.005f gives "1.01". NaN and the infinities print as zero.
-std::string Fixed(double value, int decimals);
-std::string Fixed(float value, int decimals);
+/// The value with exactly `decimals` places, halves away from zero, and `separator` before them: a point by default,
+/// for what is stored or sent. A float counts as the shortest decimal that names it, so 1.005f gives "1.01". NaN and
+/// the infinities print as zero.
+std::string Fixed(double value, int decimals, std::string_view separator = ".");
+std::string Fixed(float value, int decimals, std::string_view separator = ".");
 
 /// Splits at every separator and keeps empty fields: "a||b" has three, "" has one.
 std::vector<std::string> Split(std::string_view text, char separator);

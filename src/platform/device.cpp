@@ -22,6 +22,24 @@ std::string Language()
     return Info().language;
 }
 
+/// The locale that names a category, as the C library chooses it: "LC_NUMERIC" or "LC_TIME".
+std::string LocaleOf(const char* category)
+{
+    for (const char* variable : {"LC_ALL", category, "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return value;
+    }
+    return "C";
+}
+
+Culture DetectCulture()
+{
+    Culture culture = CultureOfLocale(LocaleOf("LC_TIME"));
+    culture.decimalSeparator = CultureOfLocale(LocaleOf("LC_NUMERIC")).decimalSeparator;
+    return culture;
+}
+
 int HourFormat()
 {
     const locale_t locale = newlocale(LC_TIME_MASK, "", nullptr);
@@ -89,7 +107,7 @@ std::string LanguageOfLocale(std::string_view locale)
 
 Info Detect()
 {
-    Info detected{.language = Language(), .hourFormat = HourFormat()};
+    Info detected{.language = Language(), .hourFormat = HourFormat(), .culture = DetectCulture()};
     DetectDateOrder(detected);
     if (utsname system{}; uname(&system) == 0) {
         detected.operatingSystem = std::string(system.sysname) + ' ' + system.release;

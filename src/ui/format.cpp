@@ -1,7 +1,9 @@
 #include "ui/format.h"
 
 #include "base/numeric.h"
+#include "base/text.h"
 #include "base/utf8.h"
+#include "platform/device.h"
 
 #include <fmt/core.h>
 
@@ -37,7 +39,7 @@ std::string Shortened(std::uint64_t value, const char* Band::*letter)
     const auto hundredths = (static_cast<unsigned __int128>(value) * HUNDRED + band->from / 2) / band->from;
     const auto whole = static_cast<std::uint64_t>(hundredths / HUNDRED);
     const auto fraction = static_cast<unsigned>(hundredths % HUNDRED);
-    return fmt::format("{}.{:02}{}", whole, fraction, band->*letter);
+    return fmt::format("{}{}{:02}{}", whole, DecimalSeparator(), fraction, band->*letter);
 }
 
 } // namespace
@@ -54,6 +56,21 @@ std::string FormatPrice(std::uint64_t price, bool putemptychar)
     if (price < THOUSAND)
         return "¢" + std::to_string(price) + (putemptychar ? " " : "");
     return "¢" + Shortened(price, &Band::priceLetter);
+}
+
+const std::string& DecimalSeparator()
+{
+    return device::info.culture.decimalSeparator;
+}
+
+std::string FormatDecimal(double value, int decimals)
+{
+    return base::Fixed(value, decimals, DecimalSeparator());
+}
+
+std::string FormatDecimal(float value, int decimals)
+{
+    return base::Fixed(value, decimals, DecimalSeparator());
 }
 
 std::string MyBigValueFormatter(std::uint64_t value, int digits)

@@ -7,11 +7,21 @@
 
 namespace theGame {
 
+// What these write is shown to the player, so decimals take the device's separator: "1,23M" on a German device.
+// What is stored or sent keeps the point of base::Fixed.
+
 /// An amount given in kilo-units (kW, kWh) with its prefix: "0", "5k", "1.23M". Callers append "W" or "Wh".
 std::string FormatValue(std::uint64_t value);
 
 /// Cash: "¢999", "¢1.00k", "¢1.23M". With `putemptychar` an amount without a unit letter ends in a blank.
 std::string FormatPrice(std::uint64_t price, bool putemptychar = false);
+
+/// What the device writes between whole numbers and their decimals: "." or ",".
+const std::string& DecimalSeparator();
+
+/// The value with exactly `decimals` places, as base::Fixed rounds it, and the device's decimal separator.
+std::string FormatDecimal(double value, int decimals);
+std::string FormatDecimal(float value, int decimals);
 
 /// A whole number in groups of three, "1 234 567", with leading zeros up to `digits` digits (-1 for none).
 std::string MyBigValueFormatter(std::uint64_t value, int digits = -1);

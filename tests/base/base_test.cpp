@@ -62,6 +62,10 @@ TEST(Text, FixedRoundsDecimalHalvesAwayFromZero)
     };
     for (const auto& [value, decimals, text] : cases)
         EXPECT_EQ(base::Fixed(value, decimals), text);
+    // A locale's separator may be longer than a byte; without decimals there is none.
+    EXPECT_EQ(base::Fixed(-39.795, 2, ","), "-39,80");
+    EXPECT_EQ(base::Fixed(0.5, 1, "٫"), "0٫5");
+    EXPECT_EQ(base::Fixed(2.5, 0, ","), "3");
 }
 
 TEST(Text, SplittingKeepsEmptyFields)

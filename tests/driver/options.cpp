@@ -71,6 +71,7 @@ void Options::SetUpMachine() const
     clocks::UseVirtual(wallMilliseconds, zoneOffset);
     rng::Seed(seed);
     device::info.language = device::LanguageOfLocale(locale);
+    device::info.culture = device::CultureOfLocale(locale);
     device::info.automaticTime = automaticTime == BY_SERVICE ? (service.empty() ? -1 : 1) : automaticTime;
     device::info.developmentBuild = developmentBuild;
     device::info.forestsGrow = forests;

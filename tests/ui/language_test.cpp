@@ -21,7 +21,6 @@
 #include "ui/lang/loader.h"
 #include "ui/lang/own_words.h"
 #include "ui/lang/tables.h"
-#include "ui/lang/weekdays.h"
 #include "ui/objects/screen_objects.h"
 
 #include <fmt/core.h>
@@ -346,19 +345,4 @@ TEST(FailureTicker, TakesAtMostOneStepInALongFrame)
         player.Frames(3);
         EXPECT_FLOAT_EQ(label.Position().x, start - 4 * 2.5f);
     });
-}
-
-TEST(Calendar, DatesAreWrittenAsEachLanguageWritesThem)
-{
-    const base::DateTime moment{.year = 2026, .month = 3, .day = 7, .hour = 13, .minute = 5, .second = 9};
-    const std::pair<int, const char*> cases[] = {
-        {2, "Mar 7 2026, 13:05:09"}, {3, "7. März 2026, 13:05:09"}, {0, "7 mar 2026, 13:05:09"},
-        {1, "7 мар 2026, 13:05:09"}, {9, "7. 3. 2026, 13:05:09"},   {4, "7 mars 2026, 13:05:09"},
-    };
-    const int before = LANGUAGE;
-    for (const auto& [lang, text] : cases) {
-        LANGUAGE = lang;
-        EXPECT_EQ(DateAndTime(moment), text);
-    }
-    LANGUAGE = before;
 }

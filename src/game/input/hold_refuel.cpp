@@ -1,7 +1,6 @@
 #include "game/input/hold_refuel.h"
 
 #include "base/numeric.h"
-#include "base/text.h"
 #include "game/input/board_press.h"
 #include "game/input/hold_gestures.h"
 #include "grid/board.h"
@@ -11,6 +10,7 @@
 #include "grid/economy/money.h"
 #include "grid/power/power_flow.h"
 #include "notify/notifications.h"
+#include "ui/format.h"
 #include "ui/sound.h"
 #include "ui/sprites.h"
 
@@ -75,7 +75,7 @@ void PourPortion(Place generator)
     tank_generator_liter += Litres(fuel);
     if (tank_generator % HOLD_SOUND_TICKS == 0)
         Sound(varlist::soundLoad);
-    ShowHoldAmount(base::Fixed(tank_generator_liter, 2) + "L");
+    ShowHoldAmount(FormatDecimal(tank_generator_liter, 2) + "L");
     SetHoldProgress(Cell(generator).c_var, GENERATOR_MAX_TANK);
     if (FuelPrice(tank_generator_liter) >= playerCash)
         tank_generator = HOLD_DONE;

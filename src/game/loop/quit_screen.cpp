@@ -1,7 +1,6 @@
 #include "game/loop/quit_screen.h"
 
 #include "base/percent.h"
-#include "base/text.h"
 #include "base/utf8.h"
 #include "game/loop/curtain.h"
 #include "game/loop/frame_loop.h"
@@ -14,6 +13,7 @@
 #include "persistence/save/save_writer.h"
 #include "platform/host.h"
 #include "platform/rng.h"
+#include "ui/format.h"
 #include "ui/messages/notice.h"
 #include "ui/objects/screen_objects.h"
 #include "ui/sprites.h"
@@ -94,7 +94,7 @@ void ShowSummary()
     const std::string status = SaveStatus();
     const double kilobytes = static_cast<double>(std::max<std::int64_t>(backupSize, 0)) / BYTES_PER_KILOBYTE;
     debugText.SetText(fmt::format("{} + {} + /{}/\n{}kB >> {}\n\n \n \n ** {} ** \n \n \n", linesShown,
-                                  applicationQuitList.size(), applicationQuitListtempint2, base::Fixed(kilobytes, 1),
+                                  applicationQuitList.size(), applicationQuitListtempint2, FormatDecimal(kilobytes, 1),
                                   ShortBackupPath(), status));
 
     const bool allWell = HasSaved() && !gameQuittinBlockQuit;

@@ -38,6 +38,7 @@
 #include "platform/clocks.h"
 #include "platform/host.h"
 #include "platform/scene/widgets.h"
+#include "ui/format.h"
 #include "ui/input/control_handlers.h"
 #include "ui/lang/languages.h"
 #include "ui/lang/own_words.h"
@@ -210,7 +211,7 @@ void StartGame()
     if (sv20ints[SV20INTS_EXPANDED_FASTSWITCH] == 1)
         buttonScript::ExpandFastSwitch();
     loaded = !varlist::globalFailure;
-    AppendDebugText(fmt::format("\nloaded in {}s", base::Fixed(clocks::RealTime() - startupRealTime, 3)));
+    AppendDebugText(fmt::format("\nloaded in {}s", FormatDecimal(clocks::RealTime() - startupRealTime, 3)));
     HideUneventfulReport();
 
     Start_error_phase = 11;

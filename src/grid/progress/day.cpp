@@ -2,7 +2,6 @@
 
 #include "base/date.h"
 #include "base/numeric.h"
-#include "base/text.h"
 #include "grid/economy/money.h"
 #include "grid/economy/supply.h"
 #include "grid/progress/level.h"
@@ -15,6 +14,7 @@
 #include "persistence/rewards/rewarded_adverts.h"
 #include "persistence/save/save_keys.h"
 #include "platform/rng.h"
+#include "ui/format.h"
 
 #include <cstdlib>
 
@@ -51,7 +51,7 @@ void RecordDay(std::uint64_t supply)
     PrefsCache::SetInt(DayHistoryKey(svp_d_lvl, gameDay), playerLvl);
 
     const double percent = static_cast<double>(supply) / SUPPLY_OF_ONE_PERCENT;
-    PostDayNotice(TEXT_DAY_SUMMARY, {std::to_string(gameDay + 1), base::Fixed(percent, 2)});
+    PostDayNotice(TEXT_DAY_SUMMARY, {std::to_string(gameDay + 1), FormatDecimal(percent, 2)});
     if (supply >= PREMIUM_SUPPLY_REQ) {
         playerCoins += PREMIUM_SUPPLY_POINTS;
         PostDayNotice(TEXT_FULL_SUPPLY, {std::to_string(PREMIUM_SUPPLY_POINTS)});

@@ -2,8 +2,6 @@
 
 #include "base/numeric.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 namespace theGame {
@@ -77,8 +75,7 @@ float PercentOf(std::uint64_t part, std::uint64_t whole)
 
 std::string FormatMoment(const base::DateTime& moment)
 {
-    return fmt::format("{} {} {}, {:02}:{:02}:{:02}", base::MonthAbbreviation(moment.month), moment.day, moment.year,
-                       moment.hour, moment.minute, moment.second);
+    return base::MonthDayYearTime(moment, base::MonthAbbreviation(moment.month));
 }
 
 } // namespace theGame

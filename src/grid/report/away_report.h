@@ -70,7 +70,7 @@ struct AwayReport {
 
 /// `part` as a percentage of `whole`; 0 when that is 0.
 float PercentOf(std::uint64_t part, std::uint64_t whole);
-/// "Mar 10 2025, 10:10:00"
+/// "Mar 10 2025, 10:10:00" in English months whatever the device, for the log and the failure screen.
 std::string FormatMoment(const base::DateTime& moment);
 
 } // namespace theGame

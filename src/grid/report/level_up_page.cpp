@@ -1,7 +1,6 @@
 #include "grid/report/level_up_page.h"
 
 #include "base/numeric.h"
-#include "base/text.h"
 #include "base/utf8.h"
 #include "grid/cell_types.h"
 #include "grid/constants.h"
@@ -77,16 +76,16 @@ std::string DescribeEnergy(bool met)
     const std::string sold = WattHours(soldKWh);
     return fmt::format("{}{} / {}, {}%", Mark(met), met ? Colored("yellow", sold) : sold,
                        Colored("yellow", WattHours(base::Trunc<std::uint64_t>(target))),
-                       base::Fixed(static_cast<float>(soldKWh) / target * 100, 2));
+                       FormatDecimal(static_cast<float>(soldKWh) / target * 100, 2));
 }
 
 std::string DescribeCO2(bool met)
 {
     const std::uint64_t wholeMWh = lvlup_soldEnergyWh / KILO / KILO;
     const std::string intensity =
-        base::Fixed(base::Divide(static_cast<float>(lvlup_co2), static_cast<float>(wholeMWh)), 2);
+        FormatDecimal(base::Divide(static_cast<float>(lvlup_co2), static_cast<float>(wholeMWh)), 2);
     return fmt::format("{}{} / {} kg CO2/MWh", Mark(met), met ? intensity : Colored("red", intensity),
-                       Colored("yellow", base::Fixed(static_cast<float>(GetRequiredCO2ByLevel(playerLvl)), 2)));
+                       Colored("yellow", FormatDecimal(static_cast<float>(GetRequiredCO2ByLevel(playerLvl)), 2)));
 }
 
 void Present(bool success, std::string title, std::string body)

@@ -1,6 +1,5 @@
 #include "grid/report/report_sheet.h"
 
-#include "base/text.h"
 #include "pages/phrases.h"
 #include "ui/format.h"
 #include "ui/input/wiring.h"
@@ -32,7 +31,7 @@ constexpr std::array PRODUCTION_BLOCK{"Text", "TextProd", "ProdRange", "TextReq"
 
 std::string Percent(float percent)
 {
-    return base::Fixed(percent, 2) + "%";
+    return FormatDecimal(percent, 2) + "%";
 }
 
 /// Blue where it falls short of the demand.
@@ -48,7 +47,7 @@ std::string DescribeRange(PowerRange range, PowerRange demand)
     if (range.low >= demand.low && range.high >= demand.high)
         return text;
     const auto shortfall = [](std::uint64_t kiloWatts, std::uint64_t wanted) {
-        return kiloWatts < wanted ? base::Fixed(PercentOf(kiloWatts, wanted), 1) + "%" : GAP;
+        return kiloWatts < wanted ? FormatDecimal(PercentOf(kiloWatts, wanted), 1) + "%" : GAP;
     };
     return fmt::format("{}\n<i><size=30>{}{}{}</size></i>", text, shortfall(range.low, demand.low), GAP,
                        shortfall(range.high, demand.high));
@@ -106,7 +105,7 @@ void FillEnergySplit(scene::Object bar, const AwayReport& report)
     bar.Find("slider2").SetValue(PercentOf(report.UsedKWh(), produced));
 
     const auto showShare = [&](const char* legend, std::uint64_t kWh) {
-        bar.Find(legend).SetText(base::Fixed(PercentOf(kWh, produced), 1) + "%");
+        bar.Find(legend).SetText(FormatDecimal(PercentOf(kWh, produced), 1) + "%");
     };
     showShare("sold", report.soldKWh);
     showShare("capacitors", report.capacitors.StoredKWh());
@@ -122,7 +121,7 @@ void FillEmissions(scene::Object field, const AwayReport& report)
     const auto onScale = [](float kgPerMWh) { return kgPerMWh * 100 / MAX_CO2; };
 
     field.Find("Text").SetText("+" + MyBigValueFormatter(report.co2Kg) + "kg CO2");
-    field.Find("co2prodreq/co2prod").SetText((anyUsed ? base::Fixed(intensity, 2) : "-- ") + "kg CO2/MWh");
+    field.Find("co2prodreq/co2prod").SetText((anyUsed ? FormatDecimal(intensity, 2) : "-- ") + "kg CO2/MWh");
     field.Find("co2prodreq/co2req").SetText(MyBigValueFormatter(report.co2Limit) + "kg");
     field.Find("co2prodplayervar").SetValue(onScale(intensity));
     field.Find("co2prodplayervar2").SetValue(onScale(std::min(intensity, limit)));

@@ -6,6 +6,7 @@
 #include "help/page/save_slot_panel.h"
 #include "pages/top_panel/panel_slide.h"
 #include "platform/clocks.h"
+#include "ui/format.h"
 #include "ui/lang/languages.h"
 #include "ui/main_screen.h"
 #include "ui/messages/notice.h"
@@ -81,10 +82,11 @@ void EventuallySetNextLanguage()
     SET_LANGUAGE(tempLANG);
     UpdateSaveSlotRows();
     DropCurtain();
-    theGame::SendPlayerMessage(
-        fmt::format("{}\n[ {}.{} ]       \n{} KB       \n{}s", LANGS_FULL_NAME[LANGUAGE], LANGUAGE, LANGS[LANGUAGE],
-                    base::Fixed(loadedLanguageSize / CHARACTERS_PER_KB, 1), base::Fixed(clocks::RealTime() - start, 2)),
-        NOTICE_SECONDS, false);
+    theGame::SendPlayerMessage(fmt::format("{}\n[ {}.{} ]       \n{} KB       \n{}s", LANGS_FULL_NAME[LANGUAGE],
+                                           LANGUAGE, LANGS[LANGUAGE],
+                                           theGame::FormatDecimal(loadedLanguageSize / CHARACTERS_PER_KB, 1),
+                                           theGame::FormatDecimal(clocks::RealTime() - start, 2)),
+                               NOTICE_SECONDS, false);
     theGame::EraseLeftLanguages();
 }
 

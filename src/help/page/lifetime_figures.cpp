@@ -55,7 +55,7 @@ std::string ListedSupplyLine(std::optional<ListedSupply> listed)
     // Up to three days the next line says the same.
     if (!listed || listed->days <= RECENT_DAYS)
         return " \n";
-    return AverageLine(listed->days, base::Fixed(static_cast<float>(listed->percentSum / listed->days), 2) + "%");
+    return AverageLine(listed->days, FormatDecimal(static_cast<float>(listed->percentSum / listed->days), 2) + "%");
 }
 
 std::string RecentSupplyLine()
@@ -97,7 +97,7 @@ std::string EmissionLines()
     const std::uint64_t wholeMWh = soldEnergyWh / WH_PER_MWH;
     const auto soldMWh = static_cast<float>(wholeMWh);
     const std::string intensity =
-        soldEnergyWh > WH_PER_MWH ? base::Fixed(static_cast<float>(totalProdCO2) / soldMWh, 2) : "n/a";
+        soldEnergyWh > WH_PER_MWH ? FormatDecimal(static_cast<float>(totalProdCO2) / soldMWh, 2) : "n/a";
     return fmt::format("{}: {}\n\t({} kg)\n\t({}kg CO2/MWh)\n", G_LANG[TEXT_CO2], FormatTonnes(totalProdCO2),
                        MyBigValueFormatter(totalProdCO2), intensity);
 }
@@ -117,7 +117,7 @@ std::string FormatSupplyPercent(std::uint64_t sum, int days, int decimals)
         stepsPerPercent *= 10;
     const std::uint64_t step = PREMIUM_SUPPLY_MAX / 100 / stepsPerPercent * days;
     const std::uint64_t steps = base::SaturatingAdd(sum, step / 2) / step;
-    return fmt::format("{}.{:0{}}%", steps / stepsPerPercent, steps % stepsPerPercent, decimals);
+    return fmt::format("{}{}{:0{}}%", steps / stepsPerPercent, DecimalSeparator(), steps % stepsPerPercent, decimals);
 }
 
 std::string FormatTonnes(std::uint64_t kilograms)
@@ -130,7 +130,7 @@ std::string FormatTonnes(std::uint64_t kilograms)
         kilogramsPerUnit *= UNIT_STEP;
         ++unit;
     }
-    return base::Fixed(static_cast<float>(kilograms) / static_cast<float>(kilogramsPerUnit), 2) + UNITS[unit];
+    return FormatDecimal(static_cast<float>(kilograms) / static_cast<float>(kilogramsPerUnit), 2) + UNITS[unit];
 }
 
 std::string DescribeLifetime(std::optional<ListedSupply> listed)

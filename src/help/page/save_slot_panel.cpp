@@ -1,6 +1,5 @@
 #include "help/page/save_slot_panel.h"
 
-#include "base/text.h"
 #include "base/utf8.h"
 #include "grid/economy/money.h"
 #include "help/page/back_arrow.h"
@@ -76,7 +75,7 @@ void UpdateStorageBar()
     const double kilobytes = static_cast<double>(files::DataFolderLength()) / BYTES_PER_KB;
     const scene::Object bar = pageHelp_NodeMemory.Find("FileLengthSlider");
     bar.SetValue(static_cast<float>(kilobytes / FULL_STORAGE_BAR_KB));
-    bar.Find("Text").SetText(base::Fixed(kilobytes, 1) + "KB");
+    bar.Find("Text").SetText(theGame::FormatDecimal(kilobytes, 1) + "KB");
 }
 
 void OpenSaveSlots()

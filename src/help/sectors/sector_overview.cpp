@@ -1,6 +1,5 @@
 #include "help/sectors/sector_overview.h"
 
-#include "base/text.h"
 #include "game/input/board_press.h"
 #include "grid/colors.h"
 #include "grid/constants.h"
@@ -99,7 +98,7 @@ void ShowRow(scene::Object row, const SectorSummary& sector)
     row.Find("bar_power").SetValue(static_cast<float>(sector.powerPercent));
     row.Find("bar_power/Text").SetText(FormatValue(sector.soldKiloWatts) + "W");
     row.Find("bar_co2").SetValue(static_cast<float>(sector.co2PerMWh * 100 / MAX_CO2));
-    row.Find("bar_co2/Text").SetText(base::Fixed(sector.co2PerMWh, 2) + "kg");
+    row.Find("bar_co2/Text").SetText(theGame::FormatDecimal(sector.co2PerMWh, 2) + "kg");
 
     const scene::Object counts = row.Find("Count");
     for (int column = 0; column < std::ssize(sector.plants); ++column) {

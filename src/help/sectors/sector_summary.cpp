@@ -1,7 +1,6 @@
 #include "help/sectors/sector_summary.h"
 
 #include "base/numeric.h"
-#include "base/text.h"
 #include "game/edit/surroundings.h"
 #include "grid/board.h"
 #include "grid/constants.h"
@@ -156,7 +155,7 @@ SectorSummary TotalOfSectors(std::span<const SectorSummary> sectors)
 
 std::string DescribeSector(const SectorSummary& sector)
 {
-    const std::string loss = sector.loss > 0 ? "-" + base::Fixed(sector.loss * 100, 2) + "%" : "n/a";
+    const std::string loss = sector.loss > 0 ? "-" + FormatDecimal(sector.loss * 100, 2) + "%" : "n/a";
     const bool allAtTopLevel = sector.levels > 0 && sector.levels == sector.maxLevels;
     return fmt::format("{} | <color=lightblue>{}({}W)</color>CCS | <color=silver>{}</color>DIS | "
                        "<color=orange>{}</color>BAT | {}{}{}",

@@ -1,6 +1,5 @@
 #include "minigames/mine/mine_texts.h"
 
-#include "base/text.h"
 #include "grid/timer/second_timer.h"
 #include "minigames/common.h"
 #include "minigames/mine/finds/bomb.h"
@@ -29,7 +28,7 @@ std::string ProgressText()
 {
     if (storage.count > CEIL_ELEMENTS && GlobalTimer_evenframe)
         return fmt::format("{} left", MAX_ELEMENTS - storage.count);
-    return base::Fixed(static_cast<float>(storage.count) * 100 / MAX_ELEMENTS, 1) + "%";
+    return theGame::FormatDecimal(static_cast<float>(storage.count) * 100 / MAX_ELEMENTS, 1) + "%";
 }
 
 } // namespace
@@ -37,7 +36,7 @@ std::string ProgressText()
 void UpdateLevelText()
 {
     std::string text = fmt::format("{}: {}\n<size=40>+¢ x{}</size>", pages::Shout(pages::TEXT_LEVEL), pagemine_lvl,
-                                   base::Fixed(GetMultiplier(), 3));
+                                   theGame::FormatDecimal(GetMultiplier(), 3));
     if (booster_active > 0)
         text += fmt::format("\n\n<size=40>{}\n{}</size>", GlobalTimer_evenframe ? " <color=red>BOOST</color>" : "",
                             pages::Duration(booster_active));

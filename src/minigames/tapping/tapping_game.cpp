@@ -1,7 +1,6 @@
 #include "minigames/tapping/tapping_game.h"
 
 #include "base/numeric.h"
-#include "base/text.h"
 #include "grid/board.h"
 #include "grid/colors.h"
 #include "grid/economy/money.h"
@@ -103,14 +102,15 @@ void UpdateMiniGameBar()
 {
     pageMiniGame_bar.SetValue(static_cast<float>(miniGame_totalscore % MINIGAME_HITS_PER_LEVEL));
     pageMiniGame_bar_BarText.SetText(std::to_string(miniGame_totalscore));
-    pageMiniGame_bar_MultiplierText.SetText("x" + base::Fixed(GetMiniGameMultiplier() + MINIGAME_MULTIPLIER_STEP, 2));
+    pageMiniGame_bar_MultiplierText.SetText(
+        "x" + theGame::FormatDecimal(GetMiniGameMultiplier() + MINIGAME_MULTIPLIER_STEP, 2));
 }
 
 void ShowHits()
 {
     std::string text = ScoreText(miniGame_countPassed);
     if (const float worth = CashPerHit(); worth != 1)
-        text += fmt::format("\n<size=30>x{}</size>", base::Fixed(worth, worth < 1000 ? 2 : 0));
+        text += fmt::format("\n<size=30>x{}</size>", theGame::FormatDecimal(worth, worth < 1000 ? 2 : 0));
     pageMiniGame_Cash.SetText(text);
     pageMiniGame_Text.SetText(ScoreText(miniGame_highscore));
 }

@@ -2,8 +2,8 @@
 
 #include "base/date.h"
 #include "base/numeric.h"
-#include "base/text.h"
 #include "grid/constants.h"
+#include "ui/format.h"
 
 namespace helplvlupScript {
 namespace {
@@ -15,7 +15,7 @@ constexpr std::uint64_t KG_PER_MEGATONNE = 1'000'000'000;
 
 std::string Scaled(std::uint64_t amount, std::uint64_t unit)
 {
-    return base::Fixed(static_cast<float>(amount) / static_cast<float>(unit), 2);
+    return theGame::FormatDecimal(static_cast<float>(amount) / static_cast<float>(unit), 2);
 }
 
 } // namespace

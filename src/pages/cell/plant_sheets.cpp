@@ -1,6 +1,5 @@
 // The cell page of everything that produces power.
 
-#include "base/text.h"
 #include "game/edit/build_selection.h"
 #include "game/edit/carbon_capture.h"
 #include "grid/board.h"
@@ -159,7 +158,7 @@ Bar FuelBar(Place place)
     const float tremble = trembles ? static_cast<float>(SECOND % 8) * 0.01f - 0.04f : 0;
     const auto litres = [](int seconds, float extra) {
         const int wholeLitres = seconds / GENERATOR_TANK_FACTOR;
-        return base::Fixed(extra + static_cast<float>(wholeLitres), 2) + "L";
+        return theGame::FormatDecimal(extra + static_cast<float>(wholeLitres), 2) + "L";
     };
     const std::int64_t percent = Percent(cell.c_var, GENERATOR_MAX_TANK);
     return {Say(TEXT_FUEL), WithPercent(litres(cell.c_var, tremble) + " / " + litres(GENERATOR_MAX_TANK, 0), percent),

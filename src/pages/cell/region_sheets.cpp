@@ -1,7 +1,6 @@
 // The cell page of what stands in the middle of a region: its tower, or its lock.
 
 #include "base/date.h"
-#include "base/text.h"
 #include "base/utf8.h"
 #include "grid/board.h"
 #include "grid/cell_types.h"
@@ -87,7 +86,8 @@ std::string PowerLine(Place tower, const TowerSources& sources)
     const double arrived = Cell(tower).c_watt;
     std::string line = fmt::format("\n{}: {}", Say(TEXT_POWER), Colored("yellow", UsedWatts(sent)));
     if (globalMultiplierReal() * arrived > 0)
-        line += " " + Colored("grey", "(-" + base::Fixed(base::Divide(sent - arrived, sent) * 100, 2) + "%)");
+        line +=
+            " " + Colored("grey", "(-" + theGame::FormatDecimal(base::Divide(sent - arrived, sent) * 100, 2) + "%)");
     return line;
 }
 
@@ -100,7 +100,7 @@ std::string CountAndDescribeEmission(Place tower, const TowerSources& sources)
         buildcellpageSumCO2Tower == -1 ? 0 : buildcellpageSumCO2Tower + perHour / base::SECONDS_PER_HOUR;
     return fmt::format(
         "\n\n{}:\n<color=yellow>{}</color>kg/MWh, <color=#FF8080>{}</color>kg/h\n<size=24><i>{} kg</i></size>",
-        Say(TEXT_CO2_EMISSION), base::Fixed(perMWh, 2), MyBigValueFormatter(perHour),
+        Say(TEXT_CO2_EMISSION), theGame::FormatDecimal(perMWh, 2), MyBigValueFormatter(perHour),
         MyBigValueFormatter(buildcellpageSumCO2Tower));
 }
 

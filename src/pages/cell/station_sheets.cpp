@@ -206,7 +206,7 @@ void DescribeBurntStation(Place place, CellSheet& sheet)
 
     const float percentOver = static_cast<float>(current) * 100 / static_cast<float>(limit) - 100;
     sheet.text = fmt::format("{} (max {})\n\n<color=red>></color>{} ({}%)", Amperes(current), Amperes(limit),
-                             Amperes(current - limit), base::Fixed(percentOver, 2));
+                             Amperes(current - limit), theGame::FormatDecimal(percentOver, 2));
     if (kilovolts > 0)
         sheet.text += fmt::format("\n({}, {}kV)", Watts(kilovolts * (current - limit)), kilovolts);
 }

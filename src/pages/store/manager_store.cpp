@@ -1,6 +1,5 @@
 #include "pages/store/manager_store.h"
 
-#include "base/text.h"
 #include "grid/cell_types.h"
 #include "grid/constants.h"
 #include "grid/economy/curves.h"
@@ -140,7 +139,7 @@ void ShowFixedTexts()
     const double fullSupply = 100 * static_cast<double>(PREMIUM_SUPPLY_REQ) / PREMIUM_SUPPLY_MAX;
     upPanel_manager_panel_addtext_4.SetText(fmt::format("+{}P", rewardedScript::ADVERT_POINTS));
     upPanel_manager_panel_addtext_5.SetText(fmt::format("+{}P", PREMIUM_SUPPLY_POINTS));
-    upPanel_manager_panel_addtext_5_2.SetText(">" + base::Fixed(fullSupply, 2) + "%");
+    upPanel_manager_panel_addtext_5_2.SetText(">" + FormatDecimal(fullSupply, 2) + "%");
 }
 
 } // namespace

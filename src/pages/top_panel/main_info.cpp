@@ -1,7 +1,6 @@
 #include "pages/top_panel/main_info.h"
 
 #include "base/date.h"
-#include "base/text.h"
 #include "game/loop/frame_loop.h"
 #include "grid/colors.h"
 #include "grid/constants.h"
@@ -97,7 +96,7 @@ struct Delivery {
 
 std::string LossText(std::uint64_t sent, std::uint64_t arrived)
 {
-    return sent == 0 ? "" : "-" + base::Fixed(100 * Ratio(sent - std::min(arrived, sent), sent), 2) + "%";
+    return sent == 0 ? "" : "-" + FormatDecimal(100 * Ratio(sent - std::min(arrived, sent), sent), 2) + "%";
 }
 
 void ShowClockAndPrices()
@@ -194,7 +193,7 @@ void ShowWorldCO2(const Delivery& delivery)
     const float perMWh = base::Divide(static_cast<float>(GetWorldCO2_perhour(globalMultiplierReal(), false)),
                                       static_cast<float>(delivery.Total()) / 1000);
     upPanel_up_desc_co2prodreq.SetValue(static_cast<float>(Percent(limit, MAX_CO2)));
-    upPanel_up_desc_co2prodreq_co2prod.SetText(base::Fixed(perMWh, 2) + "kg CO2/MWh");
+    upPanel_up_desc_co2prodreq_co2prod.SetText(FormatDecimal(perMWh, 2) + "kg CO2/MWh");
     upPanel_up_desc_co2prodreq_co2req.SetText(MyBigValueFormatter(limit) + "kg");
     upPanel_up_desc_co2prodplayervar.SetValue(perMWh * 100 / MAX_CO2);
     upPanel_up_desc_co2prodplayervar2.SetValue(std::min(perMWh, static_cast<float>(limit)) * 100 / MAX_CO2);
@@ -212,7 +211,7 @@ void ShowWorldSupply()
     const auto percent = static_cast<float>(
         base::Divide(static_cast<double>(powerLinePowerKiloWatt) * globalMultiplier * 100, nowConsumption));
     upPanel_up_desc_world_bar.SetValue(percent);
-    upPanel_up_desc_world_bar_text.SetText(base::Fixed(percent, 2) + "%");
+    upPanel_up_desc_world_bar_text.SetText(FormatDecimal(percent, 2) + "%");
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "persistence/bug_report/screenshot.h"
 
 #include "atlas/flags.h"
-#include "base/text.h"
 #include "persistence/bug_report/bug_report_objects.h"
 #include "platform/debug_log.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
+#include "ui/format.h"
 #include "ui/navigation/pages.h"
 #include "ui/objects/screen_objects.h"
 #include "ui/sound.h"
@@ -79,7 +79,7 @@ std::string getScreenshotPath()
 
 std::string KilobytesText(std::int64_t bytes)
 {
-    return base::Fixed(static_cast<double>(bytes) / 1024, 1);
+    return theGame::FormatDecimal(static_cast<double>(bytes) / 1024, 1);
 }
 
 void ScreenshotMake()

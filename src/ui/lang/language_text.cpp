@@ -52,7 +52,7 @@ std::vector<Placeholder> MakePlaceholders()
         {4, to_string(PREMIUM_SUPPLY_POINTS)},
         {5, to_string(PREMIUM_LVLUP_POINTS)},
         {6, power(CELL_TYPE_WIND)},
-        {7, base::Fixed((1 - STANDARD_POWER_LOSS) * 100, 1)},
+        {7, theGame::FormatDecimal((1 - STANDARD_POWER_LOSS) * 100, 1)},
         {8, FormatValue(CAPACITOR_START_CAPACITY_WATT_HOURS / DEFAULT_CAPACITOR_MULTIPLIER)},
         {9, to_string(STATION_STARTUP_MAX_AMPER)},
         {10, to_string(STATION_HIGH_MAX_AMPER)},
