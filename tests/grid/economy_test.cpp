@@ -62,18 +62,25 @@ TEST(Sales, FollowTheLinePowerSecondBySecond)
     });
 }
 
-TEST(Sales, WornModulesCapThemOnceAndOnlyUntilTheRepair)
+TEST(Sales, WornModulesCutTheEnergyCountedTwiceAndTheCashOnce)
 {
     PlayOnEmptyGrid([](Player&) {
-        std::fill_n(maintenance_ModuleHealth.begin(), 3, 0);
-        Simulate(1);
         Draw({25, 27}, {"1>T"});
-        Simulate(1);
-        EXPECT_EQ(lvlup_soldEnergyWh, 2210u);
-        EXPECT_EQ(varlist::textCashAdd.GetText(), "+¢1.08k/h");
-        maintenanceScript::RepairAllModules();
-        Simulate(1);
-        EXPECT_EQ(lvlup_soldEnergyWh, 2210u + 2763);
+        // The cap cuts the share that is sold and, for the level, the rate at which it is counted.
+        struct Case {
+            int brokenModules;
+            std::uint64_t wattHours;
+            const char* income;
+        };
+        for (const auto [broken, wattHours, income] : {Case{0, 2763, "+¢1.35k/h"}, Case{3, 1768, "+¢1.08k/h"},
+                                                       Case{15, 27, "+¢135/h"}, Case{0, 2763, "+¢1.35k/h"}}) {
+            std::fill_n(maintenance_ModuleHealth.begin(), broken, 0);
+            lvlup_soldEnergyWh = 0;
+            Simulate(1);
+            EXPECT_EQ(lvlup_soldEnergyWh, wattHours) << broken << " broken, after a repair";
+            EXPECT_EQ(varlist::textCashAdd.GetText(), income) << broken;
+            maintenanceScript::RepairAllModules();
+        }
     });
 }
 

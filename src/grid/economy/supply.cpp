@@ -68,7 +68,12 @@ void GetNowConsumption(bool adddaysupplycounter)
 
 void GetNowGlobalMultiplier()
 {
+    const double previousCap = globalMultiplierThreshold;
     maintenanceScript::CalculateMultiplierThreshold();
+    // The energy sold a second is counted against the cap, so it must follow a breakdown or a repair at once, not
+    // wait for the next change of the line power.
+    if (globalMultiplierThreshold != previousCap)
+        UpdateIncomes();
 
     const bool wasSelling = globalMultiplier != 0;
     const bool selling = globalController != 0;
@@ -99,9 +104,10 @@ void UpdateIncomes()
 {
     powerLineAddCashHour = MWh_price_GRID * (powerLinePowerKiloWatt / KILO);
     powerLineAddCashSec = static_cast<float>(powerLineAddCashHour) / base::SECONDS_PER_HOUR;
-    // The maintenance cap is not applied here: it is part of globalMultiplier.
-    powerLineAddSoldWh =
-        base::Trunc<std::uint64_t>(static_cast<float>(powerLinePowerKiloWatt) / DEFAULT_BATTERY_MULTIPLIER4);
+    // Worn modules cut the energy that counts towards the level twice: here, and again in the share that the second
+    // sells. The cash is cut only by the share.
+    powerLineAddSoldWh = base::Trunc<std::uint64_t>(static_cast<float>(powerLinePowerKiloWattWithThreshold()) /
+                                                    DEFAULT_BATTERY_MULTIPLIER4);
 }
 
 void ShowIncome()
