@@ -3,6 +3,7 @@
 #include "game/loop/pause_quit.h"
 #include "grid/cell_sprites.h"
 #include "grid/economy/emissions.h"
+#include "grid/economy/money.h"
 #include "grid/economy/supply.h"
 #include "grid/power/auto_wire.h"
 #include "grid/power/power_flow.h"
@@ -11,6 +12,7 @@
 #include "grid/power/wire_sprites.h"
 #include "grid/regions.h"
 #include "notify/notifications.h"
+#include "platform/rng.h"
 #include "ui/navigation/pages.h"
 
 using namespace theGame;
@@ -191,17 +193,44 @@ TEST(Towers, ShutTheGameDownRatherThanOverflow)
     });
 }
 
-TEST(AutomaticWiring, AlwaysFindsTheLongestWireAndKeepsToTheRules)
+TEST(AutomaticWiring, GivesUpWhenItsSearchesMissTheOnlyRoute)
+{
+    PlayOnEmptyGrid([](Player& player) {
+        player.Wait(5);
+        // The one route runs right, down, left and up into the battery's corner. Walks that try up, right, down
+        // and left in that order go round the loop first, and the step that takes them one place too far closes the
+        // corner for the rest of the search. Every search walks the same way, so all of them miss.
+        Draw({22, 26}, {"tttttt", //
+                        "tbt1 t", "t    t", "tt  tt", "tttttt"});
+        playerCash = 1'000'000;
+        rng::SetScript([](int, int high) { return high - 1; }); // each shuffle leaves the order as it is
+        const bool connected =
+            WireConnections::Connect(25, 25, 23, 25, PAGE_MAIN, {}, WIRE_MAX_LENGTH, false, std::nullopt);
+        rng::SetScript(nullptr);
+        EXPECT_FALSE(connected);
+        EXPECT_EQ(Cell(25, 25).c_wire, 0);
+        EXPECT_EQ(Cell(23, 24).c_type, CELL_TYPE_VOID);
+        EXPECT_EQ(playerCash, 1'000'000u);
+    });
+}
+
+TEST(AutomaticWiring, BuildsOnlyTheShortestWireAndKeepsToTheRules)
 {
     PlayOnEmptyGrid([](Player& player) {
         player.Wait(5);
         PlayerBuyGras(17);
         Build({34, 27}, CELL_TYPE_COAL1);
+        // Only the straight wire is short enough, and the random searches find it about three times in five:
+        // twenty misses in a row come about once in two hundred million runs.
+        int built = 0;
         for (int attempt = 0; attempt < 20; ++attempt) {
-            ASSERT_TRUE(WireConnections::Connect(34, 27, 27, 27, PAGE_MAIN, {}, WIRE_MAX_LENGTH, false, std::nullopt));
+            if (!WireConnections::Connect(34, 27, 27, 27, PAGE_MAIN, {}, WIRE_MAX_LENGTH, false, std::nullopt))
+                continue;
+            ++built;
             EXPECT_EQ(WireParts(Cell(34, 27).c_wire).size(), 6u);
             DeleteWire(Cell(34, 27).c_wire);
         }
+        EXPECT_GT(built, 0);
         EXPECT_FALSE(WireConnections::Connect(34, 27, 27, 27, PAGE_MAIN, {}, WIRE_MAX_LENGTH, false, Place{30, 28}));
 
         Draw({23, 24}, {"1 c"});

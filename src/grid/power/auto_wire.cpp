@@ -61,8 +61,7 @@ bool Connect(int x, int y, int destx, int desty, int setPageAtLast, const Route&
     std::vector<Route> routes;
     for (int searches = CountSearches({x, y}, {destx, desty}); searches > 0; --searches)
         AppendUsable(routes, Find(x, y, destx, desty, maxlen, check), pathPosMember);
-    if (routes.empty())
-        AppendUsable(routes, FindAll(x, y, destx, desty, maxlen, check), pathPosMember);
+    // Searches that all miss give up, even where a route exists: the player can still lay the wire by hand.
     if (routes.empty())
         return false;
 

@@ -21,7 +21,7 @@ std::vector<Route> FindAll(int x, int y, int destx, int desty, int maxlen, bool 
 
 /// Builds a shortest route by the taps that a player would make, then opens the page `setPageAtLast` unless that is -1.
 /// Among equals the route most like `path` wins; with `pathPosMember` only routes through that place count. False,
-/// with nothing changed, when there is no route.
+/// with nothing changed, when the random searches find no route.
 bool Connect(int x, int y, int destx, int desty, int setPageAtLast, const Route& path, int maxlen, bool check,
              std::optional<Place> pathPosMember);
 
