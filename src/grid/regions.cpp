@@ -56,7 +56,7 @@ void PlayerBuyGras(int region_id)
     ground.Sprite().order = LAYER_GRAS;
     ground.SetColor(colors::WHITE);
     if (winterActive)
-        ground.SetSprite(varlist::GetSprite("gras_winter"));
+        ground.SetSprite(varlist::GetSprite("border"));
 
     const auto [x, y] = GetCentralCellFromRegion(region_id);
     SetCellVar(x, y, 1, CELL_TYPE_TOWER);

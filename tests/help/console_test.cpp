@@ -85,8 +85,10 @@ TEST(Console, AZeroAsksForTheOtherSeason)
     test::Play([](Player& player) {
         OpenHelp(player);
         Command("summer 0");
-        EXPECT_EQ(Regions_go[START_REGION].GetSprite().Name(), "gras_winter");
-        EXPECT_NE(Regions_go[0].GetSprite().Name(), "gras_winter");
+        EXPECT_EQ(Regions_go[START_REGION].GetSprite().Name(), "border");
+        EXPECT_NE(Regions_go[0].GetSprite().Name(), "border");
+        PlayerBuyGras(0);
+        EXPECT_EQ(Regions_go[0].GetSprite().Name(), "border") << "a region bought in winter";
         Command("winter 0");
         EXPECT_EQ(Regions_go[START_REGION].GetSprite().Name(), "gras1");
     });

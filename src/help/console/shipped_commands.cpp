@@ -51,7 +51,7 @@ void SetSeason(bool winter, const Arguments& arguments)
 {
     const bool opposite = !arguments.words.empty() && arguments.words.front() == "0";
     winterActive = winter != opposite;
-    const Picture ground = varlist::GetSprite(winterActive ? "gras_winter" : "gras1");
+    const Picture ground = varlist::GetSprite(winterActive ? "border" : "gras1");
     for (int region = 0; region < REGION_COUNT; ++region) {
         if (Regions_active[region])
             Regions_go[region].SetSprite(ground);
