@@ -51,7 +51,7 @@ TEST(StartUp, TheFirstStartProbesTheDiskAndTakesNoTapsBehindTheCurtain)
 {
     test::Play([](Player& player) {
         EXPECT_TRUE(loaded);
-        player.Do("hidden debugText");
+        player.Do("expect debugText loaded in"); // the start-up report stands on the curtain in every build
         EXPECT_EQ(files::Length(files::PathOf("start")), 5120);
         EXPECT_EQ(consumptionMultiplierMaxHour, 13);
         EXPECT_EQ(consumptionMultiplierMinHour, 4);
@@ -59,6 +59,7 @@ TEST(StartUp, TheFirstStartProbesTheDiskAndTakesNoTapsBehindTheCurtain)
         EXPECT_EQ(Cell(16, 27).c_type, CELL_TYPE_LOCK);
 
         player.Wait(4.2);
+        player.Do("hidden debugText");
         OnClickCell(27, 27);
         EXPECT_EQ(activePage, PAGE_MAIN);
         player.Wait(0.2);

@@ -11,7 +11,6 @@
 #include "grid/economy/supply.h"
 #include "grid/regions.h"
 #include "grid/timer/second_timer.h"
-#include "help/console/dev_switches.h"
 #include "help/page/help_topics.h"
 #include "help/page/settings.h"
 #include "notify/grid_warnings.h"
@@ -157,13 +156,6 @@ void BuildPages()
     ResendNotify();
 }
 
-/// The start-up report is for developers, unless it tells of a loss or a repair. Only those are written in colour.
-void HideUneventfulReport()
-{
-    if (loaded && VERSION_STABLE && !base::Contains(varlist::debugText.GetText(), "<color"))
-        varlist::debugText.Hide();
-}
-
 /// Chooses the slot and makes sure that the clock and the disk can be trusted. False when start-up cannot go on.
 bool PrepareDevice(bool checkAutoTime)
 {
@@ -212,7 +204,6 @@ void StartGame()
         buttonScript::ExpandFastSwitch();
     loaded = !varlist::globalFailure;
     AppendDebugText(fmt::format("\nloaded in {}s", FormatDecimal(clocks::RealTime() - startupRealTime, 3)));
-    HideUneventfulReport();
 
     Start_error_phase = 11;
     SendStartupRequest();
