@@ -5,7 +5,6 @@
 #include "platform/clocks.h"
 #include "platform/debug_log.h"
 #include "platform/host.h"
-#include "ui/messages/notice.h"
 #include "ui/messages/player_text.h"
 #include "ui/objects/screen_objects.h"
 
@@ -25,8 +24,6 @@ std::string UtcStamp()
 
 void ShowFailureScreen(const std::string& errorcode)
 {
-    // With the loop standing still, a notice would never go away.
-    theGame::DiscardNotice();
     background_text.Hide();
     background.SetColorAlpha(1); // it may have been fading
     background.Show();

@@ -4,6 +4,7 @@
 #include "grid/economy/money.h"
 #include "grid/progress/day.h"
 #include "persistence/failure.h"
+#include "ui/messages/notice.h"
 
 namespace {
 
@@ -21,9 +22,11 @@ TEST(Clock, SleepIsFineButAMovedClockEndsTheRunUnsaved)
         ASSERT_FALSE(varlist::globalFailure);
 
         playerCash = 12345;
+        SendPlayerMessage("Storage full", 30, false);
         player.Do("clock 5392");
         player.Wait(1.1);
         player.Expect("mainText", "must be closed.\n\nTime mismatch:\n+1.5 hour");
+        player.Do("expect notice"); // the failure leaves it as it was
         EXPECT_THAT(ErrorLog(), testing::ContainsRegex(R"(\+1\.5 hour \[20260310 1530[0-9]{2}\] \[-1\])"));
         player.Tap("background/closeApp");
         EXPECT_FALSE(player.Running());
