@@ -1,3 +1,4 @@
+#include "driver/screen.h"
 #include "game/edit/edit_page_objects.h"
 #include "game/sandbox.h"
 #include "game/store/store_strip.h"
@@ -6,6 +7,7 @@
 #include "persistence/record/record.h"
 #include "platform/files.h"
 #include "platform/scene/camera.h"
+#include "ui/sound.h"
 
 #include <gmock/gmock.h>
 
@@ -59,8 +61,11 @@ TEST(Store, EqualBuildingsStackAndComeBackOneByOne)
         player.Expect(StripButton(1), "2");
         EXPECT_TRUE(eqScript::HasSelection());
 
-        for (const int button : {2, 1})
-            player.Do("tap " + StripButton(button) + "\n tap pageMove/Panel/button_del");
+        player.Do("tap " + StripButton(2) + "\n tap pageMove/Panel/button_del\n tap " + StripButton(1));
+        const int selectSounds = varlist::soundSelect1.PlayCount();
+        player.Tap("pageMove/Panel/button_del");
+        EXPECT_TRUE(eqScript::HasSelection()) << "the rest of the stack";
+        EXPECT_EQ(varlist::soundSelect1.PlayCount(), selectSounds + 1) << "as if it were tapped";
         player.Tap("pageMove/Panel/button_undo");
         EXPECT_THAT(Elements(), ElementsAre(COAL_2, COAL_3)) << "the oldest discard comes back first";
     });
@@ -85,6 +90,13 @@ TEST(Store, AFullStoreRefusesAndPointsAtTheUpgrade)
             eqScript::InsertElement({CELL_TYPE_GENERATOR, var});
         BuyWiredPlant();
         buttonScript::SetPage(PAGE_MOVE);
+        // From the middle of the empty strip, 400 wide, the b-th button stands at (80 b - 238.97, 13); the strip
+        // grows to the right.
+        for (const int button : {1, 6, 10}) {
+            const Vec2 place = test::Lookup(StripButton(button)).Position();
+            EXPECT_NEAR(place.x, 200 + 80 * button - 238.97f, 0.001) << button;
+            EXPECT_EQ(place.y, 13) << button;
+        }
         const Vec2 view = scene::camera.position;
         player.Do("drag " + StripButton(5) + " -450 0 0.2\n wait 1\n expect " + StripButton(10));
         EXPECT_FALSE(eqScript::HasSelection());

@@ -32,6 +32,11 @@ using theGame::Sound;
 namespace {
 
 constexpr float BUTTON_PITCH = 80;
+/// The empty strip holds five buttons; it grows by a pitch for each one more.
+constexpr int BUTTONS_IN_EMPTY_STRIP = 5;
+/// Where a button before the first would stand, from the middle of the empty strip, which stays where it is as the
+/// strip grows to the right.
+constexpr Vec2 BUTTON_ORIGIN{-238.97f, 13};
 constexpr int G_LANG_STORE_FULL = 47;
 constexpr int FULL_MESSAGE_SECONDS = 2;
 
@@ -72,6 +77,12 @@ void ClickStack(Element element)
     Sound(selection ? soundSelect1 : soundSelect2);
 }
 
+/// Button `number`, counted from 1, from the strip's left edge.
+Vec2 ButtonPlace(int number)
+{
+    return {emptyStripWidth / 2 + BUTTON_ORIGIN.x + BUTTON_PITCH * static_cast<float>(number), BUTTON_ORIGIN.y};
+}
+
 void GatherStacks()
 {
     for (const Stack& stack : stacks)
@@ -87,11 +98,11 @@ void GatherStacks()
     }
 }
 
-scene::Object MakeButton(const Stack& stack, int position)
+scene::Object MakeButton(const Stack& stack, int number)
 {
     const scene::Object button = pageMove_Node_eq0.Clone(pageMove_Node);
-    button.SetName(fmt::format("eq{}", position + 1));
-    button.SetAnchoredX(pageMove_Node_eq0.AnchoredPosition().x + BUTTON_PITCH * static_cast<float>(position));
+    button.SetName(fmt::format("eq{}", number));
+    button.SetPosition(ButtonPlace(number));
     button.SetSprite(theGame::GetCellTypeSpriteByLevel(0, 0, stack.element.var, stack.element.type));
     button.Child(0).SetText(stack.count > 1 ? std::to_string(stack.count) : "");
     button.OnClick([element = stack.element] { ClickStack(element); });
@@ -126,9 +137,10 @@ void RememberStripLayout()
 void GeneratePanel()
 {
     GatherStacks();
-    for (int position = 0; Stack & stack : stacks)
-        stack.button = MakeButton(stack, position++);
-    pageMove_Node.SetWidth(std::max(emptyStripWidth, BUTTON_PITCH * static_cast<float>(stacks.size())));
+    for (int number = 1; Stack & stack : stacks)
+        stack.button = MakeButton(stack, number++);
+    const int beyond = std::max(static_cast<int>(stacks.size()) - BUTTONS_IN_EMPTY_STRIP, 0);
+    pageMove_Node.SetWidth(emptyStripWidth + BUTTON_PITCH * static_cast<float>(beyond));
     Select(std::nullopt);
     ShowCapacity();
 }
@@ -148,7 +160,10 @@ Element TakeSelected()
     const Element element = selection.value();
     DeleteElement(FindStack(element)->newest);
     GeneratePanel();
+    // The next of a stack is selected as if tapped.
     Select(element);
+    if (selection)
+        Sound(soundSelect1);
     return element;
 }
 
