@@ -289,15 +289,22 @@ TEST(Exit, NoQuestionIsLeftToBeAnsweredAfterTheLastSave)
 
 TEST(Exit, AFailedSaveIsNeverShownAsOk)
 {
-    test::Play([](Player& player) {
-        EnterSandbox(player);
-        player.Back();
-        files::FailNthWrite(1, "ba0.sv");
-        player.Back();
-        player.Frames(30);
-        player.Expect(QUIT_STATUS, "ERROR!");
-        player.Expect("debugText", "ERROR!");
-    });
+    struct Case {
+        const char* failingFile;
+        int quitErrors; ///< from 1 on, saves skip the backup
+    };
+    for (const auto [failingFile, errors] : {Case{"ba0.sv", 0}, Case{"prefs.db", 1}}) {
+        test::Play([failingFile, errors](Player& player) {
+            EnterSandbox(player);
+            quitErrors = errors;
+            player.Back();
+            files::FailNthWrite(1, failingFile);
+            player.Back();
+            player.Frames(30);
+            player.Expect(QUIT_STATUS, "ERROR!");
+            player.Expect("debugText", "ERROR!");
+        });
+    }
 }
 
 TEST(Exit, ACrashShowsItsMessageAndCanHoldTheScreen)
