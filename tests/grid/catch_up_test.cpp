@@ -108,7 +108,7 @@ TEST(TimeAway, HalfAnHourIsSoldAlongTheDemandCurveAndReported)
     });
 }
 
-TEST(TimeAway, IsSplitAtTheLevelUpHourAndBothReportsSurviveAPause)
+TEST(TimeAway, IsSplitAtTheLevelUpHourAndAnUnreadReportOutlivesLaterAbsences)
 {
     Absence absence("03:00:00", [] {
         BuildNuclearPlant();
@@ -119,12 +119,16 @@ TEST(TimeAway, IsSplitAtTheLevelUpHourAndBothReportsSurviveAPause)
         EXPECT_EQ(playerCash, 95911u);
         EXPECT_EQ(helplvlupScript::LoadLastDaysFinalReportStorage().at(0).date, "3/10/2025 05:00:00");
         player.Wait(2);
-        player.Pause(3);
-        EXPECT_EQ(MainSheet("field1/prodCash"), "¢38.87k");
-        EXPECT_EQ(MainSheet("field5/Coins"), "+2P");
-        EXPECT_TRUE(varlist::pageReportSecondaryReport.Active());
-        EXPECT_EQ(SecondSheet("field1/prodkWh"), "380.25MWh");
-        EXPECT_EQ(SecondSheet("field1/prodCash"), "¢57.04k");
+        // Neither a short absence nor one that is split again touches either half of the report that waits.
+        for (const int away : {3, DAY_SECONDS}) {
+            player.Pause(away);
+            EXPECT_EQ(MainSheet("field1/prodCash"), "¢38.87k") << away;
+            EXPECT_EQ(MainSheet("field5/Coins"), "+2P");
+            EXPECT_TRUE(varlist::pageReportSecondaryReport.Active());
+            EXPECT_EQ(SecondSheet("field1/prodkWh"), "380.25MWh");
+            EXPECT_EQ(SecondSheet("field1/prodCash"), "¢57.04k");
+        }
+        EXPECT_TRUE(show_report_page);
         EXPECT_EQ(ErrorLog(), "");
     });
 }
