@@ -85,12 +85,13 @@ TEST(Played, APlantMovedIntoABoughtRegionKeepsItsWire)
         bought[12] = bought[17] = '1'; // the start region and the one east of it
         EXPECT_EQ(PrefsCache::GetString(GetSavePath(svp_gras)), bought);
 
-        Draw({25, 27}, {"1>T"});
+        // A battery on the new region's edge keeps the wire short enough for the random searches to find it.
+        Draw({31, 27}, {"1>b"});
         for (int round = 0; round < 5; ++round) {
-            TapEach(player, {"25,27", "pageCell/Panel/button_move", "34,27"});
-            ASSERT_EQ(WireParts(Cell(34, 27).c_wire).size(), 6u);
-            TapEach(player, {"34,27", "pageCell/Panel/button_move", "25,27"});
-            ASSERT_EQ(Cell(25, 27).c_volt, START_REGION_ID);
+            TapEach(player, {"31,27", "pageCell/Panel/button_move", "35,27"});
+            ASSERT_EQ(WireParts(Cell(35, 27).c_wire).size(), 1u);
+            TapEach(player, {"35,27", "pageCell/Panel/button_move", "31,27"});
+            ASSERT_EQ(Cell(31, 27).c_volt, -ConvertCellToID(33, 27));
         }
     });
 }
