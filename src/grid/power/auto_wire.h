@@ -16,8 +16,6 @@ inline constexpr Place ANY_DESTINATION{-1, -1};
 /// Some routes over at most `maxlen` empty places from the source (x, y) to the destination, or to any destination
 /// for (-1, -1). With `check`, only to destinations that the source may feed. It walks at random and can miss routes.
 std::vector<Route> Find(int x, int y, int destx, int desty, int maxlen, bool check);
-/// Every such route.
-std::vector<Route> FindAll(int x, int y, int destx, int desty, int maxlen, bool check);
 
 /// Builds a shortest route by the taps that a player would make, then opens the page `setPageAtLast` unless that is -1.
 /// Among equals the route most like `path` wins; with `pathPosMember` only routes through that place count. False,

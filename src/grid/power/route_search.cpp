@@ -129,19 +129,6 @@ private:
     std::vector<Route> found_;
 };
 
-void CollectEveryRoute(const Goal& goal, const Route& route, std::vector<Route>& found)
-{
-    for (int dir = 1; dir <= DISTRIBUTION_DIRECTIONS; ++dir) {
-        const Place next = GetPosByDirection(route.back().x, route.back().y, dir);
-        if (!IsOpenGround(next) || Contains(route, next))
-            continue;
-        if (IsDestination(next) && goal.Accepts(next))
-            found.push_back(Extended(route, next));
-        else if (IsEmpty(next) && std::ssize(route) <= goal.maxlen)
-            CollectEveryRoute(goal, Extended(route, next), found);
-    }
-}
-
 bool IsSource(int x, int y)
 {
     return IsCellTypeGroup(Cell(x, y).c_type, CELL_TYPE_SOURCE);
@@ -154,14 +141,6 @@ std::vector<Route> Find(int x, int y, int destx, int desty, int maxlen, bool che
     if (!IsSource(x, y))
         return {};
     return RandomWalk({{x, y}, {destx, desty}, maxlen, check}).Run();
-}
-
-std::vector<Route> FindAll(int x, int y, int destx, int desty, int maxlen, bool check)
-{
-    std::vector<Route> found;
-    if (IsSource(x, y))
-        CollectEveryRoute({{x, y}, {destx, desty}, maxlen, check}, {{x, y}}, found);
-    return found;
 }
 
 } // namespace theGame::WireConnections
