@@ -50,6 +50,9 @@ void CountSuppliedSecond()
     ++day_supply_counter;
 }
 
+/// The cap that the energy sold a second was last counted with.
+double capOfSoldEnergy = 1;
+
 void ShowHourlyIncome(std::uint64_t cash)
 {
     varlist::textCashAdd.SetText("+" + FormatPrice(cash, false) + "/h");
@@ -68,11 +71,10 @@ void GetNowConsumption(bool adddaysupplycounter)
 
 void GetNowGlobalMultiplier()
 {
-    const double previousCap = globalMultiplierThreshold;
     maintenanceScript::CalculateMultiplierThreshold();
-    // The energy sold a second is counted against the cap, so it must follow a breakdown or a repair at once, not
-    // wait for the next change of the line power.
-    if (globalMultiplierThreshold != previousCap)
+    // The energy sold a second is counted against the cap, so it must follow a breakdown or a repair (here or in the
+    // time away) at once, not wait for the next change of the line power.
+    if (globalMultiplierThreshold != capOfSoldEnergy)
         UpdateIncomes();
 
     const bool wasSelling = globalMultiplier != 0;
@@ -108,6 +110,7 @@ void UpdateIncomes()
     // sells. The cash is cut only by the share.
     powerLineAddSoldWh = base::Trunc<std::uint64_t>(static_cast<float>(powerLinePowerKiloWattWithThreshold()) /
                                                     DEFAULT_BATTERY_MULTIPLIER4);
+    capOfSoldEnergy = globalMultiplierThreshold;
 }
 
 void ShowIncome()
