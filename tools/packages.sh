@@ -8,7 +8,7 @@ declare -A packages=(
           fonts-inter fonts-jetbrains-mono fonts-noto-core fonts-wqy-microhei iso-flags-svg"
   [tests]="libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev"
   [checks]="git clang-format xvfb xauth xdotool sqlite3 desktop-file-utils appstream"
-  [fuzz]="clang libclang-rt-dev llvm"
+  [fuzz]="clang-16 libclang-rt-16-dev llvm-16"
 )
 
 wanted=()

@@ -1,4 +1,5 @@
 // Random play, with pauses, restarts and kills. Whatever the game logs or throws meanwhile is a fault.
+#include "base/date.h"
 #include "driver/device.h"
 #include "driver/shared.h"
 #include "game/loop/frame_loop.h"
@@ -7,6 +8,7 @@
 #include "grid/economy/money.h"
 #include "persistence/log/error_log.h"
 #include "persistence/save/save_keys.h"
+#include "platform/clocks.h"
 #include "platform/debug_log.h"
 #include "platform/files.h"
 #include "stress/random_player.h"
@@ -28,14 +30,42 @@ constexpr int ACTIONS_PER_GAME = 4000;
 constexpr int LONGEST_RUN = 1500;
 constexpr double LONGEST_ABSENCE = 20 * 24 * 3600;
 
-using Start = void (*)(test::Player&, Chance&);
+/// How a game begins: what its device needs before the first run, and what that run does first.
+struct Start {
+    void (*prepare)(test::Device&);
+    void (*play)(test::Player&, Chance&);
+};
+
+void LeaveDeviceAsItIs(test::Device&) {}
+
+/// The game's time that the tutorial's script may take up to its first pause, which it plays in under two minutes.
+constexpr int SCRIPT_SECONDS = 5 * base::SECONDS_PER_MINUTE;
+
+std::int64_t SecondsOf(std::int64_t wallMilliseconds)
+{
+    return wallMilliseconds / 1000;
+}
+
+/// The script's checks hold while the game's hour stays the same: a new hour may rightly bring the day's peak
+/// notice or a new day, which it does not expect. A start in the last minutes of an hour waits for the next.
+void KeepScriptWithinTheHour(test::Device& device)
+{
+    if (SecondsOf(device.options.wallMilliseconds) % base::SECONDS_PER_HOUR > base::SECONDS_PER_HOUR - SCRIPT_SECONDS)
+        device.PassTime(SCRIPT_SECONDS);
+}
 
 /// Anywhere in the tutorial, up to where its script counts on its own date and zone: the days that it lets pass.
 void StartNewGame(test::Player& player, Chance& chance)
 {
     const std::string script = files::ReadAll(TESTS_FOLDER "/play/tutorial.play");
-    const std::size_t cut = std::min<std::size_t>(chance.Below(script.size()), script.find("pause 86400"));
-    player.Do(script.substr(0, script.find('\n', cut)));
+    const std::size_t firstPause = script.find("pause 86400");
+    const std::size_t end = script.find('\n', std::min<std::size_t>(chance.Below(script.size()), firstPause));
+    const std::int64_t begun = SecondsOf(clocks::WallMilliseconds());
+    player.Do(script.substr(0, std::min(end, firstPause)));
+    EXPECT_LE(SecondsOf(clocks::WallMilliseconds()) - begun, SCRIPT_SECONDS)
+        << "the script outgrew the time kept for it";
+    if (end > firstPause)
+        player.Do(script.substr(firstPause, end - firstPause));
 }
 
 void StartOnEmptyBoard(test::Player&, Chance& chance)
@@ -133,6 +163,7 @@ void PlayOneGame(Start start, int seed, int lastAction, Notes& notes)
     device.options.seed = seed;
     device.options.zoneOffset = chance.Between(-11, 13) * 3600;
     device.PassTime(chance.Below(std::size_t{366} * 24 * 3600));
+    start.prepare(device);
     notes.savedSlot.reset();
 
     const int failures = FailureCount();
@@ -142,7 +173,7 @@ void PlayOneGame(Start start, int seed, int lastAction, Notes& notes)
         device.Run([&](test::Player& player) {
             ExpectBoardAsItWasLeft(notes);
             if (first)
-                start(player, chanceOfRun);
+                start.play(player, chanceOfRun);
             player.Wait(chanceOfRun.OneIn(8) ? 0 : 5);
             PlayOneRun(player, chanceOfRun, std::min(endOfRun, lastAction), notes);
         });
@@ -162,17 +193,17 @@ void PlayGames(Start start)
 
 TEST(RandomPlay, FromANewGame)
 {
-    PlayGames(StartNewGame);
+    PlayGames({.prepare = KeepScriptWithinTheHour, .play = StartNewGame});
 }
 
 TEST(RandomPlay, FromAnEmptyBoard)
 {
-    PlayGames(StartOnEmptyBoard);
+    PlayGames({.prepare = LeaveDeviceAsItIs, .play = StartOnEmptyBoard});
 }
 
 TEST(RandomPlay, FromTheFullBoard)
 {
-    PlayGames(StartOnFullBoard);
+    PlayGames({.prepare = LeaveDeviceAsItIs, .play = StartOnFullBoard});
 }
 
 } // namespace
