@@ -28,8 +28,6 @@ constexpr Color HOVERED_GLAZE{1, 1, 1, 0.09f};
 constexpr Color PRESSED_GLAZE{0, 0, 0, 0.24f};
 constexpr Color SELECTION{0.3f, 0.55f, 1, 0.45f};
 constexpr float CARET_WIDTH = 0.04f; // of its height
-/// How much of a tint's distance from white a coloured board sprite keeps (see `ShownTint`).
-constexpr float COLOURED_TINT_DEPTH = 0.62f;
 
 Color Clamped(Color color, float alpha)
 {
@@ -43,17 +41,6 @@ Color InLevels(Color tint)
 {
     const auto level = [](float value) { return static_cast<float>(TintLevel(value)) / 255; };
     return {level(tint.r), level(tint.g), level(tint.b), tint.a};
-}
-
-/// A board sprite that is drawn in colours takes the game's tint as a shading: black darkens it, green greens it,
-/// and its own drawing stays in view under both. Pictures in white and greys are there to be tinted, and take the tint
-/// as it is.
-Color ShownTint(Color tint, const Picture& picture)
-{
-    if (!picture.Source()->Coloured())
-        return tint;
-    const auto shaded = [](float channel) { return 1 - COLOURED_TINT_DEPTH * (1 - channel); };
-    return {shaded(tint.r), shaded(tint.g), shaded(tint.b), tint.a};
 }
 
 /// The largest rectangle of the picture's proportions within `rect`.
@@ -429,8 +416,7 @@ private:
     {
         const scene::Sprite& sprite = *node.sprite;
         state.toPixels = state.toPixels * Transform{{sprite.flipX ? -1.f : 1.f, 0}, {0, sprite.flipY ? -1.f : 1.f}, {}};
-        return Item(state, node, node.LocalRect(), ShownTint(*sprite.color, *sprite.picture),
-                    PictureItem{sprite.picture});
+        return Item(state, node, node.LocalRect(), *sprite.color, PictureItem{sprite.picture});
     }
 
     void AddSprite(const Node& node, const State& state)
