@@ -319,6 +319,42 @@ TEST_F(Rendering, ATurnedPictureRepaintsTheCircleOfItsInkAtEveryAngle)
     }
 }
 
+TEST_F(Rendering, ATurnedPictureTakesANewLookOnlyOnceItsRimHasMovedByAPixel)
+{
+    // The crank's disc is 50 pixels wide here, so its rim moves a pixel in about 2.3 degrees.
+    Load(R"(<image color="#6a4"/><image name="crank" sprite="manual1" w="100" h="100" rotation="30"/>)");
+    const scene::Object crank = At("crank");
+    const auto shown = [&] {
+        render::DisplayList list;
+        render::BuildDisplayList(SIZE, list);
+        return std::ranges::find(list, &crank.GetNode(), &render::DisplayItem::node)->toPixels;
+    };
+    const auto rimMoves = [](const scene::Transform& a, const scene::Transform& b) {
+        return (a.Direction({0, 50}) - b.Direction({0, 50})).Length();
+    };
+    renderer.Draw();
+    int looks = 0;
+    scene::Transform last = shown();
+    for (int tenths = 301; tenths <= 400; ++tenths) { // ten degrees
+        crank.SetRotation(static_cast<float>(tenths) / 10);
+        const scene::Transform now = shown();
+        EXPECT_EQ(!renderer.Draw().empty(), now != last) << "at " << tenths;
+        if (now != last) {
+            ++looks;
+            EXPECT_LT(rimMoves(now, last), 1) << "at " << tenths;
+        }
+        last = now;
+    }
+    EXPECT_GE(looks, 4);
+    EXPECT_LE(looks, 5);
+    EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE));
+
+    crank.SetRotation(89.9f);
+    EXPECT_TRUE(shown().Upright()) << "a tenth of a degree moves the rim by less than a pixel";
+    crank.SetRotation(80);
+    EXPECT_FALSE(shown().Upright());
+}
+
 TEST_F(Rendering, APictureWhoseTintChangesByLessThanALevelPaintsNothingAgain)
 {
     Load(R"(<image color="#234"/><image name="ground" sprite="icons/circle" w="300" h="300"/>)");
