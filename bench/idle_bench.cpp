@@ -2,6 +2,8 @@
 
 #include "driver/player.h"
 #include "driver/screen.h"
+#include "grid/board.h"
+#include "grid/cell_types.h"
 #include "platform/render/renderer.h"
 
 #include <chrono>
@@ -39,5 +41,38 @@ void IdleFrame(benchmark::State& state)
     });
 }
 BENCHMARK(IdleFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
+
+/// The drawing of the idle game while its cranks run down from full to a stop, through every speed: the seconds of
+/// drawing for each second of play, counted over every frame.
+void CrankRunDown(benchmark::State& state)
+{
+    constexpr int FULL_CRANK = 200;
+    constexpr int SECONDS = 80;
+    constexpr int FRAMES_PER_SECOND = 60;
+    bench::MeasureOnNewGame(state, [](const test::Options& options) {
+        test::Player player(options);
+        player.Wait(20);
+        render::Renderer renderer(test::SHOT_SIZE, render::Renderer::Pace::Exact);
+        renderer.Draw();
+        int cranks = 0;
+        for (theGame::CellRecord& cell : theGame::Cell) {
+            if (cell.c_type == theGame::CELL_TYPE_MANUAL) {
+                cell.c_systemmark = FULL_CRANK;
+                ++cranks;
+            }
+        }
+        if (cranks == 0)
+            std::abort(); // the new game no longer has cranks to measure
+        std::chrono::steady_clock::duration spent{};
+        for (int frame = 0; frame < SECONDS * FRAMES_PER_SECOND; ++frame) {
+            player.Frames(1);
+            const auto start = std::chrono::steady_clock::now();
+            renderer.Draw();
+            spent += std::chrono::steady_clock::now() - start;
+        }
+        return std::chrono::duration<double>(spent).count() / SECONDS;
+    });
+}
+BENCHMARK(CrankRunDown)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -36,6 +36,8 @@ constexpr std::uint32_t HALF_OPAQUE = 128;
 constexpr int CUT_TOLERANCE = 1; // pixels
 /// The scene's tag of a window that lies over everything: a pop-up, a question or a notice.
 constexpr std::string_view WINDOW_TAG = "window";
+/// The scene's tag of a figure that the game greys out while it counts nothing: it is judged as if it were not.
+constexpr std::string_view GREYED_TAG = "greyed";
 /// Pixels of a letter colour that make a word of their own.
 constexpr std::size_t SMALLEST_INK = 12;
 /// An outline at least this wide is what the letters stand on.
@@ -136,6 +138,13 @@ bool InDimmedControl(const Node& node)
     return false;
 }
 
+/// The alpha that the text's letters are judged at: a greyed figure's own alpha does not count, its page's does.
+float ShownAlpha(Object text, const render::DisplayItem& item)
+{
+    const float own = text.GetColor().a;
+    return text.GetNode().tag == GREYED_TAG && own > 0 ? std::min(item.color.a / own, 1.f) : item.color.a;
+}
+
 /// Whether a mask that is no scroll view clips the letters. What a scroll view hides is scrolled away, not cut: only
 /// the part of the letters that the scroll views above let through must lie within the other masks.
 bool IsCut(const Node& node, render::PixelRect letters)
@@ -188,7 +197,8 @@ public:
 
         // A hairline outline edges the letters but does not carry them; a wider one is what they stand on.
         const bool outlined = text.outlineWidth * item.toPixels.yAxis.Length() >= OUTLINE_GROUND_PIXELS;
-        const float outlineAlpha = text.outlineColor.a * item.color.a;
+        const float alpha = ShownAlpha(object, item);
+        const float outlineAlpha = text.outlineColor.a * alpha;
         std::map<std::uint32_t, std::vector<float>> contrastsByInk;
         std::size_t inked = 0;
         std::size_t hidden = 0;
@@ -204,7 +214,7 @@ public:
                 }
                 const Color under = ColorOf(PixelAt(behind_, x, y) | OPAQUE);
                 const Color around = outlined ? Mixed(text.outlineColor, under, outlineAlpha) : under;
-                const Color ink = Mixed(ColorOf(letter), under, item.color.a);
+                const Color ink = Mixed(ColorOf(letter), under, alpha);
                 contrastsByInk[InkKey(letter)].push_back(ContrastRatio(ink, around));
             }
         }

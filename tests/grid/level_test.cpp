@@ -5,6 +5,7 @@
 #include "grid/progress/level.h"
 #include "grid/report/level_up_page.h"
 #include "notify/levelup/day_reports.h"
+#include "ui/lang/languages.h"
 #include "ui/navigation/pages.h"
 
 #include <gmock/gmock.h>
@@ -90,6 +91,22 @@ TEST(LevelPage, ListsWhatEachLevelBrings)
         EXPECT_EQ(playerCash, 2'000'000'000u);
         PassLevel(35);
         EXPECT_THAT(LevelPageText(), Not(HasSubstr("Unlocked")));
+    });
+}
+
+TEST(LevelPage, TitlesTheNewLevelNumberFirstInEveryLanguage)
+{
+    PlayOnEmptyGrid([](Player&) {
+        struct Case {
+            int language;
+            int passed;
+            const char* title;
+        };
+        for (const Case& c : {Case{2, 6, "7 LEVEL"}, Case{0, 7, "8 POZIOM"}, Case{1, 8, "9 УРОВЕНЬ"}}) {
+            varlist::SET_LANGUAGE(c.language);
+            PassLevel(c.passed);
+            EXPECT_EQ(PlainText(varlist::pageReportLvlUp_text), c.title);
+        }
     });
 }
 

@@ -9,6 +9,8 @@
 #include "persistence/log/error_log.h"
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/scene/widgets.h"
+#include "ui/objects/message_objects.h"
 
 #include <gmock/gmock.h>
 
@@ -51,6 +53,7 @@ TEST(Console, ShowsAndDeletesTheLog)
         files::WriteAll(LOG_PATH_FILE, "[2025/01/02 03:04:05] hello\r\n");
         Command("showlogsidx 0");
         player.Expect("popUpText", "0 hello ");
+        EXPECT_EQ(*varlist::popUpText_Node_Text.Text().fontSize, 16) << "a list keeps its small letters";
         player.Expect("mainText", "hello");
         Command("showlogsdate");
         player.Expect("popUpText", "0 [2025/01/02] hello ");

@@ -84,6 +84,22 @@ TEST(HelpTopics, EveryTopicOpensLegiblyAndOnlyTheCreditsHaveTheReportSwitch)
     });
 }
 
+TEST(HelpTopics, TheCreditsReadTheSameInEveryLanguage)
+{
+    test::Play([](Player& player) {
+        OpenHelp(player);
+        std::vector<std::string> credits;
+        for (const int language : {LANGUAGE_DEFAULT, 0, 10}) {
+            SET_LANGUAGE(language);
+            Tap(player, "NodeHelp/Node/Content_buttons/button_" + std::to_string(buttonScript::HELP_TOPIC_CREDITS));
+            credits.push_back(test::PlainText(pageHelp_NodeHelp_content_text));
+            Tap(player, "NodeHelp/Panel/button_back");
+        }
+        EXPECT_THAT(credits.front(), HasSubstr("bug-report page"));
+        EXPECT_THAT(credits, testing::Each(credits.front()));
+    });
+}
+
 TEST(HelpPage, TheSlotsReturnToTheViewTheyReplaced)
 {
     test::Play([](Player& player) {

@@ -366,6 +366,8 @@ TEST(Gems, AFullSetBuysAWhiteChestButNotForTheCellUnderTheDrill)
         playerCoins = 2;
         player.Tap(Find(185));
         OpenStatistics(player);
+        EXPECT_FLOAT_EQ(pageMine_statistic_count_stone[4].GetColor().a, 0.2f) << "a kind the player lacks is greyed";
+        EXPECT_FLOAT_EQ(pageMine_statistic_count_stone[1].GetColor().a, 1);
         player.Tap(Mine("statistic/button_whitechest"));
         EXPECT_FALSE(isExchangeWhiteChestActive);
 

@@ -37,6 +37,13 @@ TEST_F(Legibility, FindsTextsTooFaintForWhatIsDrawnBehindThem)
             <text name="t" font="40" color="#ffffff" outline="1" outline-color="#000000" outline-on="true" w="400" h="80">Hairline</text>)",
          {"contrast 1.1\t/Canvas/t\tHairline"}},
         {R"(<image color="#18212e"/><text name="t" font="40" color="#a9b7ca" w="400" h="80">Muted</text>)", {}},
+        // A count greyed out while it holds nothing is judged as if it were not, and so only by its ground.
+        {R"(<image color="#18212e"/><text name="t" tag="greyed" font="40" color="#ffffff33" w="400" h="80">0</text>)",
+         {}},
+        {R"(<image color="#c8d0dc"/><text name="t" tag="greyed" font="40" color="#ffffff33" w="400" h="80">0</text>)",
+         {"contrast 1.5\t/Canvas/t\t0"}},
+        {R"(<image color="#18212e"/><text name="t" font="40" color="#ffffff33" w="400" h="80">0</text>)",
+         {"contrast 1.9\t/Canvas/t\t0"}},
         // A control that would refuse recedes on purpose.
         {R"(<image color="#18212e"/><button name="b" color="#1b54ad" interactable="false" w="400" h="80">
               <text name="t" font="40" color="#ffffff">Refused</text></button>)",

@@ -7,10 +7,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 using render::Renderer;
 
@@ -317,6 +319,42 @@ TEST_F(Rendering, ATurnedPictureRepaintsTheCircleOfItsInkAtEveryAngle)
     }
 }
 
+TEST_F(Rendering, ATurnedPictureTakesANewLookOnlyOnceItsRimHasMovedByAPixel)
+{
+    // The crank's disc is 50 pixels wide here, so its rim moves a pixel in about 2.3 degrees.
+    Load(R"(<image color="#6a4"/><image name="crank" sprite="manual1" w="100" h="100" rotation="30"/>)");
+    const scene::Object crank = At("crank");
+    const auto shown = [&] {
+        render::DisplayList list;
+        render::BuildDisplayList(SIZE, list);
+        return std::ranges::find(list, &crank.GetNode(), &render::DisplayItem::node)->toPixels;
+    };
+    const auto rimMoves = [](const scene::Transform& a, const scene::Transform& b) {
+        return (a.Direction({0, 50}) - b.Direction({0, 50})).Length();
+    };
+    renderer.Draw();
+    int looks = 0;
+    scene::Transform last = shown();
+    for (int tenths = 301; tenths <= 400; ++tenths) { // ten degrees
+        crank.SetRotation(static_cast<float>(tenths) / 10);
+        const scene::Transform now = shown();
+        EXPECT_EQ(!renderer.Draw().empty(), now != last) << "at " << tenths;
+        if (now != last) {
+            ++looks;
+            EXPECT_LT(rimMoves(now, last), 1) << "at " << tenths;
+        }
+        last = now;
+    }
+    EXPECT_GE(looks, 4);
+    EXPECT_LE(looks, 5);
+    EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE));
+
+    crank.SetRotation(89.9f);
+    EXPECT_TRUE(shown().Upright()) << "a tenth of a degree moves the rim by less than a pixel";
+    crank.SetRotation(80);
+    EXPECT_FALSE(shown().Upright());
+}
+
 TEST_F(Rendering, APictureWhoseTintChangesByLessThanALevelPaintsNothingAgain)
 {
     Load(R"(<image color="#234"/><image name="ground" sprite="icons/circle" w="300" h="300"/>)");
@@ -535,35 +573,37 @@ TEST_F(Rendering, AnObjectWithAbsurdFiguresSpoilsNothingElse)
     }
 }
 
-TEST_F(Rendering, ABlackTintDarkensADrawingInColoursButBlackensOneMadeForTinting)
+TEST_F(Rendering, ATintMultipliesEveryChannelOfAPictureWhateverItsColours)
 {
-    const auto brightest = [this] {
-        int most = 0;
-        for (int y = 0; y < SIZE.height; ++y) {
-            for (int x = 0; x < SIZE.width; ++x) {
-                std::uint32_t pixel = 0;
-                std::memcpy(&pixel, renderer.Pixels() + y * renderer.Stride() + 4 * x, sizeof pixel);
-                most = std::max({most, static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF),
-                                 static_cast<int>(pixel & 0xFF)});
-            }
-        }
-        return most;
-    };
-    const struct {
-        const char* sprite;
-        bool coloured;
-    } cases[] = {{"coal1_1", true}, {"water_2", true}, {"wire1", false}, {"chest", false}};
-    Load("");
-    renderer.Draw();
-    const int ground = brightest(); // what lies behind the board
-    scene::Clear();
-    for (const auto& [sprite, coloured] : cases) {
-        Load("", fmt::format(R"(<sprite sprite="{}" color="#000" scale="3"/>)", sprite));
+    const auto draw = [this](const std::string& board) {
+        Load("", board);
         renderer.Draw();
-        if (coloured)
-            EXPECT_GT(brightest(), ground + 0x40) << sprite;
-        else
-            EXPECT_LE(brightest(), ground) << sprite;
+        std::vector<std::uint8_t> pixels(renderer.Pixels(), renderer.Pixels() + SIZE.height * renderer.Stride());
         scene::Clear();
+        return pixels;
+    };
+    const auto sprite = [](const char* name, const char* tint) {
+        return fmt::format(R"(<sprite sprite="{}" color="{}" scale="3"/>)", name, tint);
+    };
+    // A pixel is the ground g under the picture's colour c at alpha a: g (1 - a) + c a, and tinted by t it must be
+    // g (1 - a) + t c a. Short of a, that lies between t times the untinted pixel and that plus (1 - t) g.
+    constexpr std::array TINT{0x80, 0xFF, 0x33}; // blue, green, red, as the bytes lie
+    const std::vector<std::uint8_t> ground = draw("");
+    for (const char* name : {"coal1_1", "water_2", "chest"}) {
+        const std::vector<std::uint8_t> plain = draw(sprite(name, "#ffffff"));
+        const std::vector<std::uint8_t> tinted = draw(sprite(name, "#33ff80"));
+        int misses = 0;
+        int lit = 0;
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            const int t = TINT.at(i % 4 % 3);
+            if (i % 4 == 3)
+                continue;
+            const int least = plain[i] * t / 255 - 2;
+            const int most = least + ground[i] * (255 - t) / 255 + 4;
+            misses += tinted[i] < least || tinted[i] > most;
+            lit += plain[i] > 0x80;
+        }
+        EXPECT_GT(lit, 1000) << name << " shows";
+        EXPECT_EQ(misses, 0) << name;
     }
 }

@@ -15,6 +15,8 @@
 #include "ui/sound.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 using namespace theGame;
 using namespace varlist;
@@ -66,25 +68,28 @@ TEST(BoardEffects, AForestSwaysWithinBoundsAndCanBeFelled)
     });
 }
 
-TEST(BoardEffects, ACrankStepsInEveryFourthFrame)
+TEST(BoardEffects, ACrankTurnsByItsOwnAngleInEveryFourthFrame)
 {
     test::PlayOpenGame([](test::Player& player) {
         const scene::Object sprite = emptyCellField.Clone(cellsList);
         Cell(3, 3) = {.c_type = CELL_TYPE_MANUAL, .c_systemmark = 20}; // two degrees a step
         manual_generator::Attach(sprite, 3, 3);
         player.Frames(8);
-        std::vector<int> steps;
-        for (int frame = 0; frame < 120; ++frame) {
+        std::vector<int> frames;
+        std::set<int> tenthsTurned;
+        while (Cell(3, 3).c_systemmark > 1) { // the game lowers the level each second as the crank runs down
             const float before = sprite.Rotation();
             player.Frames(1);
-            if (sprite.Rotation() != before)
-                steps.push_back(frame);
+            if (sprite.Rotation() == before)
+                continue;
+            frames.push_back(static_cast<int>(clocks::FrameCount()));
+            tenthsTurned.insert(static_cast<int>(std::lround(std::remainder(before - sprite.Rotation(), 360) * 10)));
         }
-        // The game lowers the crank's level as it runs down, and a step of less than the shown angle shows only now
-        // and then; but a step comes in no other frame.
-        ASSERT_GE(steps.size(), 20u);
-        for (std::size_t i = 1; i < steps.size(); ++i)
-            EXPECT_EQ((steps[i] - steps[i - 1]) % 4, 0) << "step " << i;
+        // Each step turns it by a tenth of a degree for each level it held, the slowest too.
+        EXPECT_EQ(tenthsTurned, (std::set{4, 8, 12, 16, 20}));
+        ASSERT_GE(frames.size(), 20u);
+        for (std::size_t i = 1; i < frames.size(); ++i)
+            EXPECT_EQ((frames[i] - frames[i - 1]) % 4, 0) << "step " << i;
     });
 }
 

@@ -5,6 +5,7 @@ from .paths import circle, ellipse, number, rect
 
 OUTLINE = 1.8
 SIZE = 64
+PLOT_OPACITY = 0.5
 
 
 def document(*parts, width=SIZE, height=SIZE):
@@ -65,9 +66,10 @@ def contact_shadow(reach=31, y=58):
 
 
 def plot(reach=26):
-    """The gravel behind a slim building, which hides the cut ends of its wires: they stop 21 from the middle."""
+    """The gravel behind a slim building, which dims the cut ends of its wires: they stop 21 from the middle. It lets
+    the ground through, so that under a black tint the building stands out of it as a silhouette of its own."""
     outline = rect(32 - reach, 32 - reach, 2 * reach, 2 * reach, reach * 0.4)
-    return flat(outline, GRAVEL) + line(outline, INK, OUTLINE, 0.6)
+    return flat(outline, GRAVEL, PLOT_OPACITY) + line(outline, INK, OUTLINE, 0.6)
 
 
 def block(x, y, width, height, material, radius=1):

@@ -102,11 +102,8 @@ void Present(bool success, std::string title, std::string body)
 
 void ReportLevelUp()
 {
-    // English puts the number first, as in "24 LEVEL"; the other languages write "POZIOM 24".
-    const std::string title = varlist::LANGUAGE == varlist::LANGUAGE_DEFAULT
-                                  ? fmt::format("{} {}", playerLvl, G_LANG[G_LANG_LEVEL])
-                                  : fmt::format("{} {}", G_LANG[G_LANG_LEVEL], playerLvl);
-    Present(true, utf8::Upper(title), DescribeLevel(playerLvl));
+    // The number first in every language, as the top panel's cards have it: "24 POZIOM".
+    Present(true, fmt::format("{} {}", playerLvl, utf8::Upper(G_LANG[G_LANG_LEVEL])), DescribeLevel(playerLvl));
     if (const std::optional<int> type = GetCellTypeUnlockedAt(playerLvl)) {
         notifyScript::AddElement(
             notifyScript::NOTIFY_BLANK, "",

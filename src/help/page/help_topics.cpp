@@ -5,11 +5,8 @@
 #include "help/page/statistics.h"
 #include "persistence/log/report_switch.h"
 #include "platform/scene/widgets.h"
-#include "ui/lang/own_words.h"
 #include "ui/lang/tables.h"
 #include "ui/sound.h"
-
-#include <fmt/core.h>
 
 #include <string>
 
@@ -22,20 +19,11 @@ constexpr int TEXT_SUNLIGHT = 14;
 /// The gaps above and below a topic's text, together.
 constexpr float TOPIC_MARGINS = 40;
 
-/// The about page in the player's language; the names in it stay as they are.
-std::string Credits()
-{
-    return fmt::format(
-        "<size=44><b>Gridwright</b></size>\n<i>{}</i>\n\n{}\n\n{}\n\n<b><color=#FFC247>{}</color></b>\n{}",
-        ui::Words("credits_made_by"), ui::Words("credits_report"), ui::Words("credits_rating"),
-        ui::Words("credits_atlas_title"), ui::Words("credits_atlas_sources"));
-}
-
 void FillTopic(int idx)
 {
     const bool credits = idx == buttonScript::HELP_TOPIC_CREDITS;
     pageHelp_NodeHelp_content_panel_title.SetText(G_LANG_HELP_title[idx]);
-    pageHelp_NodeHelp_content_text.SetText(credits ? Credits() : G_LANG_HELP_desc[idx]);
+    pageHelp_NodeHelp_content_text.SetText(credits ? std::string(G_LANG_HELP_desc_AUTHOR) : G_LANG_HELP_desc[idx]);
     if (credits)
         networkScript::UpdateRateButton();
 }

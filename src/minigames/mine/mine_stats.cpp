@@ -26,8 +26,8 @@ constexpr const char* STRING_STATS = "STATS";
 constexpr std::array ARROW_FRAMES{">  ", ">", "  >", ""};
 constexpr float SLIDE_SPEED = 2.5f;
 constexpr int FADE_STEPS = 25;
-/// A kind the player has none of: fainter than a count, yet legible on the card behind it.
-constexpr float MISSING_GEM_ALPHA = 0.65f;
+/// A kind the player has none of: its zero is greyed out, so that the kinds in hand stand out.
+constexpr float MISSING_GEM_ALPHA = 0.2f;
 
 bool statsOpen = false;
 bool sliding = false;

@@ -5,7 +5,9 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/node.h"
 
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -28,8 +30,6 @@ constexpr Color HOVERED_GLAZE{1, 1, 1, 0.09f};
 constexpr Color PRESSED_GLAZE{0, 0, 0, 0.24f};
 constexpr Color SELECTION{0.3f, 0.55f, 1, 0.45f};
 constexpr float CARET_WIDTH = 0.04f; // of its height
-/// How much of a tint's distance from white a coloured board sprite keeps (see `ShownTint`).
-constexpr float COLOURED_TINT_DEPTH = 0.62f;
 
 Color Clamped(Color color, float alpha)
 {
@@ -43,17 +43,6 @@ Color InLevels(Color tint)
 {
     const auto level = [](float value) { return static_cast<float>(TintLevel(value)) / 255; };
     return {level(tint.r), level(tint.g), level(tint.b), tint.a};
-}
-
-/// A board sprite that is drawn in colours takes the game's tint as a shading: black darkens it, green greens it,
-/// and its own drawing stays in view under both. Pictures in white and greys are there to be tinted, and take the tint
-/// as it is.
-Color ShownTint(Color tint, const Picture& picture)
-{
-    if (!picture.Source()->Coloured())
-        return tint;
-    const auto shaded = [](float channel) { return 1 - COLOURED_TINT_DEPTH * (1 - channel); };
-    return {shaded(tint.r), shaded(tint.g), shaded(tint.b), tint.a};
 }
 
 /// The largest rectangle of the picture's proportions within `rect`.
@@ -127,6 +116,64 @@ Rect InkBounds(const Transform& to, const Rect& rect, const decltype(DisplayItem
                     reach * std::hypot(to.xAxis.y * size.x, to.yAxis.y * size.y) + TURNED_BLUR};
     const Vec2 center = to(rect.Center());
     return Rect{center - half, center + half}.Intersection(box).value_or(box);
+}
+
+/// Beyond this radius, in pixels, a turned picture is shown at its own angle: no raster of it is kept.
+constexpr double LARGEST_SNAPPED_RADIUS = 1e4;
+/// How far from square two axes may lie and still be taken for a turn and a scale.
+constexpr double SQUARE_AXES = 1e-4;
+/// A turned picture's scale is kept to this many bits, and the place of its middle to steps of a pixel.
+constexpr int SCALE_BITS = 16;
+constexpr float PLACE_STEPS = 64;
+
+/// A turned picture is shown at the nearest of the angles at which its rim lies a pixel apart, so that angles whose
+/// difference moves the rim by less than a pixel take one raster: a slow crank paints anew only when its turn shows.
+/// The picture is off its own angle by less than half a pixel at the rim. A quarter turn is a whole number of such
+/// steps, so that a picture turned by nearly a quarter is drawn upright.
+Transform OnRimSteps(const Transform& to, const Rect& rect, const PictureItem& picture)
+{
+    if (picture.slice > 0 || to.Upright())
+        return to;
+    // The axes of one scale at different angles differ in their last bits; so do the places of their middles.
+    const auto length = [](Vec2 v) {
+        const double exact = std::hypot(static_cast<double>(v.x), static_cast<double>(v.y));
+        if (!(exact > 0 && std::isfinite(exact)))
+            return exact;
+        const int scale = SCALE_BITS - std::ilogb(exact);
+        return std::ldexp(std::round(std::ldexp(exact, scale)), -scale);
+    };
+    const auto pixels = [](Vec2 v) {
+        return Vec2{std::round(v.x * PLACE_STEPS) / PLACE_STEPS, std::round(v.y * PLACE_STEPS) / PLACE_STEPS};
+    };
+    const double xLength = length(to.xAxis);
+    const double yLength = length(to.yAxis);
+    const double dot = static_cast<double>(to.xAxis.x) * to.yAxis.x + static_cast<double>(to.xAxis.y) * to.yAxis.y;
+    const double radius =
+        picture.picture.Source()->InkReach() * std::max(xLength * rect.Size().x, yLength * rect.Size().y);
+    if (std::abs(dot) > SQUARE_AXES * xLength * yLength || !(radius > 0 && radius < LARGEST_SNAPPED_RADIUS))
+        return to;
+
+    const double stepsPerQuarter = std::ceil(radius * std::numbers::pi / 2);
+    const double step = std::numbers::pi / 2 / stepsPerQuarter;
+    const double steps = std::round(std::atan2(to.xAxis.y, to.xAxis.x) / step);
+    const double turn = std::fmod(steps, 4 * stepsPerQuarter);
+    Vec2 xAxis;
+    if (std::fmod(turn, stepsPerQuarter) == 0) { // exactly along the screen's axes
+        const double quarters = std::fmod(turn / stepsPerQuarter + 4, 4);
+        const auto along = static_cast<float>(xLength);
+        constexpr std::array<Vec2, 4> QUARTERS{Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, -1}};
+        xAxis = QUARTERS.at(static_cast<std::size_t>(quarters)) * along;
+    } else {
+        const double angle = steps * step;
+        xAxis = {static_cast<float>(xLength * std::cos(angle)), static_cast<float>(xLength * std::sin(angle))};
+    }
+    // The y axis keeps its length and its side of the x axis: a mirrored picture stays mirrored.
+    const float side = to.Determinant() > 0 ? 1.f : -1.f;
+    const Vec2 yAxis = Vec2{-xAxis.y, xAxis.x} * (side * static_cast<float>(yLength / xLength));
+    // About the middle of the picture, which stays where its own angle puts it.
+    const Vec2 middle = rect.Center();
+    const Transform turned{xAxis, yAxis, {}};
+    return {xAxis, yAxis, pixels(to(middle)) - turned.Direction(middle)};
 }
 
 /// What a node passes on to its children.
@@ -390,13 +437,16 @@ private:
             color = InLevels(color);
         if (color.a < INVISIBLE || !(rect.Size().x > 0 && rect.Size().y > 0))
             return std::nullopt;
-        const Rect ink = InkBounds(state.toPixels, rect, content);
+        Transform toPixels = state.toPixels;
+        if (const auto* picture = std::get_if<PictureItem>(&content))
+            toPixels = OnRimSteps(toPixels, rect, *picture);
+        const Rect ink = InkBounds(toPixels, rect, content);
         if (!(ink.Size().x < LARGEST_EXTENT && ink.Size().y < LARGEST_EXTENT))
             return std::nullopt;
         const PixelRect shown = PixelsOf(ink).Within(state.clip);
         if (shown.Empty())
             return std::nullopt;
-        return DisplayItem{&node, shown, state.clip, state.toPixels, rect, color, fill, std::move(content)};
+        return DisplayItem{&node, shown, state.clip, toPixels, rect, color, fill, std::move(content)};
     }
 
     void Add(const State& state, const Node& node, const Rect& rect, Color color,
@@ -429,8 +479,7 @@ private:
     {
         const scene::Sprite& sprite = *node.sprite;
         state.toPixels = state.toPixels * Transform{{sprite.flipX ? -1.f : 1.f, 0}, {0, sprite.flipY ? -1.f : 1.f}, {}};
-        return Item(state, node, node.LocalRect(), ShownTint(*sprite.color, *sprite.picture),
-                    PictureItem{sprite.picture});
+        return Item(state, node, node.LocalRect(), *sprite.color, PictureItem{sprite.picture});
     }
 
     void AddSprite(const Node& node, const State& state)

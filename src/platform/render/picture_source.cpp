@@ -170,33 +170,6 @@ Surface PictureSource::InSquare(int side)
     return raster;
 }
 
-bool PictureSource::Coloured()
-{
-    if (coloured_ >= 0)
-        return coloured_ == 1;
-    constexpr int SIDE = 32;
-    // A pixel counts as coloured when its channels lie further apart than the anti-aliasing of a grey edge could.
-    constexpr int LEAST_SPREAD = 48;
-    const Surface raster = InSquare(SIDE);
-    coloured_ = 0;
-    for (int y = 0; y < SIDE && coloured_ == 0; ++y) {
-        for (int x = 0; x < SIDE; ++x) {
-            const std::uint32_t argb = ArgbAt(raster.get(), x, y);
-            const int alpha = static_cast<int>(argb >> 24);
-            if (alpha < 128)
-                continue;
-            const int r = static_cast<int>(argb >> 16 & 0xFF) * 255 / alpha;
-            const int g = static_cast<int>(argb >> 8 & 0xFF) * 255 / alpha;
-            const int b = static_cast<int>(argb & 0xFF) * 255 / alpha;
-            if (std::max({r, g, b}) - std::min({r, g, b}) >= LEAST_SPREAD) {
-                coloured_ = 1;
-                break;
-            }
-        }
-    }
-    return coloured_ == 1;
-}
-
 float PictureSource::InkReach()
 {
     if (inkReach_ >= 0)

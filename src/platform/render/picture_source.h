@@ -20,9 +20,6 @@ public:
     std::uint32_t Id() const { return id_; }
     Vec2 Size();
     float AlphaAt(Vec2 point);
-    /// Whether it is drawn in colours, rather than in the white and greys of a picture that is meant to be tinted.
-    /// Looked at once, in a small raster.
-    bool Coloured();
     /// How far from the centre of the square that it fills its ink reaches at most, a share of the square's side: at
     /// most half its diagonal. A picture that turns about its centre shows within that circle. Measured once, in a
     /// raster.

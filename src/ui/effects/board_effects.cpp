@@ -112,9 +112,6 @@ public:
 private:
     static constexpr int TENTHS_PER_LEVEL = -1; ///< of a degree, each step
     static constexpr int TENTHS_PER_TURN = 3600;
-    /// The crank is shown at whole steps of this many tenths of a degree, so that its pictures at the angles it has
-    /// passed before are drawn already.
-    static constexpr int SHOWN_STEP = 20;
 
     /// The crank's count starts again from nothing once it reaches a sixteenth of a second, so at 60 frames a second it
     /// steps in every fourth frame; stepping every fifteenth of a second keeps that rate in a frame that comes late.
@@ -128,12 +125,11 @@ private:
         if (!tenths)
             tenths = base::RoundEven(Owner().Rotation() * 10);
         *tenths = base::FloorModulo(*tenths + level * TENTHS_PER_LEVEL, TENTHS_PER_TURN);
-        const int shown = (*tenths + SHOWN_STEP / 2) / SHOWN_STEP * SHOWN_STEP;
-        Owner().SetRotation(static_cast<float>(shown % TENTHS_PER_TURN) / 10);
+        Owner().SetRotation(static_cast<float>(*tenths) / 10);
     }
 
     Place place;
-    std::optional<int> tenths; ///< the angle as it turns, of which the shown one is rounded
+    std::optional<int> tenths; ///< the angle, counted whole so that it does not drift as it turns
 };
 
 } // namespace

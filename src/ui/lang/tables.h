@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -45,6 +46,15 @@ inline ui::LanguageTable G_LANG_TUTORIAL{16};
 inline ui::LanguageTable G_LANG_TIPS{29}; ///< tips of the report page
 inline ui::LanguageTable G_LANG_HELP_title{9};
 inline ui::LanguageTable G_LANG_NOTIFY{83}; ///< notification texts with "[000]" places for their arguments
+
+/// The about page: one text for every language, so that the names and the sources read as they are.
+inline constexpr std::string_view G_LANG_HELP_desc_AUTHOR =
+    "<size=44><b>Gridwright</b></size>\n<i>Made by the Gridwright team</i>\n\n"
+    "Found something that does not work? Please tell us on the <color=orange>bug-report page</color>.\n\n"
+    "If you enjoy the game, a rating in the store helps others find it. Thank you for playing!\n\n"
+    "<b><color=#FFC247>The world atlas</color></b>\n"
+    "Outlines by Natural Earth. Figures from the World Bank, the United Nations, the IMF, Ember, the CIA World "
+    "Factbook and Mohammed Le Doze's country list (ODbL); a few are estimates.";
 
 // Entries of G_LANG that are typed out as rolling hints.
 constexpr int G_LANG_TEXTROLL_UPPANEL = 0;

@@ -13,9 +13,6 @@ using namespace varlist;
 namespace theGame {
 namespace {
 
-/// The smallest size that can still be read in this panel.
-constexpr int MIN_FONT_SIZE = 20;
-
 /// A selection cannot span tags, so a plain copy of the text takes its place while the player selects.
 void ShowSelectableCopy(bool shown)
 {
@@ -35,7 +32,7 @@ void FitPanelToText()
 
 void ShowPopUpText(std::string_view text, int fontSize)
 {
-    const auto size = static_cast<float>(std::max(fontSize, MIN_FONT_SIZE));
+    const auto size = static_cast<float>(fontSize);
     popUpText_Node_Text.SetText(std::string(text));
     popUpText_Node_Text.Text().fontSize = size;
     popUpText_copy.Find("Text").Text().fontSize = size;
