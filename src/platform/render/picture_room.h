@@ -1,0 +1,41 @@
+// The memory that the rasters share with the pictures of the screen that the renderer keeps.
+//
+// Made with the renderer, for its screen's size. The rasters have what the pictures under small places and that of
+// a zoom's end leave them; those take their room when they are made and give it back when they go.
+#pragma once
+
+#include "platform/host.h"
+#include "platform/render/pixel_rect.h"
+#include "platform/render/raster_cache.h"
+
+namespace render {
+
+/// The bytes of a picture of that many pixels.
+std::size_t PictureBytes(host::PixelSize size);
+std::size_t PictureBytes(const PixelRect& place);
+
+class PictureRoom {
+public:
+    explicit PictureRoom(host::PixelSize screen);
+
+    RasterCache& Rasters() { return rasters_; }
+    const RasterCache& Rasters() const { return rasters_; }
+    /// All of it.
+    std::size_t Total() const { return total_; }
+    /// What the pictures of the screen took from it.
+    std::size_t Taken() const { return taken_; }
+    /// A picture of the whole screen.
+    std::size_t Screen() const { return screen_; }
+
+    /// Takes room from the rasters for a picture, which let the least recently used go.
+    void Take(std::size_t bytes);
+    void GiveBack(std::size_t bytes);
+
+private:
+    std::size_t total_;
+    std::size_t screen_;
+    std::size_t taken_ = 0;
+    RasterCache rasters_;
+};
+
+} // namespace render
