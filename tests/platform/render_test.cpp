@@ -413,6 +413,32 @@ TEST_F(Rendering, AFadeOverTheWholeScreenPaintsOnlyTheVeilAgain)
     EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE));
 }
 
+TEST_F(Rendering, AFadeThatComesBackRepaintsWhatChangedBesideItsVeil)
+{
+    // The veil covers the lower two thirds; the button above it pulses between two sizes, as the capacitor on the
+    // build page does while the panel's colour flips.
+    Load(R"(<image color="#234"/><image name="button" color="#f80" y="500" w="100" h="100"/>
+            <image name="veil" color="#1a4768" y="-200" w="800" h="1000"/>)");
+    renderer.Draw();
+    const auto pulse = [](float side) { At("button").SetSizeDelta({side, side}); };
+    const auto flip = [](float alpha) { At("veil").SetColorAlpha(alpha); };
+    const std::function<void()> steps[] = {
+        [&] { flip(0.8f); }, // the picture under the veil holds the small button
+        [&] { pulse(140); }, // the screen shows the large one
+        [&] {
+            pulse(100);
+            flip(1);
+        }, // the picture under the veil already holds the small one again
+        [&] { pulse(140); },
+        [&] { pulse(100); },
+    };
+    for (const auto& step : steps) {
+        step();
+        renderer.Draw();
+        EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE)) << "after step " << &step - steps;
+    }
+}
+
 TEST_F(Rendering, AZoomStretchesPicturesDrawnBeforeAndEndsSharp)
 {
     Load("", R"(<sprite sprite="gras1" w="11" h="11" color="0.36 0.4 0.44 1"/><sprite sprite="coal1_1" y="1"/>)");

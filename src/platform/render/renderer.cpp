@@ -91,9 +91,9 @@ struct Renderer::State {
         } else {
             const std::span<const ItemRange> same = flattener.Copied();
             veiled = underlay.Take(shown, next, same, room, zoomPicture, flattener.BoardItems());
-            const std::size_t from = veiled ? underlay.Veil() : 0;
-            const auto above = [&](const DisplayList& list) { return std::span(list).subspan(from); };
-            damage.AddDifferences(above(shown), above(next), same, from);
+            // Under a veil too: what changed under it since the screen showed it lies partly beside the veil, and the
+            // picture under the veil may have held the new look already.
+            damage.AddDifferences(shown, next, same, 0);
             if (zoomPicture.TakeStretched())
                 damage.Add(Screen());
         }
