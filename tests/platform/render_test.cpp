@@ -521,6 +521,28 @@ TEST_F(Rendering, AZoomThatStopsShortOfItsEndIsPaintedSharpAgain)
     scene::camera.size = 5;
 }
 
+TEST_F(Rendering, AFrameThatNeedsMoreRastersThanTheirRoomStillSharpens)
+{
+    // See-through pictures over the whole screen, each of a size of its own: their rasters take more than the room,
+    // two and a half screens and at least 12 MB, so that each new one would drive out one that the frame paints too.
+    std::string pictures;
+    for (int i = 0; i < 24; ++i)
+        pictures += fmt::format(R"(<image sprite="art/schematic" w="{}" h="1422" color="1 1 1 0.1"/>)", 800 - 4 * i);
+    Load(R"(<image color="#234"/><node name="pictures">)" + pictures + "</node>");
+    Renderer smooth(SIZE, Renderer::Pace::Smooth);
+    int frames = 0;
+    for (; frames < 100 && (frames == 0 || !smooth.Settled()); ++frames)
+        smooth.Draw();
+    EXPECT_TRUE(smooth.Settled()) << "still coarse after " << frames << " frames";
+    EXPECT_TRUE(smooth.ToPng() == render::CapturePng(SIZE));
+    EXPECT_GT(smooth.CachedBytes(), 12u << 20);
+    // Once no frame paints them for a while, they make room again.
+    At("pictures").SetActive(false);
+    for (int frame = 0; frame < 100; ++frame)
+        smooth.Draw();
+    EXPECT_LE(smooth.CachedBytes(), 12u << 20);
+}
+
 TEST_F(Rendering, TheRastersOfAZoomStayBounded)
 {
     Load("", R"(<sprite sprite="gras1" w="11" h="11"/>)");

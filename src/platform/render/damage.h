@@ -49,6 +49,7 @@ public:
 
     std::vector<PixelRect> Take() { return std::exchange(places_, {}); }
     bool Empty() const { return places_.empty(); }
+    std::span<const PixelRect> Places() const { return places_; }
 
 private:
     std::vector<PixelRect> places_;

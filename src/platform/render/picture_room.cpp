@@ -13,6 +13,18 @@ std::size_t RoomFor(host::PixelSize screen)
     return std::clamp<std::size_t>(HALF_SCREENS * PictureBytes(screen) / 2, 12 << 20, 32 << 20);
 }
 
+/// Frames whose rasters stay beyond the room: a second and a half at the full rate, which outlasts a panel that flips
+/// its colour once a second.
+constexpr std::uint64_t RECENT_FRAMES = 90;
+
+/// What the rasters of recent frames may take beyond the room: six screens, and no less than 48 MB. The full board on
+/// a portrait screen of 1080 x 1920 needs about 36 MB, the world atlas there about 28 MB.
+std::size_t FrameCeilingFor(host::PixelSize screen)
+{
+    constexpr std::size_t SCREENS = 6;
+    return std::max<std::size_t>(SCREENS * PictureBytes(screen), 48 << 20);
+}
+
 } // namespace
 
 std::size_t PictureBytes(host::PixelSize size)
@@ -29,6 +41,7 @@ std::size_t PictureBytes(const PixelRect& place)
 PictureRoom::PictureRoom(host::PixelSize screen)
     : total_(RoomFor(screen)), screen_(PictureBytes(screen)), rasters_(total_)
 {
+    rasters_.KeepFramesUpTo(RECENT_FRAMES, FrameCeilingFor(screen));
 }
 
 void PictureRoom::Take(std::size_t bytes)

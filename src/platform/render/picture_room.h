@@ -1,7 +1,10 @@
 // The memory that the rasters share with the pictures of the screen that the renderer keeps.
 //
-// Made with the renderer, for its screen's size. The rasters have what the pictures under small places and that of
-// a zoom's end leave them; those take their room when they are made and give it back when they go.
+// Made with the renderer, for its screen's size: two and a half screens, from 12 to 32 MB. The rasters have what the
+// pictures under small places and that of a zoom's end leave them; those take their room when they are made and give
+// it back when they go. What the last 90 frames painted from stays beyond the room, up to six screens in all and at
+// least 48 MB, so that a frame that needs more, as the world atlas does, still finishes; it goes once no frame
+// used it for that long.
 #pragma once
 
 #include "platform/host.h"

@@ -23,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 /// A zoom has ended when the board's scale stayed put this long.
 constexpr auto ZOOM_PAUSE = std::chrono::milliseconds(100);
+/// A picture that stayed coarse this long, outside a zoom, is painted sharp in the next frame however long it takes.
+constexpr auto LONGEST_COARSE = std::chrono::milliseconds(150);
 
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned length)
 {
@@ -51,6 +53,19 @@ struct Renderer::State {
     float boardScale = 0;
     Clock::time_point scaledAt; ///< when the board's scale last changed
     bool zooming = false;
+    std::optional<Clock::time_point> coarseSince; ///< the frame that first left a picture coarse, outside a zoom
+
+    /// Frames of the smooth pace spend only so long on new rasters, until a picture stayed coarse too long.
+    Pace PaceNow() const { return coarseSince && Clock::now() - *coarseSince >= LONGEST_COARSE ? Pace::Exact : pace; }
+
+    /// Notes whether the frame left a picture to sharpen.
+    void NoteCoarse()
+    {
+        if (damage.Empty() || zooming)
+            coarseSince.reset();
+        else if (!coarseSince)
+            coarseSince = Clock::now();
+    }
 
     PixelRect Screen() const { return {0, 0, size.width, size.height}; }
 
@@ -171,7 +186,8 @@ void Renderer::PaintInto(unsigned char* pixels, int stride)
 std::vector<PixelRect> Renderer::Draw()
 {
     State& state = *state_;
-    Brushes brushes{state.room.Rasters(), state.items, state.pace};
+    state.room.Rasters().BeginFrame();
+    Brushes brushes{state.room.Rasters(), state.items, state.PaceNow()};
     const bool flattened = state.Flatten();
     state.NoteZoom();
     bool veiled = false;
@@ -188,6 +204,13 @@ std::vector<PixelRect> Renderer::Draw()
     std::vector<PixelRect> places = state.damage.Take();
     if (!places.empty())
         state.PaintScreen(places, flattened, veiled, brushes);
+    if (veiled) {
+        // The screen copied what is coarse in the picture under the veil: it is painted again in the next frame,
+        // from that picture if the veil still fades, or else as it lies.
+        for (const PixelRect& place : state.underlay.Coarse())
+            state.damage.Add(place);
+    }
+    state.NoteCoarse();
     state.itemsPainted = brushes.painted;
     return places;
 }

@@ -29,6 +29,8 @@ public:
     /// Brings the picture up to date and returns the places where it changed.
     std::vector<PixelRect> Paint(Brushes& brushes, bool zooming);
     cairo_surface_t* Surface() const { return picture_->surface.get(); }
+    /// The places that its last `Paint` left coarse.
+    std::span<const PixelRect> Coarse() const { return picture_->damage.Places(); }
 
 private:
     struct Picture {
