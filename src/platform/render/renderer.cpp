@@ -1,7 +1,7 @@
 // The renderer keeps the screen's picture and paints again only the places that changed. Besides the rasters of
 // pictures and items, it reuses pictures of its own in four ways, each in a file of its own: the picture of a zoom's
-// end (zoom_picture.h), what lies under a fading veil (underlay.h), what lies under small places that change frame
-// after frame (under_pictures.h) and the looks of a place that goes round a cycle (kept_looks.h). `Draw` runs them
+// end (zoom_picture.h), what lies under a fading veil (underlay.h), the looks of a place that goes round a cycle
+// (kept_looks.h) and what lies under small places that change frame after frame (under_pictures.h). `Draw` runs them
 // in that order; damage.h tells what a frame paints, and picture_room.h how they share the memory with the rasters.
 #include "platform/render/renderer.h"
 
