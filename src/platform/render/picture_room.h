@@ -41,4 +41,30 @@ private:
     RasterCache rasters_;
 };
 
+/// What one kind of picture took from the room, given back when it goes.
+class RoomTaken {
+public:
+    explicit RoomTaken(PictureRoom& room) : room_(room) {}
+    RoomTaken(const RoomTaken&) = delete;
+    RoomTaken& operator=(const RoomTaken&) = delete;
+    ~RoomTaken() { GiveBack(bytes_); }
+
+    const PictureRoom& Room() const { return room_; }
+    std::size_t Bytes() const { return bytes_; }
+    void Take(std::size_t bytes)
+    {
+        bytes_ += bytes;
+        room_.Take(bytes);
+    }
+    void GiveBack(std::size_t bytes)
+    {
+        bytes_ -= bytes;
+        room_.GiveBack(bytes);
+    }
+
+private:
+    PictureRoom& room_;
+    std::size_t bytes_ = 0;
+};
+
 } // namespace render

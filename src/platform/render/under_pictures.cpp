@@ -20,10 +20,8 @@ void UnderPictures::Age(bool all)
 {
     std::erase_if(unders_, [&](Under& under) {
         const bool old = ++under.framesUnused > UNDER_FRAMES || all;
-        if (old) {
-            bytes_ -= PictureBytes(under.rect);
-            room_.GiveBack(PictureBytes(under.rect));
-        }
+        if (old)
+            taken_.GiveBack(PictureBytes(under.rect));
         return old;
     });
 }
@@ -49,13 +47,11 @@ UnderPictures::Under* UnderPictures::Make(Brushes& brushes, std::span<const Disp
     if (!painter.Unfinished().empty() || cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
         return nullptr;
     cairo_surface_flush(under.surface.get());
-    while (!unders_.empty() && bytes_ + bytes > Limit()) {
-        bytes_ -= PictureBytes(unders_.front().rect);
-        room_.GiveBack(PictureBytes(unders_.front().rect));
+    while (!unders_.empty() && taken_.Bytes() + bytes > Limit()) {
+        taken_.GiveBack(PictureBytes(unders_.front().rect));
         unders_.erase(unders_.begin());
     }
-    bytes_ += bytes;
-    room_.Take(bytes);
+    taken_.Take(bytes);
     return &unders_.emplace_back(std::move(under));
 }
 

@@ -18,10 +18,7 @@ namespace render {
 
 class UnderPictures {
 public:
-    UnderPictures(host::PixelSize screen, PictureRoom& room) : screen_(screen), room_(room) {}
-    UnderPictures(const UnderPictures&) = delete;
-    UnderPictures& operator=(const UnderPictures&) = delete;
-    ~UnderPictures() { room_.GiveBack(bytes_); }
+    UnderPictures(host::PixelSize screen, PictureRoom& room) : screen_(screen), taken_(room) {}
 
     /// Lets go of those that were not used of late, or of all of them; called once in each frame that paints.
     void Age(bool all);
@@ -44,9 +41,8 @@ private:
     std::size_t Limit() const;
 
     host::PixelSize screen_;
-    PictureRoom& room_;
+    RoomTaken taken_;
     std::vector<Under> unders_; ///< the oldest first
-    std::size_t bytes_ = 0;
 };
 
 } // namespace render

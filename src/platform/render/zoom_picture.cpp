@@ -57,10 +57,10 @@ ZoomPicture::Stretch ZoomPicture::Take(const Flattener& flattener, std::span<con
         // It takes its room from the rasters, which keep at least a screen of it: while it lasts, they need to hold
         // little more than the board at the end.
         if (!picture_ && FillsScreen(Restretch(end, board), screen_) &&
-            2 * room_.Screen() + room_.Taken() <= room_.Total()) {
+            2 * taken_.Room().Screen() + taken_.Room().Taken() <= taken_.Room().Total()) {
             picture_.emplace(Picture{end, NewPicture(screen_.width, screen_.height)});
             picture_->damage.Add({0, 0, screen_.width, screen_.height});
-            room_.Take(room_.Screen());
+            taken_.Take(taken_.Room().Screen());
         }
     }
     if (!picture_)
@@ -105,8 +105,7 @@ std::optional<ZoomPicture::Painted> ZoomPicture::HandOver(std::span<const Displa
 
 void ZoomPicture::LetGo()
 {
-    if (picture_)
-        room_.GiveBack(room_.Screen());
+    taken_.GiveBack(taken_.Bytes());
     picture_.reset();
 }
 

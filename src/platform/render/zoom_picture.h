@@ -19,10 +19,7 @@ namespace render {
 
 class ZoomPicture {
 public:
-    ZoomPicture(host::PixelSize screen, PictureRoom& room) : screen_(screen), room_(room) {}
-    ZoomPicture(const ZoomPicture&) = delete;
-    ZoomPicture& operator=(const ZoomPicture&) = delete;
-    ~ZoomPicture() { LetGo(); }
+    ZoomPicture(host::PixelSize screen, PictureRoom& room) : screen_(screen), taken_(room) {}
 
     /// In a frame that flattened the scene into `next`: whether the frame takes the board from the picture.
     bool Follow(const Flattener& flattener, std::span<const DisplayItem> next, bool zooming);
@@ -67,7 +64,7 @@ private:
     Stretch Take(const Flattener& flattener, std::span<const DisplayItem> next, bool zooming);
 
     host::PixelSize screen_;
-    PictureRoom& room_;
+    RoomTaken taken_;
     std::optional<Picture> picture_;
     DisplayList ending_;              ///< the board's items at a zoom's end, made anew in each frame of the zoom
     Stretch stretch_ = Stretch::None; ///< how the frames since the last flattening take the board from the picture
