@@ -543,6 +543,22 @@ TEST_F(Rendering, AFrameThatNeedsMoreRastersThanTheirRoomStillSharpens)
     EXPECT_LE(smooth.CachedBytes(), 12u << 20);
 }
 
+TEST_F(Rendering, WhatAFadeShowedCoarseFromUnderItsVeilSharpensOnceTheFadeStops)
+{
+    std::string pictures;
+    for (int i = 0; i < 6; ++i)
+        pictures += fmt::format(R"(<image sprite="art/schematic" w="{}" h="1422" color="1 1 1 0.3"/>)", 800 - 4 * i);
+    Load(R"(<image color="#234"/>)" + pictures + R"(<image name="veil" color="0.1 0.28 0.41 0.5"/>)");
+    Renderer smooth(SIZE, Renderer::Pace::Smooth);
+    smooth.Draw(); // coarse: the rasters take longer than a frame
+    At("veil").SetColorAlpha(0.4f);
+    smooth.Draw(); // paints what lies under the veil into a picture of its own, coarsely too, and copies it
+    int frames = 0;
+    for (; frames < 100 && !smooth.Settled(); ++frames)
+        smooth.Draw();
+    EXPECT_TRUE(smooth.ToPng() == render::CapturePng(SIZE)) << "after " << frames << " frames";
+}
+
 TEST_F(Rendering, TheRastersOfAZoomStayBounded)
 {
     Load("", R"(<sprite sprite="gras1" w="11" h="11"/>)");
