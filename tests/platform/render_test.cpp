@@ -451,6 +451,32 @@ TEST_F(Rendering, AFadeOverTheWholeScreenPaintsOnlyTheVeilAgain)
     EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE));
 }
 
+TEST_F(Rendering, AFadeThatComesBackRepaintsWhatChangedBesideItsVeil)
+{
+    // The veil covers the lower two thirds; the button above it pulses between two sizes, as the capacitor on the
+    // build page does while the panel's colour flips.
+    Load(R"(<image color="#234"/><image name="button" color="#f80" y="500" w="100" h="100"/>
+            <image name="veil" color="#1a4768" y="-200" w="800" h="1000"/>)");
+    renderer.Draw();
+    const auto pulse = [](float side) { At("button").SetSizeDelta({side, side}); };
+    const auto flip = [](float alpha) { At("veil").SetColorAlpha(alpha); };
+    const std::function<void()> steps[] = {
+        [&] { flip(0.8f); }, // the picture under the veil holds the small button
+        [&] { pulse(140); }, // the screen shows the large one
+        [&] {
+            pulse(100);
+            flip(1);
+        }, // the picture under the veil already holds the small one again
+        [&] { pulse(140); },
+        [&] { pulse(100); },
+    };
+    for (const auto& step : steps) {
+        step();
+        renderer.Draw();
+        EXPECT_TRUE(renderer.ToPng() == render::CapturePng(SIZE)) << "after step " << &step - steps;
+    }
+}
+
 TEST_F(Rendering, AZoomStretchesPicturesDrawnBeforeAndEndsSharp)
 {
     Load("", R"(<sprite sprite="gras1" w="11" h="11" color="0.36 0.4 0.44 1"/><sprite sprite="coal1_1" y="1"/>)");
@@ -531,6 +557,44 @@ TEST_F(Rendering, AZoomThatStopsShortOfItsEndIsPaintedSharpAgain)
     }
     scene::camera.easingTo = 0;
     scene::camera.size = 5;
+}
+
+TEST_F(Rendering, AFrameThatNeedsMoreRastersThanTheirRoomStillSharpens)
+{
+    // See-through pictures over the whole screen, each of a size of its own: their rasters take more than the room,
+    // two and a half screens and at least 12 MB, so that each new one would drive out one that the frame paints too.
+    std::string pictures;
+    for (int i = 0; i < 24; ++i)
+        pictures += fmt::format(R"(<image sprite="art/schematic" w="{}" h="1422" color="1 1 1 0.1"/>)", 800 - 4 * i);
+    Load(R"(<image color="#234"/><node name="pictures">)" + pictures + "</node>");
+    Renderer smooth(SIZE, Renderer::Pace::Smooth);
+    int frames = 0;
+    for (; frames < 100 && (frames == 0 || !smooth.Settled()); ++frames)
+        smooth.Draw();
+    EXPECT_TRUE(smooth.Settled()) << "still coarse after " << frames << " frames";
+    EXPECT_TRUE(smooth.ToPng() == render::CapturePng(SIZE));
+    EXPECT_GT(smooth.CachedBytes(), 12u << 20);
+    // Once no frame paints them for a while, they make room again.
+    At("pictures").SetActive(false);
+    for (int frame = 0; frame < 100; ++frame)
+        smooth.Draw();
+    EXPECT_LE(smooth.CachedBytes(), 12u << 20);
+}
+
+TEST_F(Rendering, WhatAFadeShowedCoarseFromUnderItsVeilSharpensOnceTheFadeStops)
+{
+    std::string pictures;
+    for (int i = 0; i < 6; ++i)
+        pictures += fmt::format(R"(<image sprite="art/schematic" w="{}" h="1422" color="1 1 1 0.3"/>)", 800 - 4 * i);
+    Load(R"(<image color="#234"/>)" + pictures + R"(<image name="veil" color="0.1 0.28 0.41 0.5"/>)");
+    Renderer smooth(SIZE, Renderer::Pace::Smooth);
+    smooth.Draw(); // coarse: the rasters take longer than a frame
+    At("veil").SetColorAlpha(0.4f);
+    smooth.Draw(); // paints what lies under the veil into a picture of its own, coarsely too, and copies it
+    int frames = 0;
+    for (; frames < 100 && !smooth.Settled(); ++frames)
+        smooth.Draw();
+    EXPECT_TRUE(smooth.ToPng() == render::CapturePng(SIZE)) << "after " << frames << " frames";
 }
 
 TEST_F(Rendering, TheRastersOfAZoomStayBounded)

@@ -12,6 +12,8 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -77,6 +79,8 @@ struct X11Output::State {
     xcb_shm_seg_t segment = 0;
     unsigned char* pixels = nullptr;
     host::PixelSize size;
+    /// Answered once the server has taken the places shown last out of the shared memory.
+    std::optional<xcb_get_input_focus_cookie_t> taken;
 
     State() = default;
     State(const State&) = delete;
@@ -118,10 +122,19 @@ struct X11Output::State {
         return true;
     }
 
+    /// Waits until the server no longer reads the places shown last: it takes each one as it handles its request,
+    /// and answers a later request only after that. By the next frame it mostly has.
+    void WaitUntilTaken()
+    {
+        if (const auto cookie = std::exchange(taken, std::nullopt))
+            Own(xcb_get_input_focus_reply(connection, *cookie, nullptr));
+    }
+
     void DropImage()
     {
         if (!pixels)
             return;
+        WaitUntilTaken();
         xcb_shm_detach(connection, segment);
         Own(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr)); // the server let go
         shmdt(pixels);
@@ -178,6 +191,7 @@ std::unique_ptr<X11Output> X11Output::For(SDL_Window* window)
 std::optional<X11Output::Memory> X11Output::MemoryFor(host::PixelSize window)
 {
     State& state = *state_;
+    state.WaitUntilTaken();
     if ((state.size.width != window.width || state.size.height != window.height) && !state.MakeImage(window))
         return std::nullopt;
     return Memory{state.pixels, state.Stride()};
@@ -192,6 +206,8 @@ void X11Output::Show(std::span<const SDL_Rect> places)
 {
     for (const SDL_Rect& place : places)
         state_->Put(place);
+    state_->WaitUntilTaken();
+    state_->taken = xcb_get_input_focus(state_->connection);
     xcb_flush(state_->connection);
 }
 

@@ -13,9 +13,10 @@ struct _XDisplay; // NOLINT(bugprone-reserved-identifier): Xlib's name for a Dis
 namespace desktop {
 
 /// Shows pictures in a window on an X server through memory shared with it, on a connection of its own. The picture
-/// is painted straight into that memory. Unlike the window surface it never waits for the server to take a picture.
-/// Should the server still be reading a place when the next frame paints into it, it may show part of the newer
-/// pixels there for a moment; the place is then shown again with the rest of that frame, and nothing is left wrong.
+/// is painted straight into that memory. Unlike the window surface it does not wait for the server to take a picture
+/// as it shows it, but only before the next frame paints into the memory: a server that fell behind would otherwise
+/// show a place half painted, such as what lies under a turning crank without the crank and what dims it, and go on
+/// doing so while it stays behind.
 class X11Output {
 public:
     /// Rows of 32-bit xRGB pixels of the whole window.
@@ -31,7 +32,7 @@ public:
     ~X11Output();
 
     /// The shared pixels for a window of the given size, made anew and black when its size changed; nothing when
-    /// the server would not share memory for the new size.
+    /// the server would not share memory for the new size. Once the server has taken the places shown last.
     std::optional<Memory> MemoryFor(host::PixelSize window);
     /// Makes every pixel black.
     void Clear();

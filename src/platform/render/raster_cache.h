@@ -44,6 +44,9 @@ public:
     std::size_t Bytes() const { return rasters_.Bytes(); }
     /// Gives room to others, or takes it back.
     void SetLimit(std::size_t byteLimit) { rasters_.SetLimit(byteLimit); }
+    /// Keeps the rasters of the last frames beyond the limit, up to the ceiling.
+    void KeepFramesUpTo(std::uint64_t frames, std::size_t ceiling) { rasters_.KeepFramesUpTo(frames, ceiling); }
+    void BeginFrame() { rasters_.BeginFrame(); }
 
     /// As `Get`, for a zoom: such rasters serve only while it lasts, and only those of the size last asked for of
     /// each picture are kept.

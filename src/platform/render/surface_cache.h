@@ -3,6 +3,7 @@
 
 #include "platform/render/handles.h"
 
+#include <cstdint>
 #include <list>
 #include <optional>
 #include <unordered_map>
@@ -20,7 +21,23 @@ public:
     void SetLimit(std::size_t byteLimit)
     {
         byteLimit_ = byteLimit;
-        TrimTo(byteLimit);
+        TrimTo(byteLimit, ceiling_);
+    }
+
+    /// Keeps what the last `frames` frames used beyond the limit, up to `ceiling` bytes in all: a frame that needs
+    /// more than the limit holds would otherwise drive out, with each new raster, one that it paints too, and never
+    /// finish, and frames that take turns with what they show would drive out each other's. None is kept so by
+    /// default.
+    void KeepFramesUpTo(std::uint64_t frames, std::size_t ceiling)
+    {
+        keptFrames_ = frames;
+        ceiling_ = ceiling;
+    }
+    /// Begins a frame: what no recent frame used makes room, down to the limit.
+    void BeginFrame()
+    {
+        ++frame_;
+        TrimTo(byteLimit_, ceiling_);
     }
 
     /// Nothing when the key is not at hand; a null surface when its raster has no ink.
@@ -30,6 +47,7 @@ public:
         if (found == index_.end())
             return std::nullopt;
         entries_.splice(entries_.begin(), entries_, found->second);
+        found->second->usedIn = frame_;
         return found->second->surface.get();
     }
 
@@ -38,8 +56,8 @@ public:
     {
         constexpr std::size_t ENTRY_OVERHEAD = 512;
         const std::size_t bytes = ENTRY_OVERHEAD + (surface ? SurfaceBytes(surface.get()) : 0);
-        TrimTo(byteLimit_ - std::min(bytes, byteLimit_));
-        entries_.push_front({key, std::move(surface), bytes});
+        TrimTo(byteLimit_ - std::min(bytes, byteLimit_), ceiling_ - std::min(bytes, ceiling_));
+        entries_.push_front({key, std::move(surface), bytes, frame_});
         index_.emplace(key, entries_.begin());
         bytes_ += bytes;
         return entries_.front().surface.get();
@@ -55,24 +73,29 @@ public:
         index_.erase(found);
     }
 
-    /// Drops the least recently used until the rest take at most that many bytes.
-    void TrimTo(std::size_t limit)
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    /// Drops the least recently used until the rest take at most `limit` bytes, or those of the recent frames at most
+    /// `ceiling`.
+    void TrimTo(std::size_t limit, std::size_t ceiling)
     {
-        while (!entries_.empty() && bytes_ > limit) {
+        while (!entries_.empty() && bytes_ > limit && !(InUse(entries_.back()) && bytes_ <= ceiling)) {
             bytes_ -= entries_.back().bytes;
             index_.erase(entries_.back().key);
             entries_.pop_back();
         }
     }
 
-    std::size_t Bytes() const { return bytes_; }
-
-private:
     struct Entry {
         Key key;
         Surface surface;
         std::size_t bytes;
+        std::uint64_t usedIn; ///< the frame
     };
+
+    /// Whether a recent frame used it. The most recently used come first, so those lie at the front.
+    bool InUse(const Entry& entry) const { return entry.usedIn + keptFrames_ >= frame_; }
 
     static std::size_t SurfaceBytes(cairo_surface_t* surface)
     {
@@ -83,7 +106,10 @@ private:
     std::list<Entry> entries_; ///< most recently used first
     std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> index_;
     std::size_t byteLimit_;
+    std::uint64_t keptFrames_ = 0;
+    std::size_t ceiling_ = 0;
     std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
 };
 
 /// Mixes one more value into a hash.
