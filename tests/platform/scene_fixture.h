@@ -11,7 +11,14 @@
 /// A small scene without the game, and a pointer to play with it.
 class SceneFixture : public testing::Test {
 protected:
-    void TearDown() override { scene::Clear(); }
+    /// The scene goes, and the camera comes back to where a new scene finds it, whatever the test did with it.
+    void TearDown() override
+    {
+        scene::Clear();
+        scene::camera.position = Vec2{};
+        scene::camera.size = scene::Camera{}.size;
+        scene::camera.easingTo = 0;
+    }
 
     static void Load(const std::string& onCanvas, const std::string& onBoard = "")
     {
