@@ -28,6 +28,8 @@ inline int targetFrameRate = 60;
 /// How long after the end of this frame the next one is needed, as the frame found: frames up to then would change
 /// nothing that shows but what a later one shows as well. Zero asks for the next frame of the rate.
 inline double nextFrameWithin = 0;
+/// For this long after an event the player is taken to be at the window, and a host leaves no frame out.
+inline constexpr double ATTENDED_AFTER_EVENTS = 1;
 /// How many frames of that length a host that keeps to a frame rate may leave out after the next one, where what
 /// `nextFrameWithin` asks for comes due that long after the next one would begin. The frame is kept that begins at or
 /// after it; and at most three are left out, so that what changes on the game's own clock shows little late.

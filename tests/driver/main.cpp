@@ -4,6 +4,8 @@
 #include "driver/temporary_folder.h"
 #include "platform/debug_log.h"
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -14,7 +16,7 @@ namespace {
 
 constexpr std::string_view USAGE = "usage: gridwright-play [--data DIR] [--at 2026-03-10T12:00:00Z] [--zone +02:00] "
                                    "[--locale en] [--seed N] [--service URL] [--auto-time N] [--dev] [--no-forests] "
-                                   "SCRIPT";
+                                   "[--picture 389x691 [--pace smooth|exact] [--pictures-to DIR]] SCRIPT";
 
 std::string ReadScript(const std::string& name)
 {
@@ -43,6 +45,14 @@ void Play(const std::vector<std::string>& arguments)
     test::Player player(options);
     player.Do(script);
     player.Close();
+    if (const test::PictureCheck* check = player.PictureChecked()) {
+        const test::PictureFigures& figures = check->Figures();
+        fmt::print(
+            "picture: {} frames drawn, {} left out, {} fresh drawings; {} frames differed, at most {:.2f} s in a "
+            "row\n",
+            figures.framesDrawn, figures.framesLeftOut, figures.freshDrawings, figures.framesDiffering,
+            figures.longestDifference);
+    }
     if (debuglog::ErrorCount() > 0)
         throw std::runtime_error("the run reported errors");
 }

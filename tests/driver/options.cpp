@@ -20,6 +20,24 @@ int ReadZone(const std::string& text)
     return text.starts_with('-') ? -seconds : seconds;
 }
 
+host::PixelSize ReadSize(const std::string& text)
+{
+    const auto parts = base::Split(text, 'x');
+    if (parts.size() != 2)
+        throw std::invalid_argument("a size is written as 389x691, not as " + text);
+    const host::PixelSize size{base::Parse<int>(parts[0]), base::Parse<int>(parts[1])};
+    if (size.width <= 0 || size.height <= 0)
+        throw std::invalid_argument("a picture needs pixels, not " + text);
+    return size;
+}
+
+bool ReadPace(const std::string& text)
+{
+    if (text != "smooth" && text != "exact")
+        throw std::invalid_argument("the paces are \"smooth\" and \"exact\"");
+    return text == "smooth";
+}
+
 } // namespace
 
 std::int64_t Options::Moment(const std::string& text)
@@ -58,6 +76,12 @@ std::vector<std::string> Options::Read(std::span<const std::string> arguments)
             developmentBuild = true;
         else if (name == "--no-forests")
             forests = false;
+        else if (name == "--picture")
+            checkedPicture = ReadSize(value());
+        else if (name == "--pace")
+            smoothPace = ReadPace(value());
+        else if (name == "--pictures-to")
+            picturesTo = value();
         else if (name.starts_with("--"))
             throw std::invalid_argument("unknown option " + name);
         else

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/host.h"
+
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +21,11 @@ struct Options {
     int automaticTime = BY_SERVICE;
     bool developmentBuild = false;
     bool forests = true;
+    /// With a size, every frame that the window would draw at that size is held to a fresh drawing of the scene, and
+    /// frames are left out as the window leaves them out (picture_check.h).
+    std::optional<host::PixelSize> checkedPicture;
+    bool smoothPace = true; ///< the window's; otherwise `Exact`
+    std::string picturesTo; ///< a folder for the pictures of a failed check
 
     /// As the desktop answers: 1 with a service and -1 without.
     static constexpr int BY_SERVICE = 2;

@@ -29,10 +29,14 @@ int FramesIn(double seconds)
 Player::Player(const Options& options)
 {
     options.SetUpMachine();
-    host::screenSize = SHOT_SIZE;
+    host::screenSize = options.checkedPicture.value_or(SHOT_SIZE);
+    if (options.checkedPicture) {
+        const auto pace = options.smoothPace ? render::Renderer::Pace::Smooth : render::Renderer::Pace::Exact;
+        check_.emplace(*options.checkedPicture, pace, options.picturesTo);
+    }
     http::RunInLockStep(SERVICE_PATIENCE_SECONDS);
     app::Launch({options.dataFolder, options.service});
-    app::RunFrame(0);
+    RunFrame(0);
 }
 
 void Player::Frame()
@@ -40,11 +44,34 @@ void Player::Frame()
     if (!running_)
         return;
     clocks::Advance(FRAME);
-    app::RunFrame(FRAME);
+    sinceFrame_ += FRAME;
+    if (framesToLeaveOut_ > 0 && !eventWaiting_) {
+        --framesToLeaveOut_;
+        check_->LeaveOut();
+        return;
+    }
+    RunFrame(std::exchange(sinceFrame_, 0));
+}
+
+void Player::RunFrame(double seconds)
+{
+    if (std::exchange(eventWaiting_, false))
+        eventAt_ = clocks::RealTime();
+    app::RunFrame(seconds);
     if (host::QuitRequested()) {
         app::Shutdown();
         running_ = false;
+    } else if (check_) {
+        Present();
     }
+}
+
+void Player::Present()
+{
+    check_->Draw(clocks::RealTime());
+    const bool attended = clocks::RealTime() - eventAt_ < host::ATTENDED_AFTER_EVENTS;
+    framesToLeaveOut_ =
+        attended || !check_->Settled() ? 0 : host::FramesToLeaveOut(host::nextFrameWithin - FRAME, FRAME);
 }
 
 void Player::Frames(int count)
@@ -71,6 +98,7 @@ void Player::PointAt(Vec2 canvasPoint)
 {
     pointer_ = canvasPoint;
     input::PostMove(scene::CanvasToViewport(pointer_));
+    Posted();
 }
 
 Vec2 Player::Reach(std::string_view target)
@@ -84,6 +112,7 @@ void Player::Press(std::string_view target)
 {
     PointAt(Reach(target));
     input::PostButton(true, scene::CanvasToViewport(pointer_));
+    Posted();
     Frame();
 }
 
@@ -96,6 +125,7 @@ void Player::MoveTo(std::string_view target)
 void Player::Release()
 {
     input::PostButton(false, scene::CanvasToViewport(pointer_));
+    Posted();
     Frames(2);
 }
 
@@ -126,12 +156,14 @@ void Player::Drag(std::string_view target, Vec2 distance, double seconds)
 void Player::Wheel(float notches)
 {
     input::PostWheel(notches);
+    Posted();
     Frame();
 }
 
 void Player::Back()
 {
     input::PostKeystroke({.key = input::Key::Escape});
+    Posted();
     Frame();
 }
 
@@ -139,12 +171,14 @@ void Player::Type(const std::string& text)
 {
     if (!text.empty())
         input::PostKeystroke({.text = text});
+    Posted();
     Frame();
 }
 
 void Player::Enter()
 {
     input::PostKeystroke({.key = input::Key::Enter});
+    Posted();
     Frame();
 }
 
@@ -155,6 +189,7 @@ void Player::Pause(double seconds)
     app::Pause();
     clocks::Advance(seconds);
     app::Resume();
+    Posted(); // the window's restoring
     Frame();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "driver/options.h"
+#include "driver/picture_check.h"
 #include "platform/geometry.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace test {
@@ -46,14 +48,27 @@ public:
     void Kill() { running_ = false; }
     /// False once the game has quit, been closed or been killed.
     bool Running() const { return running_; }
+    /// The check of the picture, when the options ask for it.
+    const PictureCheck* PictureChecked() const { return check_ ? &*check_ : nullptr; }
 
 private:
     void Frame();
+    void RunFrame(double seconds);
+    /// Draws the frame as the window does and, as it does, decides how many frames to leave out after it.
+    void Present();
+    /// Input was posted: the window handles it in the next frame, even one that it would leave out.
+    void Posted() { eventWaiting_ = true; }
     void PointAt(Vec2 canvasPoint);
     Vec2 Reach(std::string_view target);
 
     bool running_ = true;
     Vec2 pointer_;
+    std::optional<PictureCheck> check_;
+    // How the window would pace the frames, while the picture is checked.
+    int framesToLeaveOut_ = 0;
+    double sinceFrame_ = 0; ///< seconds since the last frame that ran
+    bool eventWaiting_ = false;
+    double eventAt_ = 0; ///< when the last input was handled
 };
 
 } // namespace test

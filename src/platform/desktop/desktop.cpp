@@ -27,8 +27,6 @@ constexpr double FETCH_INTERVAL_AFTER_EVENTS = 0.1;
 constexpr double FETCHING_AFTER_EVENTS = 1;
 /// What else SDL does when it fetches events must not wait for an event either.
 constexpr double LONGEST_WITHOUT_FETCHING = 1;
-/// For this long after an event the player is taken to be at the window, and no frame is left out.
-constexpr double ATTENDED_AFTER_EVENTS = 1;
 
 /// SDL turns SIGINT and SIGTERM into a quit when it fetches events; this notes that one came, so that the next frame
 /// fetches them.
@@ -145,7 +143,7 @@ private:
     /// next frame takes their time as one longer frame.
     int FramesToLeaveOut(double frameSeconds) const
     {
-        if (minimised_ || lastFrameAt_ - eventAt_ < ATTENDED_AFTER_EVENTS || !window_.Settled())
+        if (minimised_ || lastFrameAt_ - eventAt_ < host::ATTENDED_AFTER_EVENTS || !window_.Settled())
             return 0;
         return host::FramesToLeaveOut(lastFrameAt_ + host::nextFrameWithin - nextFrameAt_, frameSeconds);
     }

@@ -1,0 +1,107 @@
+#include "driver/picture_check.h"
+
+#include "platform/scene/camera.h"
+#include "platform/scene/watched.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+namespace test {
+namespace {
+
+/// What the sums of frame times may be off by.
+constexpr double TIME_SLACK = 1e-6;
+
+void WritePng(const std::string& file, const std::string& png)
+{
+    if (!(std::ofstream(file, std::ios::binary) << png << std::flush))
+        throw std::runtime_error("cannot write " + file);
+}
+
+} // namespace
+
+PictureCheck::PictureCheck(host::PixelSize size, render::Renderer::Pace pace, std::string picturesTo)
+    : size_(size), pace_(pace), picturesTo_(std::move(picturesTo)), kept_(size, pace)
+{
+}
+
+PictureCheck::Difference PictureCheck::Compare() const
+{
+    constexpr int CHANNELS = 3; // of xRGB's four bytes
+    Difference difference;
+    for (int y = 0; y < size_.height; ++y) {
+        const unsigned char* kept = kept_.Pixels() + static_cast<std::ptrdiff_t>(y) * kept_.Stride();
+        const unsigned char* drawn = fresh_->Pixels() + static_cast<std::ptrdiff_t>(y) * fresh_->Stride();
+        if (std::memcmp(kept, drawn, static_cast<std::size_t>(size_.width) * 4) == 0)
+            continue;
+        for (int x = 0; x < size_.width; ++x, kept += 4, drawn += 4) {
+            int most = 0;
+            for (int channel = 0; channel < CHANNELS; ++channel)
+                most = std::max(most, std::abs(kept[channel] - drawn[channel]));
+            if (most <= ROUNDING)
+                continue;
+            ++difference.pixels;
+            difference.levels = std::max(difference.levels, most);
+            render::PixelRect& place = difference.place;
+            place = {std::min(place.left, x), std::min(place.top, y), std::max(place.right, x + 1),
+                     std::max(place.bottom, y + 1)};
+        }
+    }
+    return difference;
+}
+
+void PictureCheck::Fail(const std::string& why) const
+{
+    const Difference& difference = difference_;
+    const render::PixelRect& place = difference.place;
+    std::string message = fmt::format("frame {} at {}x{}, {} pace: the picture differs from a fresh drawing in {} "
+                                      "pixels, by up to {} levels, between "
+                                      "{},{} and {},{}, {}",
+                                      figures_.framesDrawn, size_.width, size_.height,
+                                      pace_ == render::Renderer::Pace::Smooth ? "smooth" : "exact", difference.pixels,
+                                      difference.levels, place.left, place.top, place.right, place.bottom, why);
+    if (!picturesTo_.empty()) {
+        const std::string stem = fmt::format("{}/frame{}", picturesTo_, figures_.framesDrawn);
+        WritePng(stem + "-kept.png", kept_.ToPng());
+        WritePng(stem + "-fresh.png", fresh_->ToPng());
+        message += fmt::format(" (pictures in {}-kept.png and -fresh.png)", stem);
+    }
+    throw std::runtime_error(message);
+}
+
+void PictureCheck::Draw(double now)
+{
+    ++figures_.framesDrawn;
+    if (const float scale = scene::camera.CanvasUnitsPerWorldUnit(); std::exchange(boardScale_, scale) != scale)
+        zoomedAt_ = now;
+    const bool painted = !kept_.Draw().empty();
+    // A fresh drawing of a scene that did not change would be the last one; a picture that did not change compares
+    // as it did.
+    if (std::exchange(freshRevision_, scene::revision) != scene::revision) {
+        fresh_.emplace(size_, render::Renderer::Pace::Exact);
+        fresh_->Draw();
+        ++figures_.freshDrawings;
+        difference_ = Compare();
+    } else if (painted) {
+        difference_ = Compare();
+    }
+    if (difference_.pixels == 0) {
+        differsSince_ = -1;
+        return;
+    }
+    if (differsSince_ < 0)
+        differsSince_ = now;
+    ++figures_.framesDiffering;
+    figures_.longestDifference = std::max(figures_.longestDifference, now - differsSince_);
+    if (kept_.Settled())
+        Fail("and the renderer takes it as finished");
+    if (const double lasting = now - std::max(differsSince_, zoomedAt_); lasting > SHARPENING + TIME_SLACK)
+        Fail(fmt::format("for {:.2f} s after the change", lasting));
+}
+
+} // namespace test

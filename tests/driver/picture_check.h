@@ -1,0 +1,73 @@
+// Holds the picture of a renderer that lives through the run, as the window's does, to a fresh drawing of the scene.
+#pragma once
+
+#include "platform/render/renderer.h"
+
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace test {
+
+/// What the check saw in a run.
+struct PictureFigures {
+    int framesDrawn = 0;
+    int framesLeftOut = 0;
+    int freshDrawings = 0;
+    int framesDiffering = 0;      ///< within the room for what is meant
+    double longestDifference = 0; ///< seconds in a row
+};
+
+/// After every frame that the window would draw, draws the scene with a renderer that lives as long as the run and
+/// compares its picture with a fresh renderer's drawing at the `Exact` pace, made again whenever the scene's revision
+/// moved. The room for what is meant is narrow:
+/// - while the renderer tells that it is not settled (the board zooms, or pictures wait to be sharpened), the picture
+///   may differ for a quarter of a second after the board's scale last changed and after the difference began;
+/// - a pixel may differ by up to two levels of a channel, as painting a part of an item, or copying its raster,
+///   rounds otherwise than drawing it whole.
+/// Anything else throws, naming the frame, the place and the count of pixels.
+class PictureCheck {
+public:
+    /// With `picturesTo`, a failure also writes both pictures there as PNG files.
+    PictureCheck(host::PixelSize size, render::Renderer::Pace pace, std::string picturesTo);
+
+    /// Draws the frame that just ran and compares it. `now` is the virtual time in seconds.
+    void Draw(double now);
+    void LeaveOut() { ++figures_.framesLeftOut; }
+    /// As the window's: whether the next frame would show nothing new while the scene stands still.
+    bool Settled() const { return kept_.Settled(); }
+
+    const PictureFigures& Figures() const { return figures_; }
+
+    /// The most that a picture may stay coarse after a change.
+    static constexpr double SHARPENING = 0.25;
+    /// What painting a part of an item, or copying its raster, may round otherwise than drawing it whole, in levels
+    /// of a channel.
+    static constexpr int ROUNDING = 2;
+
+private:
+    struct Difference {
+        long pixels = 0;
+        int levels = 0; ///< the most that a channel differs by
+        render::PixelRect place{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    };
+
+    Difference Compare() const;
+    [[noreturn]] void Fail(const std::string& why) const;
+
+    host::PixelSize size_;
+    render::Renderer::Pace pace_;
+    std::string picturesTo_;
+    render::Renderer kept_;
+    std::optional<render::Renderer> fresh_;
+    std::uint64_t freshRevision_ = 0; ///< the scene's when `fresh_` drew it
+    Difference difference_;
+    float boardScale_ = 0;
+    double zoomedAt_ = -1;     ///< the last frame in which the board's scale changed
+    double differsSince_ = -1; ///< the first frame of the present difference, if there is one
+    PictureFigures figures_;
+};
+
+} // namespace test
