@@ -1,0 +1,168 @@
+// The window's picture, frame by frame, against a fresh drawing of the same scene (driver/picture_check.h).
+#include "driver/device.h"
+#include "driver/shared.h"
+#include "platform/files.h"
+#include "stress/chance.h"
+#include "stress/random_player.h"
+#include "stress/settings.h"
+#include "support/boards.h"
+
+#include <fmt/core.h>
+
+#include <unistd.h>
+
+namespace {
+
+using Pace = render::Renderer::Pace;
+
+struct Window {
+    host::PixelSize size;
+    Pace pace;
+};
+
+std::string NameOf(const Window& window)
+{
+    return fmt::format("{}x{}_{}", window.size.width, window.size.height,
+                       window.pace == Pace::Smooth ? "smooth" : "exact");
+}
+
+/// The default window on a display of 768 pixels, where a page's panel that fades lies over most of the screen, and
+/// a tall phone's screen, where the atlas and the full board need the most rasters.
+constexpr host::PixelSize SMALL{389, 691};
+constexpr host::PixelSize TALL{1080, 1920};
+constexpr std::array WINDOWS{
+    Window{SMALL, Pace::Smooth},
+    Window{SMALL, Pace::Exact},
+    Window{TALL, Pace::Smooth},
+    Window{TALL, Pace::Exact},
+};
+
+/// The sizes of windows between those, for the long run.
+constexpr std::array SIZES{
+    SMALL, host::PixelSize{437, 777}, host::PixelSize{500, 889}, host::PixelSize{540, 960}, host::PixelSize{972, 1728},
+    TALL};
+
+/// The tutorial up to where the first building is placed: the palette, the build page and its pulsing capacitor,
+/// the notices.
+std::string TutorialOpening()
+{
+    const std::string script = files::ReadAll(TESTS_FOLDER "/play/tutorial.play");
+    return script.substr(0, script.find("# Only the marked cell"));
+}
+
+/// The atlas opened from a new game, zoomed with the wheel, a country chosen and the page closed again.
+constexpr std::string_view ATLAS = R"(
+wait 7
+tap upPanel/partDown/button_off
+wait 2
+tap pageHelp/Panel/NodeHelp/Node/Content_buttons/button_8
+wait 3
+move @10,120
+wheel 4
+wait 2
+tap @10,120
+wait 2
+back
+wait 1
+)";
+
+/// The full board under a page, a drawer and the settings.
+constexpr std::string_view FULL_BOARD = R"(
+wait 6
+board full
+wait 3
+tap pageAdd_openbutton
+wait 2
+tap pageAdd/Panel/Panel/Node/add5
+wait 3
+back
+wait 1
+tap upPanel/button_notify
+wait 2
+tap upPanel/button_notify
+wait 1
+tap upPanel/partDown/button_off
+wait 2
+tap pageHelp/Panel/button_settings
+wait 2
+)";
+
+struct Scene {
+    std::string_view name;
+    std::string (*script)();
+};
+
+constexpr std::array SCENES{
+    Scene{"TutorialOpening", TutorialOpening},
+    Scene{"Atlas", [] { return std::string(ATLAS); }},
+    Scene{"FullBoard", [] { return std::string(FULL_BOARD); }},
+};
+
+test::Options Checked(test::Options options, host::PixelSize size, Pace pace)
+{
+    options.checkedPicture = size;
+    options.smoothPace = pace == Pace::Smooth;
+    if (const char* folder = std::getenv("PICTURES_TO"))
+        options.picturesTo = folder;
+    return options;
+}
+
+class Pictures : public testing::TestWithParam<std::tuple<Scene, Window>> {};
+
+// The renderer that mends the stale and the coarse pictures that this finds is still to come: until then the test is
+// left out of the run.
+TEST_P(Pictures, DISABLED_AreTheScene)
+{
+    const auto& [scene, window] = GetParam();
+    const std::string script = scene.script();
+    test::Device device;
+    device.options = Checked(device.options, window.size, window.pace);
+    device.Run([&](test::Player& player) { player.Do(script); });
+}
+
+std::string CaseName(const testing::TestParamInfo<std::tuple<Scene, Window>>& info)
+{
+    return fmt::format("{}_{}", std::get<Scene>(info.param).name, NameOf(std::get<Window>(info.param)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, Pictures, testing::Combine(testing::ValuesIn(SCENES), testing::ValuesIn(WINDOWS)),
+                         CaseName);
+
+/// Random play from a new game or the full board, at each size and pace in turn, a game for each seed.
+TEST(RandomPlay, DISABLED_KeepsThePictureTheScene)
+{
+    constexpr int ACTIONS_PER_GAME = 400;
+    const test::Shared<int> actions;
+    const test::Shared<test::PictureFigures> seen;
+    const int wanted = stress::Rounds(40);
+    for (int seed = stress::FirstSeed(); *actions < wanted && !HasFailure(); ++seed) {
+        const auto index = static_cast<std::size_t>(seed);
+        const Window window{SIZES[index % SIZES.size()], (index / SIZES.size()) % 2 == 0 ? Pace::Smooth : Pace::Exact};
+        SCOPED_TRACE(fmt::format("STRESS_SEED={} at {}", seed, NameOf(window)));
+        stress::Chance chance(seed);
+        test::Device device;
+        device.options = Checked(device.options, window.size, window.pace);
+        device.options.seed = seed;
+        const int lastAction = std::min(wanted, *actions + ACTIONS_PER_GAME);
+        device.Run([&](test::Player& player) {
+            player.Wait(5);
+            if (chance.OneIn(2))
+                test::BuildFullBoard();
+            stress::RandomPlayer hands(player, chance.Below(INT_MAX), stress::Setting("STRESS_TRACE", 0) != 0);
+            while (*actions < lastAction && player.Running()) {
+                alarm(stress::HANG_SECONDS);
+                *actions += hands.Move();
+            }
+            const test::PictureFigures& figures = player.PictureChecked()->Figures();
+            seen->framesDrawn += figures.framesDrawn;
+            seen->framesLeftOut += figures.framesLeftOut;
+            seen->framesDiffering += figures.framesDiffering;
+            seen->longestDifference = std::max(seen->longestDifference, figures.longestDifference);
+        });
+    }
+    fmt::print("{} actions; {} frames drawn and held to a fresh drawing, {} left out; {} differed, at most {:.2f} s in "
+               "a row\n",
+               *actions, seen->framesDrawn, seen->framesLeftOut, seen->framesDiffering, seen->longestDifference);
+}
+
+} // namespace
