@@ -74,11 +74,14 @@ void PictureCheck::Fail(const std::string& why) const
     throw std::runtime_error(message);
 }
 
-void PictureCheck::Draw(double now)
+void PictureCheck::Draw(double frameSeconds)
 {
+    const double now = shown_ += frameSeconds;
     ++figures_.framesDrawn;
-    if (const float scale = scene::camera.CanvasUnitsPerWorldUnit(); std::exchange(boardScale_, scale) != scale)
+    if (const float scale = scene::camera.CanvasUnitsPerWorldUnit(); std::exchange(boardScale_, scale) != scale) {
         zoomedAt_ = now;
+        zoomedAtReally_ = Clock::now();
+    }
     const bool painted = !kept_.Draw().empty();
     // A fresh drawing of a scene that did not change would be the last one; a picture that did not change compares
     // as it did.
@@ -100,7 +103,11 @@ void PictureCheck::Draw(double now)
     figures_.longestDifference = std::max(figures_.longestDifference, now - differsSince_);
     if (kept_.Settled())
         Fail("and the renderer takes it as finished");
-    if (const double lasting = now - std::max(differsSince_, zoomedAt_); lasting > SHARPENING + TIME_SLACK)
+    // The renderer tells a zoom's end on the real clock, which here runs otherwise than the game's: the zoom goes on
+    // as long as on either.
+    const double sinceZoom =
+        std::min(now - zoomedAt_, std::chrono::duration<double>(Clock::now() - zoomedAtReally_).count());
+    if (const double lasting = std::min(now - differsSince_, sinceZoom); lasting > SHARPENING + TIME_SLACK)
         Fail(fmt::format("for {:.2f} s after the change", lasting));
 }
 

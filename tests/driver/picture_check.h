@@ -3,6 +3,7 @@
 
 #include "platform/render/renderer.h"
 
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <optional>
@@ -24,17 +25,20 @@ struct PictureFigures {
 /// compares its picture with a fresh renderer's drawing at the `Exact` pace, made again whenever the scene's revision
 /// moved. The room for what is meant is narrow:
 /// - while the renderer tells that it is not settled (the board zooms, or pictures wait to be sharpened), the picture
-///   may differ for a quarter of a second after the board's scale last changed and after the difference began;
+///   may differ for a quarter of a second after the board's scale last changed (on the game's clock or the real one,
+///   on which the renderer tells a zoom's end) and after the difference began;
 /// - a pixel may differ by up to two levels of a channel, as painting a part of an item, or copying its raster,
 ///   rounds otherwise than drawing it whole.
 /// Anything else throws, naming the frame, the place and the count of pixels.
 class PictureCheck {
 public:
+    using Clock = std::chrono::steady_clock;
+
     /// With `picturesTo`, a failure also writes both pictures there as PNG files.
     PictureCheck(host::PixelSize size, render::Renderer::Pace pace, std::string picturesTo);
 
-    /// Draws the frame that just ran and compares it. `now` is the virtual time in seconds.
-    void Draw(double now);
+    /// Draws the frame that just ran, which took that long, and compares it.
+    void Draw(double frameSeconds);
     void LeaveOut() { ++figures_.framesLeftOut; }
     /// As the window's: whether the next frame would show nothing new while the scene stands still.
     bool Settled() const { return kept_.Settled(); }
@@ -65,8 +69,10 @@ private:
     std::uint64_t freshRevision_ = 0; ///< the scene's when `fresh_` drew it
     Difference difference_;
     float boardScale_ = 0;
-    double zoomedAt_ = -1;     ///< the last frame in which the board's scale changed
-    double differsSince_ = -1; ///< the first frame of the present difference, if there is one
+    double shown_ = 0;                 ///< the seconds of the frames so far: a pause shows nothing
+    double zoomedAt_ = -1;             ///< the last frame in which the board's scale changed
+    Clock::time_point zoomedAtReally_; ///< the same on the real clock
+    double differsSince_ = -1;         ///< the first frame of the present difference, if there is one
     PictureFigures figures_;
 };
 

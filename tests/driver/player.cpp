@@ -62,13 +62,13 @@ void Player::RunFrame(double seconds)
         app::Shutdown();
         running_ = false;
     } else if (check_) {
-        Present();
+        Present(seconds);
     }
 }
 
-void Player::Present()
+void Player::Present(double frameSeconds)
 {
-    check_->Draw(clocks::RealTime());
+    check_->Draw(frameSeconds);
     const bool attended = clocks::RealTime() - eventAt_ < host::ATTENDED_AFTER_EVENTS;
     framesToLeaveOut_ =
         attended || !check_->Settled() ? 0 : host::FramesToLeaveOut(host::nextFrameWithin - FRAME, FRAME);

@@ -55,7 +55,7 @@ private:
     void Frame();
     void RunFrame(double seconds);
     /// Draws the frame as the window does and, as it does, decides how many frames to leave out after it.
-    void Present();
+    void Present(double frameSeconds);
     /// Input was posted: the window handles it in the next frame, even one that it would leave out.
     void Posted() { eventWaiting_ = true; }
     void PointAt(Vec2 canvasPoint);
