@@ -47,11 +47,10 @@ void Play(const std::vector<std::string>& arguments)
     player.Close();
     if (const test::PictureCheck* check = player.PictureChecked()) {
         const test::PictureFigures& figures = check->Figures();
-        fmt::print(
-            "picture: {} frames drawn, {} left out, {} fresh drawings; {} frames differed, at most {:.2f} s in a "
-            "row\n",
-            figures.framesDrawn, figures.framesLeftOut, figures.freshDrawings, figures.framesDiffering,
-            figures.longestDifference);
+        fmt::print("picture: {} frames drawn, {} left out, {} fresh drawings; {} frames differed, for at most {:.2f} s "
+                   "beyond a zoom\n",
+                   figures.framesDrawn, figures.framesLeftOut, figures.freshDrawings, figures.framesDiffering,
+                   figures.longestDifference);
     }
     if (debuglog::ErrorCount() > 0)
         throw std::runtime_error("the run reported errors");

@@ -100,14 +100,15 @@ void PictureCheck::Draw(double frameSeconds)
     if (differsSince_ < 0)
         differsSince_ = now;
     ++figures_.framesDiffering;
-    figures_.longestDifference = std::max(figures_.longestDifference, now - differsSince_);
     if (kept_.Settled())
         Fail("and the renderer takes it as finished");
     // The renderer tells a zoom's end on the real clock, which here runs otherwise than the game's: the zoom goes on
     // as long as on either.
     const double sinceZoom =
         std::min(now - zoomedAt_, std::chrono::duration<double>(Clock::now() - zoomedAtReally_).count());
-    if (const double lasting = std::min(now - differsSince_, sinceZoom); lasting > SHARPENING + TIME_SLACK)
+    const double lasting = std::min(now - differsSince_, sinceZoom);
+    figures_.longestDifference = std::max(figures_.longestDifference, lasting);
+    if (lasting > SHARPENING + TIME_SLACK)
         Fail(fmt::format("for {:.2f} s after the change", lasting));
 }
 

@@ -18,7 +18,7 @@ struct PictureFigures {
     int framesLeftOut = 0;
     int freshDrawings = 0;
     int framesDiffering = 0;      ///< within the room for what is meant
-    double longestDifference = 0; ///< seconds in a row
+    double longestDifference = 0; ///< seconds in a row, beyond a zoom
 };
 
 /// After every frame that the window would draw, draws the scene with a renderer that lives as long as the run and

@@ -160,8 +160,8 @@ TEST(RandomPlay, DISABLED_KeepsThePictureTheScene)
             seen->longestDifference = std::max(seen->longestDifference, figures.longestDifference);
         });
     }
-    fmt::print("{} actions; {} frames drawn and held to a fresh drawing, {} left out; {} differed, at most {:.2f} s in "
-               "a row\n",
+    fmt::print("{} actions; {} frames drawn and held to a fresh drawing, {} left out; {} differed, for at most "
+               "{:.2f} s beyond a zoom\n",
                *actions, seen->framesDrawn, seen->framesLeftOut, seen->framesDiffering, seen->longestDifference);
 }
 
