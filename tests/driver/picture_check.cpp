@@ -32,14 +32,15 @@ PictureCheck::PictureCheck(host::PixelSize size, render::Renderer::Pace pace, st
 
 PictureCheck::Difference PictureCheck::Compare() const
 {
-    constexpr int CHANNELS = 3; // of xRGB's four bytes
+    constexpr int BYTES_PER_PIXEL = 4; // xRGB
+    constexpr int CHANNELS = 3;
     Difference difference;
     for (int y = 0; y < size_.height; ++y) {
         const unsigned char* kept = kept_.Pixels() + static_cast<std::ptrdiff_t>(y) * kept_.Stride();
         const unsigned char* drawn = fresh_->Pixels() + static_cast<std::ptrdiff_t>(y) * fresh_->Stride();
-        if (std::memcmp(kept, drawn, static_cast<std::size_t>(size_.width) * 4) == 0)
+        if (std::memcmp(kept, drawn, static_cast<std::size_t>(size_.width) * BYTES_PER_PIXEL) == 0)
             continue;
-        for (int x = 0; x < size_.width; ++x, kept += 4, drawn += 4) {
+        for (int x = 0; x < size_.width; ++x, kept += BYTES_PER_PIXEL, drawn += BYTES_PER_PIXEL) {
             int most = 0;
             for (int channel = 0; channel < CHANNELS; ++channel)
                 most = std::max(most, std::abs(kept[channel] - drawn[channel]));

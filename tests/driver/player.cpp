@@ -112,7 +112,6 @@ void Player::Press(std::string_view target)
 {
     PointAt(Reach(target));
     input::PostButton(true, scene::CanvasToViewport(pointer_));
-    Posted();
     Frame();
 }
 
@@ -169,9 +168,10 @@ void Player::Back()
 
 void Player::Type(const std::string& text)
 {
-    if (!text.empty())
+    if (!text.empty()) {
         input::PostKeystroke({.text = text});
-    Posted();
+        Posted();
+    }
     Frame();
 }
 
