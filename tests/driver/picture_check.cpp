@@ -72,7 +72,7 @@ void PictureCheck::Fail(const std::string& why) const
         WritePng(stem + "-fresh.png", fresh_->ToPng());
         message += fmt::format(" (pictures in {}-kept.png and -fresh.png)", stem);
     }
-    throw std::runtime_error(message);
+    throw PictureFault(message);
 }
 
 void PictureCheck::Draw(double frameSeconds)

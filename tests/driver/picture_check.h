@@ -7,9 +7,16 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace test {
+
+/// A picture that differs from a fresh drawing beyond what is meant. It is no runtime error, which a command throws
+/// for a target out of reach, so that random play does not take it for one.
+struct PictureFault : std::logic_error {
+    using std::logic_error::logic_error;
+};
 
 /// What the check saw in a run.
 struct PictureFigures {
@@ -26,9 +33,9 @@ struct PictureFigures {
 /// - while the renderer tells that it is not settled (the board zooms, or pictures wait to be sharpened), the picture
 ///   may differ for a quarter of a second after the board's scale last changed (on the game's clock or the real one,
 ///   on which the renderer tells a zoom's end) and after the difference began;
-/// - a pixel may differ by up to two levels of a channel, as painting a part of an item, or copying its raster,
+/// - a pixel may differ by up to four levels of a channel, as painting a part of an item, or copying its raster,
 ///   rounds otherwise than drawing it whole.
-/// Anything else throws, naming the frame, the place and the count of pixels.
+/// Anything else throws a `PictureFault` that names the frame, the place and the count of pixels.
 class PictureCheck {
 public:
     using Clock = std::chrono::steady_clock;
@@ -47,8 +54,9 @@ public:
     /// The most that a picture may stay coarse after a change.
     static constexpr double SHARPENING = 0.25;
     /// What painting a part of an item, or copying its raster, may round otherwise than drawing it whole, in levels
-    /// of a channel.
-    static constexpr int ROUNDING = 2;
+    /// of a channel: one or two along the edges of places and under fades, up to four at a pixel of a shape's soft
+    /// edge over ground that was painted again.
+    static constexpr int ROUNDING = 4;
 
 private:
     struct Difference {

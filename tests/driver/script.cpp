@@ -1,5 +1,6 @@
 // The commands of a play script.
 #include "base/text.h"
+#include "driver/picture_check.h"
 #include "driver/player.h"
 #include "driver/screen.h"
 #include "grid/board.h"
@@ -155,10 +156,15 @@ void Player::Do(std::string_view script)
     int number = 0;
     for (const std::string& line : base::SplitLines(script)) {
         ++number;
+        const auto where = [&](const std::exception& error) {
+            return fmt::format("line {}: {}: {}", number, base::Trim(line), error.what());
+        };
         try {
             RunLine(*this, line);
+        } catch (const PictureFault& fault) {
+            throw PictureFault(where(fault));
         } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("line {}: {}: {}", number, base::Trim(line), error.what()));
+            throw std::runtime_error(where(error));
         }
     }
 }
