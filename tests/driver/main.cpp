@@ -45,13 +45,8 @@ void Play(const std::vector<std::string>& arguments)
     test::Player player(options);
     player.Do(script);
     player.Close();
-    if (const test::PictureCheck* check = player.PictureChecked()) {
-        const test::PictureFigures& figures = check->Figures();
-        fmt::print("picture: {} frames drawn, {} left out, {} fresh drawings; {} frames differed, for at most {:.2f} s "
-                   "beyond a zoom\n",
-                   figures.framesDrawn, figures.framesLeftOut, figures.freshDrawings, figures.framesDiffering,
-                   figures.longestDifference);
-    }
+    if (const test::PictureCheck* check = player.PictureChecked())
+        fmt::print("picture: {}\n", check->Figures().Summary());
     if (debuglog::ErrorCount() > 0)
         throw std::runtime_error("the run reported errors");
 }

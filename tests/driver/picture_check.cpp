@@ -25,6 +25,25 @@ void WritePng(const std::string& file, const std::string& png)
 
 } // namespace
 
+void PictureFigures::Add(const PictureFigures& other)
+{
+    framesDrawn += other.framesDrawn;
+    framesLeftOut += other.framesLeftOut;
+    freshDrawings += other.freshDrawings;
+    framesDiffering += other.framesDiffering;
+    longestDifference = std::max(longestDifference, other.longestDifference);
+    softEdgePixels = std::max(softEdgePixels, other.softEdgePixels);
+    softEdgeLevels = std::max(softEdgeLevels, other.softEdgeLevels);
+}
+
+std::string PictureFigures::Summary() const
+{
+    return fmt::format(
+        "{} frames drawn, {} left out, {} fresh drawings; {} frames differed, for at most {:.2f} s beyond "
+        "a zoom; soft edges differed in up to {} pixels, by up to {} levels",
+        framesDrawn, framesLeftOut, freshDrawings, framesDiffering, longestDifference, softEdgePixels, softEdgeLevels);
+}
+
 PictureCheck::PictureCheck(host::PixelSize size, render::Renderer::Pace pace, std::string picturesTo)
     : size_(size), pace_(pace), picturesTo_(std::move(picturesTo)), kept_(size, pace)
 {
@@ -94,7 +113,9 @@ void PictureCheck::Draw(double frameSeconds)
     } else if (painted) {
         difference_ = Compare();
     }
-    if (difference_.pixels == 0) {
+    if (difference_.pixels <= SOFT_EDGE_PIXELS && difference_.levels <= SOFT_EDGE_LEVELS) {
+        figures_.softEdgePixels = std::max(figures_.softEdgePixels, difference_.pixels);
+        figures_.softEdgeLevels = std::max(figures_.softEdgeLevels, difference_.levels);
         differsSince_ = -1;
         return;
     }

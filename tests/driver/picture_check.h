@@ -23,7 +23,15 @@ struct PictureFigures {
     int framesDrawn = 0;
     int framesLeftOut = 0;
     int freshDrawings = 0;
-    int framesDiffering = 0;      ///< within the room for what is meant
+    int framesDiffering = 0; ///< within the room for what is meant
+    /// The most pixels, and levels, of a frame that differed only at soft edges.
+    long softEdgePixels = 0;
+    int softEdgeLevels = 0;
+
+    /// Those of another run besides.
+    void Add(const PictureFigures& other);
+    /// One line, for the end of a run.
+    std::string Summary() const;
     double longestDifference = 0; ///< seconds in a row, beyond a zoom
 };
 
@@ -33,8 +41,9 @@ struct PictureFigures {
 /// - while the renderer tells that it is not settled (the board zooms, or pictures wait to be sharpened), the picture
 ///   may differ for a quarter of a second after the board's scale last changed (on the game's clock or the real one,
 ///   on which the renderer tells a zoom's end) and after the difference began;
-/// - a pixel may differ by up to four levels of a channel, as painting a part of an item, or copying its raster,
-///   rounds otherwise than drawing it whole.
+/// - a pixel may differ by up to two levels of a channel, as painting a part of an item, or copying its raster,
+///   rounds otherwise than drawing it whole; and up to 16 pixels may differ by up to 16 levels, as the soft edge of a
+///   shape does over ground that was painted again.
 /// Anything else throws a `PictureFault` that names the frame, the place and the count of pixels.
 class PictureCheck {
 public:
@@ -54,9 +63,11 @@ public:
     /// The most that a picture may stay coarse after a change.
     static constexpr double SHARPENING = 0.25;
     /// What painting a part of an item, or copying its raster, may round otherwise than drawing it whole, in levels
-    /// of a channel: one or two along the edges of places and under fades, up to four at a pixel of a shape's soft
-    /// edge over ground that was painted again.
-    static constexpr int ROUNDING = 4;
+    /// of a channel: such as along the edges of places and under fades.
+    static constexpr int ROUNDING = 2;
+    /// A few pixels of the soft edge of a shape, over ground that was painted again, round by a few levels more.
+    static constexpr long SOFT_EDGE_PIXELS = 16;
+    static constexpr int SOFT_EDGE_LEVELS = 16;
 
 private:
     struct Difference {

@@ -153,16 +153,10 @@ TEST(RandomPlay, DISABLED_KeepsThePictureTheScene)
                 alarm(stress::HANG_SECONDS);
                 *actions += hands.Move();
             }
-            const test::PictureFigures& figures = player.PictureChecked()->Figures();
-            seen->framesDrawn += figures.framesDrawn;
-            seen->framesLeftOut += figures.framesLeftOut;
-            seen->framesDiffering += figures.framesDiffering;
-            seen->longestDifference = std::max(seen->longestDifference, figures.longestDifference);
+            seen->Add(player.PictureChecked()->Figures());
         });
     }
-    fmt::print("{} actions; {} frames drawn and held to a fresh drawing, {} left out; {} differed, for at most "
-               "{:.2f} s beyond a zoom\n",
-               *actions, seen->framesDrawn, seen->framesLeftOut, seen->framesDiffering, seen->longestDifference);
+    fmt::print("{} actions; {}\n", *actions, seen->Summary());
 }
 
 } // namespace
