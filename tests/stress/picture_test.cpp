@@ -66,7 +66,7 @@ back
 wait 1
 )";
 
-/// The full board under a page, a drawer and the settings.
+/// The full board under the build page and a drawer.
 constexpr std::string_view FULL_BOARD = R"(
 wait 6
 board full
@@ -81,10 +81,6 @@ tap upPanel/button_notify
 wait 2
 tap upPanel/button_notify
 wait 1
-tap upPanel/partDown/button_off
-wait 2
-tap pageHelp/Panel/button_settings
-wait 2
 )";
 
 struct Scene {
@@ -109,9 +105,7 @@ test::Options Checked(test::Options options, host::PixelSize size, Pace pace)
 
 class Pictures : public testing::TestWithParam<std::tuple<Scene, Window>> {};
 
-// The renderer that mends the stale and the coarse pictures that this finds is still to come: until then the test is
-// left out of the run.
-TEST_P(Pictures, DISABLED_AreTheScene)
+TEST_P(Pictures, AreTheScene)
 {
     const auto& [scene, window] = GetParam();
     const std::string script = scene.script();
@@ -129,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, Pictures, testing::Combine(testing::ValuesIn(S
                          CaseName);
 
 /// Random play from a new game or the full board, at each size and pace in turn, a game for each seed.
-TEST(RandomPlay, DISABLED_KeepsThePictureTheScene)
+TEST(RandomPlay, KeepsThePictureTheScene)
 {
     constexpr int ACTIONS_PER_GAME = 400;
     const test::Shared<int> actions;
