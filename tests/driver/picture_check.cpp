@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -17,10 +18,9 @@ namespace {
 /// What the sums of frame times may be off by.
 constexpr double TIME_SLACK = 1e-6;
 
-void WritePng(const std::string& file, const std::string& png)
+bool WritePng(const std::string& file, const std::string& png)
 {
-    if (!(std::ofstream(file, std::ios::binary) << png << std::flush))
-        throw std::runtime_error("cannot write " + file);
+    return static_cast<bool>(std::ofstream(file, std::ios::binary) << png << std::flush);
 }
 
 } // namespace
@@ -79,17 +79,20 @@ void PictureCheck::Fail(const std::string& why) const
 {
     const Difference& difference = difference_;
     const render::PixelRect& place = difference.place;
-    std::string message = fmt::format("frame {} at {}x{}, {} pace: the picture differs from a fresh drawing in {} "
-                                      "pixels, by up to {} levels, between "
-                                      "{},{} and {},{}, {}",
-                                      figures_.framesDrawn, size_.width, size_.height,
-                                      pace_ == render::Renderer::Pace::Smooth ? "smooth" : "exact", difference.pixels,
-                                      difference.levels, place.left, place.top, place.right, place.bottom, why);
+    std::string message = fmt::format(
+        "frame {} at {}x{}, {} pace: the picture differs from a fresh drawing in {} pixels, by up to {} levels, "
+        "between {},{} and {},{}, {}",
+        figures_.framesDrawn, size_.width, size_.height, pace_ == render::Renderer::Pace::Smooth ? "smooth" : "exact",
+        difference.pixels, difference.levels, place.left, place.top, place.right, place.bottom, why);
     if (!picturesTo_.empty()) {
+        // The fault is what counts: a folder that cannot take the pictures only says so.
+        std::error_code ignored;
+        std::filesystem::create_directories(picturesTo_, ignored);
         const std::string stem = fmt::format("{}/frame{}", picturesTo_, figures_.framesDrawn);
-        WritePng(stem + "-kept.png", kept_.ToPng());
-        WritePng(stem + "-fresh.png", fresh_->ToPng());
-        message += fmt::format(" (pictures in {}-kept.png and -fresh.png)", stem);
+        const bool written =
+            WritePng(stem + "-kept.png", kept_.ToPng()) && WritePng(stem + "-fresh.png", fresh_->ToPng());
+        message += written ? fmt::format(" (pictures in {}-kept.png and -fresh.png)", stem)
+                           : fmt::format(" (cannot write its pictures to {})", picturesTo_);
     }
     throw PictureFault(message);
 }
