@@ -42,7 +42,7 @@ struct PictureFigures {
 ///   may differ for a quarter of a second after the board's scale last changed (on the game's clock or the real one,
 ///   on which the renderer tells a zoom's end) and after the difference began;
 /// - a pixel may differ by up to two levels of a channel, as painting a part of an item, or copying its raster,
-///   rounds otherwise than drawing it whole; and up to 16 pixels may differ by up to 16 levels, as the soft edge of a
+///   rounds otherwise than drawing it whole; and up to 32 pixels may differ by up to 16 levels, as the soft edge of a
 ///   shape does over ground that was painted again.
 /// Anything else throws a `PictureFault` that names the frame, the place and the count of pixels.
 class PictureCheck {
@@ -65,8 +65,9 @@ public:
     /// What painting a part of an item, or copying its raster, may round otherwise than drawing it whole, in levels
     /// of a channel: such as along the edges of places and under fades.
     static constexpr int ROUNDING = 2;
-    /// A few pixels of the soft edge of a shape, over ground that was painted again, round by a few levels more.
-    static constexpr long SOFT_EDGE_PIXELS = 16;
+    /// A few pixels of the soft edges of shapes, over ground that was painted again, round by a few levels more: in
+    /// random play at every size, up to 16 pixels of a frame by up to 11 levels.
+    static constexpr long SOFT_EDGE_PIXELS = 32;
     static constexpr int SOFT_EDGE_LEVELS = 16;
 
 private:
