@@ -38,7 +38,6 @@ private:
     std::uint32_t id_;
     bool opened_ = false;
     bool measured_ = false;
-    int coloured_ = -1;   ///< -1 until looked at
     float inkReach_ = -1; ///< -1 until measured
     Surface drawing_;
     std::vector<Contour> contours_;
