@@ -68,9 +68,8 @@ void LoadReportHistory()
 void AddToReportHistory(const std::string& message)
 {
     const base::DateTime now = clocks::UtcNow();
-    const std::string line =
-        fmt::format("{}{}/ {} {} {}, {:02}:{:02}:{:02} (UTC)", message, REPORT_LINE_BREAK,
-                    base::MonthAbbreviation(now.month), now.day, now.year, now.hour, now.minute, now.second);
+    const std::string line = fmt::format("{}{}/ {} (UTC)", message, REPORT_LINE_BREAK,
+                                         base::MonthDayYearTime(now, base::MonthAbbreviation(now.month)));
     BugTrackerScrollTopAddElement(line);
     files::Append(HistoryPath(), line + "\r\n");
 }
