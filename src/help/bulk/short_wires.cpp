@@ -16,8 +16,6 @@ using namespace theGame;
 
 void LayShortWire(Place source)
 {
-    // Each wire is bought as the player would buy it; a thousand purchase sounds would be noise.
-    const ui::MutedSounds muted;
     constexpr int ONE_PART = 1;
     WireConnections::Connect(source.x, source.y, WireConnections::ANY_DESTINATION.x, WireConnections::ANY_DESTINATION.y,
                              -1, {}, ONE_PART, true, std::nullopt);
@@ -37,6 +35,8 @@ void LayShortWires(std::span<const Place> sources)
     if (sources.empty())
         return;
     {
+        // Each wire is bought as the player would buy it; a thousand purchase sounds would be noise.
+        const ui::MutedSounds muted;
         const HeldWireMarkers held;
         for (const Place source : sources)
             LayShortWire(source);
