@@ -21,7 +21,6 @@ class Season(NamedTuple):
 
 
 SUMMER = Season("#84c06c", "#80bc68", "#6fab5a", "#69a755", "#e9f5c9")
-WINTER = Season("#d5e4f0", "#d0e0ed", "#b5cadd", "#abc1d5", "#ffffff")
 
 
 def ground(season):
@@ -97,7 +96,6 @@ def badge(icon, material, color):
 
 def sprites():
     yield "gras1", ground(SUMMER)
-    yield "gras_winter", ground(WINTER)
     yield "forest", document(forest())
     yield "lock", document(padlock())
     yield "del", document(boundary_stone())
