@@ -23,7 +23,8 @@ struct PictureFigures {
     int framesDrawn = 0;
     int framesLeftOut = 0;
     int freshDrawings = 0;
-    int framesDiffering = 0; ///< within the room for what is meant
+    int framesDiffering = 0;      ///< within the room for what is meant
+    double longestDifference = 0; ///< seconds in a row, beyond a zoom
     /// The most pixels, and levels, of a frame that differed only at soft edges.
     long softEdgePixels = 0;
     int softEdgeLevels = 0;
@@ -32,7 +33,6 @@ struct PictureFigures {
     void Add(const PictureFigures& other);
     /// One line, for the end of a run.
     std::string Summary() const;
-    double longestDifference = 0; ///< seconds in a row, beyond a zoom
 };
 
 /// After every frame that the window would draw, draws the scene with a renderer that lives as long as the run and
