@@ -86,8 +86,8 @@ TEST(AtlasMap, FillsInGraduallyAndOnlyWhileShown)
         // The progress is the map's own: it lies inside the map's area, which the page lays over the board.
         EXPECT_EQ(pageWorldMap_panel_map_loading_text.GetText(), "East Timor...");
         EXPECT_EQ(subTextLeft.GetText(), "");
-        const scene::Rect map = scene::CanvasBounds(pageWorldMap_panel_map.Parent());
         player.Wait(3);
+        const scene::Rect map = scene::CanvasBounds(pageWorldMap_panel_map.Parent());
         const scene::Rect progress = scene::CanvasBounds(pageWorldMap_panel_map_loading);
         EXPECT_TRUE(map.Contains(progress.min) && map.Contains(progress.max));
         player.Expect(Atlas("Node/Loading/Text"), "...");
