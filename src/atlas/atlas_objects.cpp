@@ -58,6 +58,8 @@ void BindAtlasPage()
     pageWorldMap_panel_map = at("Node/MAP");
     pageWorldMap_panel_map_template = at("Node/MAP/template");
     pageWorldMap_panel_map_graticule = at("Node/MAP/Graticule");
+    pageWorldMap_panel_map_loading = at("Node/Loading");
+    pageWorldMap_panel_map_loading_text = at("Node/Loading/Text");
     BindLayers(at);
     BindBoard(at.Below("Board"));
     BindQuiz(at.Below("QUIZ"));

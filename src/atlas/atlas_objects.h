@@ -17,6 +17,9 @@ inline scene::Object pageWorldMap_button_quiz;
 inline scene::Object pageWorldMap_panel_map;
 inline scene::Object pageWorldMap_panel_map_template;
 inline scene::Object pageWorldMap_panel_map_graticule;
+/// The loading progress, in a corner of the map.
+inline scene::Object pageWorldMap_panel_map_loading;
+inline scene::Object pageWorldMap_panel_map_loading_text;
 
 inline scene::Object pageWorldMap_panel_layers;
 inline std::array<scene::Object, mapScript::CALCULATE_IDX_MAX> pageWorldMap_panel_layers_button;

@@ -7,7 +7,6 @@
 #include "atlas/map_input.h"
 #include "platform/scene/widgets.h"
 #include "ui/navigation/pages.h"
-#include "ui/objects/screen_objects.h"
 #include "ui/sound.h"
 
 namespace mapScript {
@@ -47,11 +46,13 @@ void MakeCountry(int row)
 void LoadSingle()
 {
     MakeCountry(Load_lastid);
+    // The progress is the map's own, so that it shows where the page covers the board.
     if (--Load_lastid == ALL_MADE) {
         PrintMap(DEFAULT_PRINT_MAP);
-        subTextLeft.SetText("");
+        pageWorldMap_panel_map_loading.Hide();
     } else if (loaded) {
-        subTextLeft.SetText(Countries(Load_lastid).cName + "...");
+        pageWorldMap_panel_map_loading_text.SetText(Countries(Load_lastid).cName + "...");
+        pageWorldMap_panel_map_loading.Show();
     }
 }
 

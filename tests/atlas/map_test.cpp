@@ -83,7 +83,14 @@ TEST(AtlasMap, FillsInGraduallyAndOnlyWhileShown)
         const auto made = [] { return std::ranges::count_if(gOCountry, [](auto image) { return bool(image); }); };
         test::EnterAtlas(player);
         EXPECT_EQ(made(), 46);
-        EXPECT_EQ(subTextLeft.GetText(), "East Timor...");
+        // The progress is the map's own: it lies inside the map's area, which the page lays over the board.
+        EXPECT_EQ(pageWorldMap_panel_map_loading_text.GetText(), "East Timor...");
+        EXPECT_EQ(subTextLeft.GetText(), "");
+        player.Wait(3);
+        const scene::Rect map = scene::CanvasBounds(pageWorldMap_panel_map.Parent());
+        const scene::Rect progress = scene::CanvasBounds(pageWorldMap_panel_map_loading);
+        EXPECT_TRUE(map.Contains(progress.min) && map.Contains(progress.max));
+        player.Expect(Atlas("Node/Loading/Text"), "...");
         player.Wait(1);
         player.Tap(Atlas("button_layers"));
         player.Tap(Atlas("Layers/Node/Node/button_1"));
@@ -98,7 +105,7 @@ TEST(AtlasMap, FillsInGraduallyAndOnlyWhileShown)
         player.Tap(test::ATLAS_BUTTON);
         player.Wait(6);
         EXPECT_EQ(made(), MAX_ELEMENTS);
-        EXPECT_EQ(subTextLeft.GetText(), "");
+        EXPECT_FALSE(pageWorldMap_panel_map_loading.Active());
         player.Expect(Atlas("LayersScale/TextMax"), "5 MWh");
         player.Tap(Atlas("Layers/Node/Node/button_8"));
         EXPECT_EQ(gOCountry[ALGERIA].GetColor(), (Color{1, 1, 0}));

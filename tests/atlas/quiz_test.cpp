@@ -63,36 +63,6 @@ TEST(FlagQuiz, PaysForRightAnswersOnceInTwoMinutes)
     });
 }
 
-TEST(FlagQuiz, ItsNoticeLeavesTheFlagsOfTheNextQuizFree)
-{
-    test::Device device;
-    device.options.seed = 7;
-    device.Run([](Player& player) {
-        test::OpenAtlas(player);
-        PlayQuiz(player, 25);
-        PlayQuiz(player, 25);
-        ASSERT_TRUE(notice.Active()) << "a second reward within two minutes is refused with a notice";
-
-        // A quick player starts again at once, and answers and goes on while the notice is still there. A tap that
-        // the notice took would fail, and so does a notice that lies over any part of a flag or of the next button.
-        const auto expectFree = [](scene::Object button) {
-            EXPECT_FALSE(test::Overlap(button, notice)) << button.Path() << " lies under the notice";
-        };
-        player.Tap(Atlas("QUIZ/Panel/button_exit"));
-        player.Tap(Atlas("button_quiz"));
-        int answered = 0;
-        for (; notice.Active() && answered < MAX_QUIZ - 1; ++answered) {
-            for (const scene::Object button : pageWorldMap_panel_quiz_button) {
-                player.Tap(button.Path());
-                expectFree(button);
-            }
-            player.Tap(Atlas("QUIZ/Panel/button_next"));
-            player.Wait(0.3);
-        }
-        EXPECT_GT(answered, 5);
-    });
-}
-
 TEST(FlagQuiz, TakesThePlaceOfTheMapAndItsPanels)
 {
     test::Play([](Player& player) {

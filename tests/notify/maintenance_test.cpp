@@ -2,6 +2,7 @@
 #include "grid/economy/controller.h"
 #include "grid/economy/money.h"
 #include "notify/maintenance/maintenance_objects.h"
+#include "notify/maintenance/module_panel.h"
 #include "notify/maintenance/maintenance_save.h"
 #include "notify/maintenance/production_cap.h"
 #include "notify/quests/quests.h"
@@ -156,6 +157,51 @@ TEST(MaintenanceDrawer, AButtonGetsItsIconBackWhenTheRepairEndsUnseen)
         EXPECT_EQ(button.Find("Text").GetText(), "");
         EXPECT_TRUE(button.Find("Image").Active());
         EXPECT_FALSE(upPanel_maintenance_clearBackground.Active());
+    });
+}
+
+TEST(MaintenanceDrawer, AReleasedTeamLeavesTheCountOneSecondLater)
+{
+    PlayFreely([](Player& player) {
+        const scene::Object button = upPanel_maintenance_module_button[LOW_VOLTAGE];
+        const scene::Object count = button.Find("Text");
+        OpenMaintenance(player);
+        Tap(player, button);
+        Tap(player, upPanel_maintenance_moduleinfo_button);
+        Tap(player, upPanel_maintenance_moduleinfo_button);
+        ASSERT_EQ(count.GetText(), "2");
+
+        // The frames stand still here: one second of the repair timers, then a recolouring of the drawer.
+        const auto second = [] {
+            GlobalCounters(1, false);
+            UpdateModulesColors(false);
+        };
+        maintenance_ModuleRepair[LOW_VOLTAGE] = 601;
+        second();
+        EXPECT_EQ(GetCurrentRepairEmployeesCount(LOW_VOLTAGE), 1);
+        EXPECT_EQ(count.GetText(), "2") << "the button learns of it in the next second";
+        EXPECT_EQ(button.GetColor(), (Color{0.45f, 0.45f, 0.45f}));
+        second();
+        EXPECT_EQ(count.GetText(), "1");
+        EXPECT_EQ(button.GetColor(), (Color{0.5f, 0.5f, 0.5f}));
+
+        // A new team shows at once, and so does a release when everything is redrawn after a pause.
+        Tap(player, upPanel_maintenance_moduleinfo_button);
+        EXPECT_EQ(count.GetText(), "2");
+        maintenance_ModuleRepair[LOW_VOLTAGE] = 601;
+        GlobalCounters(1, false);
+        UpdateModulesColors(true);
+        EXPECT_EQ(count.GetText(), "1");
+
+        // The last team's end, and calling the teams back, give the icon back at once.
+        maintenance_ModuleRepair[LOW_VOLTAGE] = 1;
+        second();
+        EXPECT_EQ(count.GetText(), "");
+        EXPECT_TRUE(button.Find("Image").Active());
+        Tap(player, upPanel_maintenance_moduleinfo_button);
+        Tap(player, upPanel_maintenance_button_clear);
+        EXPECT_EQ(count.GetText(), "");
+        EXPECT_TRUE(button.Find("Image").Active());
     });
 }
 

@@ -3,6 +3,18 @@
 #include "driver/shared.h"
 #include "fixture.h"
 #include "grid/board.h"
+#include "game/edit/edit_page_objects.h"
+#include "persistence/bug_report/bug_report_objects.h"
+#include "notify/levelup/levelup_help_objects.h"
+#include "help/sectors/sector_overview_objects.h"
+#include "pages/cell/cell_page_objects.h"
+#include "minigames/tapping/tapping_objects.h"
+#include "minigames/mine/mine_objects.h"
+#include "atlas/atlas_objects.h"
+#include "help/page/help_page_objects.h"
+#include "grid/report/report_page.h"
+#include "grid/report/level_up_page.h"
+#include "pages/palette/palette_objects.h"
 #include "grid/cell_types.h"
 #include "grid/economy/money.h"
 #include "grid/timer/second_timer.h"
@@ -20,6 +32,7 @@
 #include "ui/objects/screen_objects.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <optional>
 
@@ -47,6 +60,40 @@ TEST(Tutorial, LeavingAPurchaseStartsItOver)
     });
 }
 
+namespace {
+
+Vec2 Entry(int entry)
+{
+    return varlist::pageAdd_add.at(entry).Position();
+}
+
+/// The canvas point at which the arrow, drawn pointing up, points from `reach` away.
+Vec2 ArrowPoint(float reach)
+{
+    const float turn = varlist::tutorialArrow.Rotation() * std::numbers::pi_v<float> / 180;
+    return varlist::tutorialArrow.Position() + Vec2{-std::sin(turn), std::cos(turn)} * reach;
+}
+
+/// Drawing goes through the scene depth first: the number of objects drawn before `object`.
+int DrawingOrder(scene::Object object)
+{
+    int order = 0;
+    const std::function<bool(scene::Object)> reach = [&](scene::Object node) {
+        if (node == object)
+            return true;
+        ++order;
+        for (const scene::Object child : node.Children()) {
+            if (reach(child))
+                return true;
+        }
+        return false;
+    };
+    reach(Lookup("/Canvas"));
+    return order;
+}
+
+} // namespace
+
 TEST(Tutorial, TheArrowPointsOnlyWhereTheStepAsks)
 {
     Play([](Player& player) {
@@ -61,6 +108,10 @@ TEST(Tutorial, TheArrowPointsOnlyWhereTheStepAsks)
             {TUTORIAL_REOPEN_PALETTE, PAGE_MAIN, paletteButton + Vec2{145, 145}},
             {TUTORIAL_OPEN_DESCRIPTION, PAGE_BUILD, paletteButton + Vec2{145, 145}},
             {TUTORIAL_CLOSE_DESCRIPTION, PAGE_BUILD, std::nullopt},
+            // On the palette the arrow stands at fixed offsets from the entry's place.
+            {TUTORIAL_CHOOSE_GENERATOR, PAGE_ADD, Entry(PALETTE_GENERATOR) + Vec2{100, 70}},
+            {TUTORIAL_CHOOSE_WIRE, PAGE_ADD, Entry(PALETTE_WIRE) + Vec2{100, 310}},
+            {TUTORIAL_BUY_CAPACITOR, PAGE_ADD, Entry(PALETTE_CAPACITOR) + Vec2{100, -50}},
             {TUTORIAL_BUY_GENERATOR, PAGE_BUILD, paletteButton + Vec2{50, 150}},
             {TUTORIAL_OPEN_TOP_PANEL, PAGE_MAIN, std::nullopt},
             {TUTORIAL_CLOSE_TOP_PANEL, PAGE_MAIN, std::nullopt},
@@ -83,6 +134,42 @@ TEST(Tutorial, TheArrowPointsOnlyWhereTheStepAsks)
         GlobalTimer_evenframe = false;
         UpdateTutorialArrow();
         EXPECT_EQ(varlist::tutorialArrow.Position(), (paletteButton + Vec2{50, 150}));
+    });
+}
+
+TEST(Tutorial, OnThePaletteTheArrowPointsAtTheEntryThatTheStepNames)
+{
+    Play([](Player& player) {
+        player.Wait(7);
+        player.Tap("pageAdd_openbutton");
+        player.Wait(1);
+        ASSERT_EQ(tutorial_status, TUTORIAL_CHOOSE_GENERATOR);
+        const float reach = std::hypot(100.0f, 50.0f);
+        for (const auto& [step, entry] : {std::pair{TUTORIAL_CHOOSE_GENERATOR, PALETTE_GENERATOR},
+                                         std::pair{TUTORIAL_BUY_CAPACITOR, PALETTE_CAPACITOR},
+                                         std::pair{TUTORIAL_CHOOSE_WIRE, PALETTE_WIRE}}) {
+            tutorial_status = step;
+            GlobalTimer_evenframe = true;
+            UpdateTutorialArrow();
+            const Vec2 point = ArrowPoint(reach);
+            for (int other = 0; other < varlist::PAGE_ADD_COUNT; ++other) {
+                EXPECT_EQ(scene::CanvasBounds(varlist::pageAdd_add[other]).Contains(point), other == entry)
+                    << "step " << step << ", entry " << other;
+            }
+        }
+    });
+}
+
+TEST(Tutorial, TheArrowLiesUnderEveryPageButThoseItPointsOn)
+{
+    Play([](Player&) {
+        using namespace varlist;
+        const int arrow = DrawingOrder(tutorialArrow);
+        for (const scene::Object page : {pageBuild, pageAdd, pageMine})
+            EXPECT_LT(DrawingOrder(page), arrow) << page.Name();
+        for (const scene::Object page : {pageCell, pageReport, pageReportLvlUp, pageHelp, pageMiniGame, pageAdvanced,
+                                         pageWorldMap, pageHelpLvlup, pageBugTracker})
+            EXPECT_GT(DrawingOrder(page), arrow) << page.Name();
     });
 }
 

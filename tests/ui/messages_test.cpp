@@ -4,6 +4,10 @@
 #include "grid/cell_types.h"
 #include "grid/report/report_page.h"
 #include "help/page/settings.h"
+#include "pages/store/store_objects.h"
+#include "pages/store/store_state.h"
+#include "grid/economy/money.h"
+#include "persistence/online/startup_request.h"
 #include "platform/scene/widgets.h"
 #include "shell_test.h"
 #include "support/boards.h"
@@ -55,6 +59,44 @@ TEST(Notice, TypesWholeCharactersStaysAndLeaves)
         EXPECT_EQ(notice.Position().y, -200);
         player.Wait(3);
         EXPECT_FALSE(notice.Active());
+    });
+}
+
+TEST(Notice, RisesFromBelowToItsPlaceOverWhateverLiesThereAndSinksBack)
+{
+    test::PlayOpenGame([](test::Player& player) {
+        playerCoins = 0;
+        bugTrackerDisabled = true;
+        const struct {
+            std::string taps;
+            const char* text;
+        } cases[] = {
+            {"tap upPanel/partDown/button_off\n wait 1\n tap pageHelp/Panel/button_bugtracker", "BugTracker"},
+            {"tap upPanel/button_manager\n wait 1\n tap " + upPanel_manager_field_button[STORE_PRICE_BONUS].Path(),
+             "Not enough premium"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text);
+            player.Do(c.taps);
+            ASSERT_TRUE(notice.Active());
+            // Each frame here holds one tick; the box rises, rests, and after its time sinks, never above its place.
+            std::vector<float> heights{notice.Position().y};
+            bool said = false;
+            while (notice.Active()) {
+                player.Frames(1);
+                heights.push_back(notice.Position().y);
+                said |= noticeText.GetText().find(c.text) != std::string::npos;
+            }
+            EXPECT_TRUE(said) << noticeText.GetText();
+            EXPECT_LE(heights.front(), -700) << "a tap takes a few ticks, but it comes from below";
+            const auto top = std::ranges::max_element(heights);
+            EXPECT_EQ(*top, -200);
+            EXPECT_TRUE(std::ranges::is_sorted(heights.begin(), top)) << "it rises";
+            EXPECT_TRUE(std::ranges::is_sorted(top, heights.end(), std::greater<>())) << "and sinks";
+            EXPECT_GT(std::ranges::count(heights, -200), 100);
+            player.Back();
+            player.Wait(1);
+        }
     });
 }
 

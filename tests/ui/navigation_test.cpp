@@ -6,7 +6,10 @@
 #include "grid/report/level_up_page.h"
 #include "pages/drawers/drawers.h"
 #include "pages/top_panel/panel_slide.h"
+#include "help/page/help_page_objects.h"
 #include "persistence/online/startup_request.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
 #include "shell_test.h"
 #include "ui/navigation/page_lock.h"
@@ -66,6 +69,27 @@ TEST(Navigation, SlidesTakeTheirTicks)
         EXPECT_EQ(ticks(PAGE_CELL, SLIDE_OUT, triggermoveCellPage), 20);
         EXPECT_EQ(ticks(PAGE_HELP, SLIDE_IN, triggermoveHelpPage), 22);
         EXPECT_EQ(ticks(PAGE_HELP, SLIDE_OUT, triggermoveHelpPage), 27);
+    });
+}
+
+TEST(Navigation, APageOnItsWayOutTakesTapsUntilItIsGone)
+{
+    test::PlayOpenGame([](test::Player& player) {
+        SetPage(PAGE_HELP);
+        player.Wait(1);
+        const scene::Object back = test::Lookup("pageHelp/Panel/button_back");
+        SetPage(PAGE_MAIN);
+        int onCanvas = 0;
+        while (triggermoveHelpPage != SLIDE_IDLE) {
+            const Vec2 centre = scene::CanvasBounds(back).Center();
+            if (centre.x < scene::CANVAS_SIZE.x / 2) {
+                ++onCanvas;
+                EXPECT_EQ(scene::ClickTarget(scene::HitTest(centre)), back) << "at x " << centre.x;
+            }
+            StepPageSlides();
+        }
+        EXPECT_GT(onCanvas, 20);
+        EXPECT_FALSE(pageHelp.Active());
     });
 }
 

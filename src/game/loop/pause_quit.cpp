@@ -98,7 +98,7 @@ void CatchUpPause()
     GlobalTimer_lasttimeStart -= improvedcalculate_sec_away;
 
     SetDarkness();
-    maintenanceScript::UpdateModulesColors();
+    maintenanceScript::UpdateModulesColors(/*ignoreCondition=*/true);
 }
 
 void OnUnPause()

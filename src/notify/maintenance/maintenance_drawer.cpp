@@ -163,7 +163,7 @@ void Tick()
     WalkerStep();
     ticksSinceRecolouring = (ticksSinceRecolouring + 1) % TICKS_PER_RECOLOURING;
     if (ticksSinceRecolouring == 0 && IsDrawerOpen())
-        UpdateModulesColors();
+        UpdateModulesColors(false);
 }
 
 } // namespace
@@ -215,7 +215,7 @@ void PremiumRepair()
         return;
     RepairAllModules();
     BuildMaintenancePage(false);
-    UpdateModulesColors();
+    UpdateModulesColors(false);
 }
 
 void AddTechDepart()

@@ -36,12 +36,14 @@ constexpr int FLICKER_ODDS = 3;
 
 std::optional<int> selectedModule;
 
-Color ButtonColor(int module)
+Color RepairGrey(int teams)
 {
-    if (const int teams = GetCurrentRepairEmployeesCount(module); teams > 0) {
-        const float grey = REPAIR_GREYS[std::min<std::size_t>(teams, REPAIR_GREYS.size()) - 1];
-        return {grey, grey, grey};
-    }
+    const float grey = REPAIR_GREYS[std::min<std::size_t>(teams, REPAIR_GREYS.size()) - 1];
+    return {grey, grey, grey};
+}
+
+Color IdleColor(int module)
+{
     if (IsModuleDamaged(module) && rng::Range(0, FLICKER_ODDS) == FLICKER_ODDS - 1)
         return colors::WHITE;
     return GetModuleIndicatorColor(module);
@@ -83,7 +85,7 @@ void Deselect()
 void ShowTeamsChanged()
 {
     BuildMaintenancePage(false);
-    UpdateModulesColors();
+    UpdateModulesColors(false);
     employeeimagescale();
 }
 
@@ -102,14 +104,28 @@ void LabelModules()
     }
 }
 
-void UpdateModulesColors()
+void UpdateModulesColors(bool ignoreCondition)
 {
     for (int module = 0; module < MAX_MODULES; ++module) {
         const scene::Object button = upPanel_maintenance_module_button[module];
-        const int teams = GetCurrentRepairEmployeesCount(module);
-        button.SetColor(ButtonColor(module));
-        button.Find("Text").SetText(teams > 0 ? std::to_string(teams) : "");
-        button.Find("Image").SetActive(teams == 0);
+        bool& showsTeams = module_lastCheckNotRepair[module];
+        if (IsUnderRepair(module)) {
+            // The count is drawn again only where the rules say that it can have changed.
+            if (showsTeams && !ignoreCondition)
+                continue;
+            const int teams = GetCurrentRepairEmployeesCount(module);
+            button.Find("Text").SetText(std::to_string(teams));
+            button.Find("Image").Hide();
+            button.SetColor(RepairGrey(teams));
+            showsTeams = true;
+            continue;
+        }
+        if (showsTeams || ignoreCondition) {
+            button.Find("Text").SetText("");
+            button.Find("Image").Show();
+            showsTeams = false;
+        }
+        button.SetColor(IdleColor(module));
     }
 }
 

@@ -6,8 +6,9 @@ namespace maintenanceScript {
 /// Gives the buttons and the schematic their icons and names.
 void LabelModules();
 
-/// Recolours the module buttons.
-void UpdateModulesColors();
+/// Recolours the module buttons. A button that shows its teams is redrawn only when the rules cleared its flag, or
+/// with `ignoreCondition`.
+void UpdateModulesColors(bool ignoreCondition);
 
 /// Chooses a module, or lets go of the chosen one.
 void buttonModule(int module);

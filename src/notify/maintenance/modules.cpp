@@ -57,6 +57,14 @@ void LoseHealth(int module, std::int64_t loss)
     health = std::max(base::SaturatingAdd(health, -loss), 0);
 }
 
+/// A team is released in the second after the timer stood at a whole number of periods; the button shows it then.
+void NoteReleasedTeam(int module)
+{
+    const int timer = maintenance_ModuleRepair.at(module);
+    if (timer >= 1 && timer % RepairPeriod(module) == 0)
+        module_lastCheckNotRepair.at(module) = false;
+}
+
 void RunRepairTimer(int module, int seconds)
 {
     int& timer = maintenance_ModuleRepair.at(module);
@@ -108,6 +116,9 @@ void GlobalCounters(int seconds, std::optional<bool> controller, std::optional<f
     for (int module = 0; module < MAX_MODULES; ++module) {
         if (selling && IsWearEnabled())
             LoseHealth(module, wear);
+        // A longer span is a catch-up, after which every button is redrawn anyway.
+        if (seconds == 1)
+            NoteReleasedTeam(module);
         RunRepairTimer(module, seconds);
     }
 }
@@ -151,6 +162,7 @@ bool SendRepairTeam(int module)
         return false;
     maintenance_ModuleRepair.at(module) = base::SaturatingAdd(maintenance_ModuleRepair[module], RepairPeriod(module));
     maintenance_ModuleHealth[module] = base::SaturatingAdd(maintenance_ModuleHealth[module], GainPerTeam(module));
+    module_lastCheckNotRepair[module] = false;
     return true;
 }
 
@@ -160,6 +172,7 @@ bool CancelRepair(int module)
         return false;
     LoseHealth(module, std::int64_t{GainPerTeam(module)} * GetCurrentRepairEmployeesCount(module));
     maintenance_ModuleRepair[module] = 0;
+    module_lastCheckNotRepair[module] = true;
     return true;
 }
 

@@ -40,6 +40,10 @@ inline constexpr std::array<ModuleKind, MAX_MODULES> MODULES{{
     {"Low Pressure Turbines", "mturbines", 4200},
 }};
 
+/// Per module: its button shows the count of its teams rather than its icon. The rules clear it where that count
+/// can have changed, and the next recolouring then redraws the button.
+inline std::array<bool, MAX_MODULES> module_lastCheckNotRepair{};
+
 /// Gives every module the health it has in a new game.
 void SetStandardHealths();
 

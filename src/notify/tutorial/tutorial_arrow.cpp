@@ -74,9 +74,16 @@ Aim AtBuyButton()
     return {TOWARDS_BUY_BUTTON, {standing, standing}};
 }
 
-Aim AtPaletteEntry(int entry)
+/// How far above a palette entry's place the arrow points, by the entry: the wire's stands apart from the list.
+constexpr float GENERATOR_ENTRY_LIFT = 120;
+constexpr float CAPACITOR_ENTRY_LIFT = 0;
+constexpr float WIRE_ENTRY_LIFT = 360;
+
+/// An entry is taken at its place in its own list, or on the palette for the wire's; the lifts are made for those
+/// places, and the list does not scroll while the tutorial runs.
+Aim AtPaletteEntry(int entry, float lift)
 {
-    return AtObject(varlist::pageAdd_add.at(entry), BELOW_RIGHT);
+    return {varlist::pageAdd_add.at(entry).Position() + Vec2{0, lift}, BELOW_RIGHT};
 }
 
 std::optional<Aim> OnPage(int page, Aim aim)
@@ -95,7 +102,7 @@ std::optional<Aim> AimForCapacitor()
     if (activePage == PAGE_MAIN)
         return AtPaletteButton();
     if (activePage != PAGE_BUILD || buycelltype_id != CELL_TYPE_CAPACITOR)
-        return OnPage(PAGE_ADD, AtPaletteEntry(PALETTE_CAPACITOR));
+        return OnPage(PAGE_ADD, AtPaletteEntry(PALETTE_CAPACITOR, CAPACITOR_ENTRY_LIFT));
     if (varlist::pageBuild_finishbuybutton.Active())
         return AtBuyButton();
     return Cell(TUTORIAL_GENERATOR_PLACE).c_type == CELL_TYPE_MANUAL ? std::optional(AtCell(TUTORIAL_CAPACITOR_PLACE))
@@ -128,7 +135,7 @@ std::optional<Aim> AimForStep()
     case TUTORIAL_OPEN_DESCRIPTION: // the description bar lies where the palette button is
         return AtPaletteButton();
     case TUTORIAL_CHOOSE_GENERATOR:
-        return OnPage(PAGE_ADD, AtPaletteEntry(PALETTE_GENERATOR));
+        return OnPage(PAGE_ADD, AtPaletteEntry(PALETTE_GENERATOR, GENERATOR_ENTRY_LIFT));
     case TUTORIAL_PLACE_GENERATOR:
         return OnPage(PAGE_BUILD, AtCell(TUTORIAL_GENERATOR_PLACE));
     case TUTORIAL_BUY_GENERATOR:
@@ -136,7 +143,7 @@ std::optional<Aim> AimForStep()
     case TUTORIAL_BUY_CAPACITOR:
         return AimForCapacitor();
     case TUTORIAL_CHOOSE_WIRE:
-        return OnPage(PAGE_ADD, AtPaletteEntry(PALETTE_WIRE));
+        return OnPage(PAGE_ADD, AtPaletteEntry(PALETTE_WIRE, WIRE_ENTRY_LIFT));
     case TUTORIAL_BUY_WIRE:
         return AimForWire();
     case TUTORIAL_CRANK:

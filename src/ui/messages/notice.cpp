@@ -22,13 +22,12 @@ using namespace varlist;
 namespace theGame {
 namespace {
 
-/// Out of sight below the canvas and above it: the box comes in and goes out by the edge nearer its place.
+/// Out of sight below the canvas: the box rises from there and sinks back.
 constexpr float HIDDEN_Y = -1000;
-constexpr float HIDDEN_ABOVE_Y = 1000;
-/// Where the box rests unless that would cover what the player is to read or tap.
+/// Where the box rests unless that would cover what the player is about to tap.
 constexpr float USUAL_Y = -200;
 constexpr float SLIDE_STEP = 150;
-/// How often, in ticks, the box looks again whether what lies below it has changed.
+/// How often, in ticks, the box looks again whether what it must leave free has moved.
 constexpr int RECONSIDER_TICKS = 10;
 constexpr float GROWTH_PER_CHARACTER = 0.25f;
 /// The box slides away during the timer's last second.
@@ -46,17 +45,9 @@ void MoveBoxTowards(float y)
     notice.SetY(base::StepTowards(notice.Position().y, y, SLIDE_STEP));
 }
 
-float HiddenYBeside(float y)
-{
-    return y > 0 ? HIDDEN_ABOVE_Y : HIDDEN_Y;
-}
-
-bool IsOutOfSight(float y)
-{
-    return y <= HIDDEN_Y || y >= HIDDEN_ABOVE_Y;
-}
-
-/// Finds the box a place for the whole of its message, and keeps it there while nothing better opens up.
+/// Rests the box at its usual place, unless it would lie there over what the tutorial's step asks the player to tap
+/// or over the places that the wire being drawn can take next; then it finds a place that spares those, and as much
+/// as it can of what else the player reads and taps.
 void PlaceBox(float top)
 {
     const float unitsPerStep = notice.LocalToCanvas({0, 1}).y - notice.LocalToCanvas({0, 0}).y;
@@ -64,7 +55,6 @@ void PlaceBox(float top)
                                 .height = ui::NoticeHeight(sendPlayerMessageString) * unitsPerStep,
                                 .usualTop = USUAL_Y,
                                 .top = top};
-    // What the tutorial's step is about, and the places that the wire being drawn can take next.
     std::vector<scene::Rect> keepClear = TutorialNoticeKeepClear();
     std::ranges::copy(AvailableGridConnectionsOnCanvas(), std::back_inserter(keepClear));
     const std::vector<scene::Rect> buildings =
@@ -98,11 +88,11 @@ void SendPlayerMessage(std::string_view text, int seconds, bool error)
     noticeText.SetText("");
     notice.SetHeight(ui::NoticeHeight({}));
     notice.SetColor(error ? color_red_great : color_blue_great);
-    const bool shown = notice.Active() && !IsOutOfSight(notice.Position().y);
+    const bool shown = notice.Active() && notice.Position().y > HIDDEN_Y;
     notice.Show();
     PlaceBox(shown ? restingY : USUAL_Y);
     if (!shown)
-        notice.SetY(HiddenYBeside(restingY));
+        notice.SetY(HIDDEN_Y);
     if (error)
         Sound(soundError);
 }
@@ -129,7 +119,7 @@ void StepNotice(int tick)
         slidingIn = notice.Position().y != restingY;
         MoveBoxTowards(restingY);
     } else if (leaving) {
-        MoveBoxTowards(HiddenYBeside(restingY));
+        MoveBoxTowards(HIDDEN_Y);
     } else if (sendPlayerMessageActive && tick % 2 == 0) {
         TypeNextCharacter();
     }

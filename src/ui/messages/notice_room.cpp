@@ -71,6 +71,9 @@ private:
 
 float NoticeRestingTop(const NoticeFrame& frame, const NoticeSpare& spare, scene::Object box)
 {
+    const scene::Rect usual{{-frame.width / 2, frame.usualTop - frame.height}, {frame.width / 2, frame.usualTop}};
+    if (std::ranges::none_of(spare.keepClear, [&](const scene::Rect& rect) { return OverlapArea(usual, rect) > 0; }))
+        return frame.usualTop;
     const Room room(frame, spare, box);
     const float highest = scene::CANVAS_SIZE.y / 2 - EDGE_MARGIN;
     const float lowest = -scene::CANVAS_SIZE.y / 2 + EDGE_MARGIN + frame.height;

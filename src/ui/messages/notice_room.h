@@ -11,7 +11,7 @@ namespace ui {
 struct NoticeFrame {
     float width;
     float height;
-    float usualTop; ///< where it rests when nothing is in its way
+    float usualTop; ///< where it rests unless it would cover some of `keepClear`
     float top;      ///< where it rests now
 };
 
@@ -21,9 +21,10 @@ struct NoticeSpare {
     std::span<const scene::Rect> board;     ///< the buildings in view, worth as much as a text
 };
 
-/// Where the notice box rests: the height of its top edge on which it covers the least of what the player reads and
-/// taps, and none of `keepClear` where that can be helped. It leaves its place only for a clearly better one, and
-/// stays nearer its usual place of two that are as good.
+/// Where the notice box rests: the height of its top edge. That is its usual place, unless the box would lie there over
+/// some of `keepClear`. Then it is the height on which it covers the least of what the player reads and taps, and
+/// none of `keepClear` where that can be helped; it leaves that place only for a clearly better one, and stays nearer
+/// its usual place of two that are as good.
 float NoticeRestingTop(const NoticeFrame& frame, const NoticeSpare& spare, scene::Object box);
 
 } // namespace ui

@@ -102,9 +102,8 @@ void StartPageSlide(int page, int direction)
     const auto sliding = std::ranges::find(SLIDING_PAGES, page, &SlidingPage::page);
     if (sliding == SLIDING_PAGES.end())
         return;
+    // A page on its way out takes taps until it is gone, as it does on its way in.
     *sliding->trigger = direction;
-    // A page on its way out is soon invisible, and must not catch the taps meant for what lies behind it.
-    sliding->root->Group().takesTaps = direction == SLIDE_IN;
     if (direction == SLIDE_IN)
         sliding->root->Show();
 }
