@@ -18,6 +18,7 @@
 #include "persistence/prefs_cache.h"
 #include "persistence/save/save_keys.h"
 #include "platform/clocks.h"
+#include "ui/navigation/pages.h"
 #include "ui/objects/screen_objects.h"
 
 #include <fmt/core.h>
@@ -260,6 +261,33 @@ TEST(TimeAway, LeavesUnpaidStorageUnpaid)
         CreateCell(23, 24, false, true);
         player.Pause(3);
         EXPECT_EQ(Cell(23, 24).c_systemmark, 0);
+    });
+}
+
+TEST(TimeAway, StorageMarkedForDeletionChargesAtItsInputAndNoMarkIsLeft)
+{
+    PlayOnEmptyGrid([](Player& player) {
+        Draw({23, 24}, {"D>c", "D>c"});
+        constexpr int FUEL_SECONDS = 300;
+        SetCellVar(23, 25, FUEL_SECONDS, -1);
+        player.Wait(6);
+        player.Do(
+            "tap pageAdd_openbutton\n wait 0.5\n tap pageAdd/Panel/button_delete\n wait 0.5\n tap 25,24\n tap 25,25");
+        ASSERT_NE(Cell(25, 24).c_mark, 0);
+        const int plantInput = Cell(25, 24).c_watt;
+        const int generatorInput = Cell(25, 25).c_watt;
+        const int plantCharge = Cell(25, 24).c_var;
+        const int generatorCharge = Cell(25, 25).c_var;
+
+        player.Pause(600);
+        const int span = improvedcalculate_sec_away;
+        EXPECT_EQ(activePage, PAGE_MAIN);
+        EXPECT_EQ(Cell(25, 24).c_var - plantCharge, std::int64_t{plantInput} * span / DEFAULT_CAPACITOR_MULTIPLIER3);
+        // The generator's share of the span, at the rate it gave while it ran.
+        EXPECT_NEAR(Cell(25, 25).c_var - generatorCharge, generatorInput * FUEL_SECONDS / DEFAULT_CAPACITOR_MULTIPLIER3,
+                    span / DEFAULT_CAPACITOR_MULTIPLIER3 + 1);
+        EXPECT_TRUE(std::ranges::all_of(Cell, [](const CellRecord& cell) { return cell.c_mark == 0; }));
+        player.Kill();
     });
 }
 

@@ -21,6 +21,7 @@
 #include "ui/lang/loader.h"
 #include "ui/lang/own_words.h"
 #include "ui/lang/tables.h"
+#include "ui/lang/typography.h"
 #include "ui/objects/screen_objects.h"
 
 #include <fmt/core.h>
@@ -78,6 +79,27 @@ TEST(LanguageText, PlaceholdersBecomeTheGamesFigures)
 {
     EXPECT_EQ(ui::FillConstantPlaceholders("{001} {007} {008} {020} {029} {032} {038} {040} {001} {041} {"),
               "1500 0.5 9.00M 20.57M 10 21.00M 8.00G 1800 1500 {041} {");
+}
+
+TEST(Typography, QuotesAndNounsInASentenceFollowTheLanguage)
+{
+    struct Case {
+        int lang;
+        const char* quoted;
+        const char* noun;
+        const char* inSentence;
+    };
+    const Case cases[] = {
+        {0, "„Strommast”", "DZIEŃ", "dzień"}, {1, "«Strommast»", "ДЕНЬ", "день"},   {2, "\"Strommast\"", "Day", "day"},
+        {3, "„Strommast“", "TAG", "Tag"},     {4, "\"Strommast\"", "Jour", "jour"},
+    };
+    const int before = LANGUAGE;
+    for (const auto& [lang, quoted, noun, inSentence] : cases) {
+        LANGUAGE = lang;
+        EXPECT_EQ(ui::Quoted("Strommast"), quoted) << LANGS.at(lang);
+        EXPECT_EQ(ui::NounInSentence(noun), inSentence) << LANGS.at(lang);
+    }
+    LANGUAGE = before;
 }
 
 class EveryLanguage : public testing::TestWithParam<int> {};

@@ -1,5 +1,6 @@
 // The capacitors and batteries during the time away.
 #include "base/numeric.h"
+#include "game/edit/marks.h"
 #include "grid/board.h"
 #include "grid/catchup/run.h"
 #include "grid/cell_sprites.h"
@@ -36,11 +37,13 @@ std::int64_t UnitsOver(int seconds, int kiloWatts, int kiloWattsPerUnit)
 
 void ChargeCapacitor(Run& run, Place place)
 {
-    const int startInput = run.startInput(place);
-    if (startInput <= ZERO_POWER_4X)
+    CellRecord& cell = Cell(place);
+    // One that lost no generator charges at the input that reaches it.
+    const int rate = cell.c_mark != 0 ? cell.c_mark : cell.c_watt;
+    cell.c_mark = cell.c_mark != 0 ? base::Trunc<int>((1 - run.missedInput(place)) * static_cast<float>(rate)) : rate;
+    if (rate <= ZERO_POWER_4X)
         return;
-    const int meanInput = base::Trunc<int>((1 - run.missedInput(place)) * static_cast<float>(startInput));
-    Offer(run.report.capacitors, place, UnitsOver(run.span, meanInput, DEFAULT_CAPACITOR_MULTIPLIER3));
+    Offer(run.report.capacitors, place, UnitsOver(run.span, cell.c_mark, DEFAULT_CAPACITOR_MULTIPLIER3));
 }
 
 } // namespace
@@ -95,10 +98,11 @@ void ChargeStorage(Run& run)
             Offer(run.report.batteries, place, UnitsOver(run.span, cell.c_watt, DEFAULT_BATTERY_MULTIPLIER3));
 
         SetCapacitorSpriteByCapacity(place.x, place.y);
-        // A cell that the player has picked keeps the colour of its mark.
-        if (cell.c_mark == 0)
-            Cell_go(place).SetColor(cell.c_var == 0 ? colors::GREY : colors::WHITE);
+        Cell_go(place).SetColor(cell.c_var == 0 ? colors::GREY : colors::WHITE);
     }
+    // The charging rates are spent. No other mark can be on the board: the catch-up runs on a board loaded afresh, or
+    // after a resume has left the delete and move pages, which clears their marks.
+    ClearMarks();
     lvlup_lostEnergyWh += (run.report.capacitors.LostKWh() + run.report.batteries.LostKWh()) * KILO;
 }
 

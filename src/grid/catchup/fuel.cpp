@@ -36,9 +36,8 @@ void CountExhaust(Run& run, int x, int y, int burnSeconds)
     run.report.co2Kg += exhaust(burnSeconds);
 }
 
-std::vector<Place> CapacitorsFedBy(const CellRecord& generator)
+std::vector<Place> CapacitorsFedBy(Place end)
 {
-    const Place end = ConvertIDToCell(std::abs(generator.c_volt));
     if (Cell(end).c_type == CELL_TYPE_DISTRIBUTION)
         return GetFedCapacitors(end.x, end.y);
     if (Cell(end).c_type == CELL_TYPE_CAPACITOR)
@@ -47,21 +46,34 @@ std::vector<Place> CapacitorsFedBy(const CellRecord& generator)
     return {};
 }
 
+/// The first generator that runs dry fixes the charging rate of the span: the input that arrived before it stopped.
+void KeepChargingRate(Place place)
+{
+    CellRecord& cell = Cell(place);
+    if (cell.c_mark == 0)
+        cell.c_mark = cell.c_watt;
+}
+
 /// Takes the power of a generator that has run dry off its capacitors.
 void Stop(Run& run, int x, int y, int burnSeconds)
 {
-    const std::vector<Place> capacitors = CapacitorsFedBy(Cell(x, y));
+    const Place end = ConvertIDToCell(std::abs(Cell(x, y).c_volt));
+    const std::vector<Place> capacitors = CapacitorsFedBy(end);
+    KeepChargingRate(end);
     std::vector<int> inputBefore(capacitors.size());
-    std::ranges::transform(capacitors, inputBefore.begin(), [](Place capacitor) { return Cell(capacitor).c_watt; });
+    for (std::size_t i = 0; i < capacitors.size(); ++i) {
+        KeepChargingRate(capacitors[i]);
+        inputBefore[i] = Cell(capacitors[i]).c_watt;
+    }
 
     RestartCellPower(x, y);
 
     const float dryShare = static_cast<float>(run.span - burnSeconds) / static_cast<float>(run.span);
     for (std::size_t i = 0; i < capacitors.size(); ++i) {
-        const int input = Cell(capacitors[i]).c_watt;
-        const int drop = inputBefore[i] - (input > ZERO_POWER_4X ? input : 0);
+        const CellRecord& capacitor = Cell(capacitors[i]);
+        const int drop = inputBefore[i] - (capacitor.c_watt > ZERO_POWER_4X ? capacitor.c_watt : 0);
         run.missedInput(capacitors[i]) +=
-            base::Divide(dryShare * static_cast<float>(drop), static_cast<float>(run.startInput(capacitors[i])));
+            base::Divide(dryShare * static_cast<float>(drop), static_cast<float>(capacitor.c_mark));
     }
 }
 
@@ -76,9 +88,6 @@ void ShowFuel(int x, int y)
 
 void BurnFuel(Run& run)
 {
-    for (const Place place : ALL_PLACES)
-        run.startInput(place) = Cell(place).c_watt;
-
     bool anyStopped = false;
     for (const auto [x, y] : ALL_PLACES) {
         const CellRecord& cell = Cell(x, y);

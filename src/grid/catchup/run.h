@@ -21,10 +21,9 @@ struct Run {
     int towerBatteries = 0;
     /// The kg of diesel exhaust that belong to the period after the next level-up check.
     std::uint64_t deferredCO2 = 0;
-    /// By place, the share of a capacitor's input that it went without because generators ran dry.
+    /// By place, the share of a capacitor's charging rate that it went without because generators ran dry. The rate
+    /// itself is in `c_mark` of a capacitor that lost a generator, until the storage has been charged.
     BoardArray<float> missedInput;
-    /// By place, the kW that reached a capacitor when the span began.
-    BoardArray<int> startInput;
 
     AwayReport report;
 };

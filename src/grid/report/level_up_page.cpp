@@ -12,6 +12,7 @@
 #include "ui/format.h"
 #include "ui/input/wiring.h"
 #include "ui/lang/tables.h"
+#include "ui/lang/typography.h"
 #include "ui/navigation/pages.h"
 #include "ui/objects/binder.h"
 
@@ -35,7 +36,7 @@ constexpr int TEXT_POPULATION = 81;
 
 std::string UnlockLine(const std::string& name)
 {
-    return fmt::format("- {} \"{}\"\n", G_LANG[TEXT_UNLOCKED], Colored("yellow", name));
+    return fmt::format("- {} {}\n", G_LANG[TEXT_UNLOCKED], ui::Quoted(Colored("yellow", name)));
 }
 
 std::string DescribeGains(int lvl)
@@ -105,9 +106,9 @@ void ReportLevelUp()
     // The number first in every language, as the top panel's cards have it: "24 POZIOM".
     Present(true, fmt::format("{} {}", playerLvl, utf8::Upper(G_LANG[G_LANG_LEVEL])), DescribeLevel(playerLvl));
     if (const std::optional<int> type = GetCellTypeUnlockedAt(playerLvl)) {
-        notifyScript::AddElement(
-            notifyScript::NOTIFY_BLANK, "",
-            fmt::format("{} \"{}\".", ToUpperFirstCharacter(utf8::Lower(G_LANG[TEXT_UNLOCKED])), CellTypeName[*type]));
+        notifyScript::AddElement(notifyScript::NOTIFY_BLANK, "",
+                                 fmt::format("{} {}.", ToUpperFirstCharacter(utf8::Lower(G_LANG[TEXT_UNLOCKED])),
+                                             ui::Quoted(CellTypeName[*type])));
     }
 }
 

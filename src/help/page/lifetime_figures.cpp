@@ -11,6 +11,7 @@
 #include "persistence/save/save_keys.h"
 #include "ui/format.h"
 #include "ui/lang/tables.h"
+#include "ui/lang/typography.h"
 
 #include <fmt/core.h>
 
@@ -34,7 +35,7 @@ constexpr std::uint64_t WH_PER_MWH = 1000000;
 
 std::string PerDay()
 {
-    return " / " + utf8::Lower(G_LANG[varlist::G_LANG_DAY]);
+    return " / " + ui::NounInSentence(G_LANG[varlist::G_LANG_DAY]);
 }
 
 std::string PlayTimeLine()

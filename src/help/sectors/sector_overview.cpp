@@ -14,6 +14,7 @@
 #include "ui/format.h"
 #include "ui/input/wiring.h"
 #include "ui/lang/tables.h"
+#include "ui/lang/typography.h"
 #include "ui/main_screen.h"
 #include "ui/messages/notice.h"
 #include "ui/messages/pop_up.h"
@@ -166,8 +167,9 @@ void AdvancedPageSort(int button)
 void AdvancedPageInfo()
 {
     if (TogglePopUpText(fmt::format("This advanced panel is useful if you have a large number of sectors.\n\n"
-                                    "DIS - \"{}\"\nBAT - \"{}\"\n3/4 - \"{}\"",
-                                    G_LANG[TEXT_DISCONNECTED], G_LANG[TEXT_TOWER_BATTERIES], G_LANG[TEXT_LEVELS])))
+                                    "DIS - {}\nBAT - {}\n3/4 - {}",
+                                    ui::Quoted(G_LANG[TEXT_DISCONNECTED]), ui::Quoted(G_LANG[TEXT_TOWER_BATTERIES]),
+                                    ui::Quoted(G_LANG[TEXT_LEVELS]))))
         Sound(soundSelect1);
 }
 

@@ -9,6 +9,7 @@
 #include "pages/cell/power_path.h"
 #include "pages/phrases.h"
 #include "ui/lang/tables.h"
+#include "ui/lang/typography.h"
 
 #include <fmt/core.h>
 
@@ -65,7 +66,7 @@ Describe DescriberOf(int type)
 
 std::string ConnectedTo(int type)
 {
-    return fmt::format("{} \"{}\"", Say(TEXT_CONNECTED_TO), CellTypeName[type]);
+    return fmt::format("{} {}", Say(TEXT_CONNECTED_TO), ui::Quoted(CellTypeName[type]));
 }
 
 /// The `c_volt` values of the plants that feed a receiver: its own, and those of distribution stations that serve it.

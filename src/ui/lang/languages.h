@@ -8,6 +8,7 @@ namespace varlist {
 constexpr int LANGS_MAX = 11;
 /// English.
 constexpr int LANGUAGE_DEFAULT = 2;
+constexpr int LANGUAGE_GERMAN = 3;
 
 constexpr std::array<std::string_view, LANGS_MAX> LANGS{"PL", "RU", "EN", "DE", "FR", "ES",
                                                         "PT", "IT", "NL", "CS", "UK"};
