@@ -17,6 +17,7 @@
 #include "ui/messages/critical_window.h"
 #include "ui/navigation/pages.h"
 #include "ui/objects/message_objects.h"
+#include "ui/sound.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -351,6 +352,25 @@ TEST(BulkPanel, WiringConnectsEveryIdlePlantAndCountsAnew)
         EXPECT_EQ(powerLinePowerKiloWatt, 19900u);
         EXPECT_EQ(activePage, PAGE_ADVANCED) << "the wires are bought on the build page";
         player.Expect(PANEL + "Text4", ": 0");
+    });
+}
+
+TEST(BulkPanel, WiringThatLaysNothingLeavesThePanelClosed)
+{
+    PlayAtLevel(1, [](Player& player) {
+        // The only way to the station crosses a region that is not bought.
+        Draw({27, 32}, {"1"});
+        Cell(27, 34) = {.c_type = CELL_TYPE_STATION, .c_systemmark = 1};
+        OpenTool(player, "connectwire");
+        player.Expect(PANEL + "Text4", ": 1");
+        const int closings = varlist::soundSelect2.PlayCount();
+
+        player.Tap(PANEL + "FinishCommandButton");
+        player.Wait(1);
+        EXPECT_EQ(Cell(27, 32).c_wire, 0);
+        EXPECT_EQ(activePage, PAGE_ADVANCED);
+        player.Do("hidden pageAdvanced/Panel/COMMAND");
+        EXPECT_EQ(varlist::soundSelect2.PlayCount(), closings + 1);
     });
 }
 
