@@ -98,7 +98,7 @@ int StorageSummary::PercentFull() const
     return base::Saturate<int>(base::Divide(charge, capacity / 100));
 }
 
-StorageSummary SummariseStorage(int type)
+StorageSummary SummariseStorage(int type, Counted counted)
 {
     const int fifth =
         type == CELL_TYPE_CAPACITOR ? CAPACITOR_CAPACITY_WATT_HOURS_20PROCENT : BATTERY_CAPACITY_WATT_HOURS_20PROCENT;
@@ -106,7 +106,7 @@ StorageSummary SummariseStorage(int type)
     Candidates candidates;
     for (const Place place : ALL_PLACES) {
         const CellRecord& cell = Cell(place);
-        if (cell.c_type != type || cell.c_systemmark == 0)
+        if (cell.c_type != type || (counted == Counted::Paid && cell.c_systemmark == 0))
             continue;
 
         const std::optional<std::int64_t> seconds = SecondsToFull(place);

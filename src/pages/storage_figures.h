@@ -27,7 +27,7 @@ std::optional<std::int64_t> SecondsToFull(theGame::Place place, int leastBattery
 /// Minutes until a tower battery's share of the surplus would burn it; none when not within a day.
 std::optional<int> MinutesToBatteryOverload(theGame::Place place);
 
-/// All built capacitors, or all built batteries.
+/// All capacitors, or all batteries.
 struct StorageSummary {
     int count = 0;
     int full = 0;
@@ -41,6 +41,10 @@ struct StorageSummary {
     int PercentFull() const;
 };
 
-StorageSummary SummariseStorage(int type);
+/// Which cells a summary counts: the store's bars count what is paid for, the capacitor manager also what has only
+/// been placed on the build page.
+enum class Counted { Paid, Placed };
+
+StorageSummary SummariseStorage(int type, Counted counted);
 
 } // namespace pages

@@ -11,12 +11,14 @@
 #include "grid/regions.h"
 #include "help/console/console.h"
 #include "help/sectors/sector_overview_objects.h"
+#include "platform/scene/widgets.h"
 #include "pages/drawers/drawers.h"
 #include "support/boards.h"
 #include "ui/lang/tables.h"
 #include "ui/messages/critical_window.h"
 #include "ui/navigation/pages.h"
 #include "ui/objects/message_objects.h"
+#include "ui/sound.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -330,6 +332,38 @@ TEST(BulkPanel, AnOpenChooserHoldsItsButtonAndNamesTheLastTap)
     });
 }
 
+TEST(BulkPanel, WithoutACommandTheButtonsAreBlankAndDisabledAndChosenEntriesAreGreen)
+{
+    PlayAtLevel(1, [](Player& player) {
+        Draw({23, 23}, {"11111"});
+        const auto button = [](int i) { return test::Lookup(PANEL + "button_" + std::to_string(i)); };
+        OpenTool(player, "copy_sector");
+        varlist::pageAdvanced_COMMAND_Dropdown.Dropdown().Select(static_cast<int>(Commands.size()));
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_FALSE(button(i).Interactable());
+            EXPECT_EQ(button(i).Child(0).GetText(), "");
+        }
+        EXPECT_TRUE(button(1).Active()) << "what was shown stays, blank";
+        EXPECT_FALSE(button(7).Active()) << "what was hidden stays hidden";
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(test::Lookup(PANEL + "Text" + std::to_string(i)).GetText(), "") << i;
+        EXPECT_FALSE(varlist::pageAdvanced_COMMAND_FinishCommandButton.Active());
+
+        OpenTool(player, "add_level");
+        EXPECT_TRUE(button(1).Interactable());
+        EXPECT_FALSE(button(0).Interactable()) << "all buildings are chosen";
+        const std::string entry = PANEL + "BuildingScroll/ScrollView/Content/element";
+        const auto colour = [&entry](int i) { return test::Lookup(entry + std::to_string(i)).GetColor(); };
+        player.Tap(PANEL + "button_1");
+        player.Tap(entry + "1");
+        EXPECT_EQ(colour(1), colors::GREEN);
+        EXPECT_EQ(colour(0), colors::WHITE);
+        player.Tap(entry + "1");
+        EXPECT_EQ(colour(1), colors::WHITE);
+    });
+}
+
 TEST(BulkCommands, AWireThatIsRefusedLeavesNoPartBehind)
 {
     PlayAtLevel(1, [](Player&) {
@@ -351,6 +385,25 @@ TEST(BulkPanel, WiringConnectsEveryIdlePlantAndCountsAnew)
         EXPECT_EQ(powerLinePowerKiloWatt, 19900u);
         EXPECT_EQ(activePage, PAGE_ADVANCED) << "the wires are bought on the build page";
         player.Expect(PANEL + "Text4", ": 0");
+    });
+}
+
+TEST(BulkPanel, WiringThatLaysNothingLeavesThePanelClosed)
+{
+    PlayAtLevel(1, [](Player& player) {
+        // The only way to the station crosses a region that is not bought.
+        Draw({27, 32}, {"1"});
+        Cell(27, 34) = {.c_type = CELL_TYPE_STATION, .c_systemmark = 1};
+        OpenTool(player, "connectwire");
+        player.Expect(PANEL + "Text4", ": 1");
+        const int closings = varlist::soundSelect2.PlayCount();
+
+        player.Tap(PANEL + "FinishCommandButton");
+        player.Wait(1);
+        EXPECT_EQ(Cell(27, 32).c_wire, 0);
+        EXPECT_EQ(activePage, PAGE_ADVANCED);
+        player.Do("hidden pageAdvanced/Panel/COMMAND");
+        EXPECT_EQ(varlist::soundSelect2.PlayCount(), closings + 1);
     });
 }
 

@@ -141,6 +141,30 @@ TEST(Statistics, DaysWithoutReadableDataCountAsNothingSupplied)
     });
 }
 
+TEST(Statistics, DayRowsKeepOnePitchBeyondTheListsFirstHeight)
+{
+    test::Play([](Player& player) {
+        OpenHelp(player);
+        gameDay = 13;
+        for (int day = 1; day < gameDay; ++day)
+            StoreDay(day, PREMIUM_SUPPLY_MAX / 2);
+        const scene::Object list = pageHelp_NodeStats_content;
+        const float firstHeight = list.SizeDelta().y;
+        Tap(player, "button_stats");
+        player.Wait(2);
+
+        // Twelve rows: the list grew by a row for each of the last three, and its middle moved down with it.
+        EXPECT_FLOAT_EQ(list.SizeDelta().y, firstHeight + 3 * 6);
+        const float top = list.LocalToCanvas({0, list.Size().y / 2}).y;
+        for (int k = 1; k <= 12; ++k) {
+            SCOPED_TRACE(k);
+            const scene::Object row = list.Find("d" + std::to_string(gameDay - k));
+            EXPECT_NEAR(row.Position().y, 21 - 6 * k + 3 * 3, 1e-4) << "in the list's own units";
+            EXPECT_NEAR(top - row.LocalToCanvas().y, 584 + 56 * (k - 1), 0.01) << "in canvas units";
+        }
+    });
+}
+
 TEST(Statistics, TheNextTwelveDaysLoadAtTheEndOfTheList)
 {
     test::Play([](Player& player) {

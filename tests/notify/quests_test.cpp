@@ -254,3 +254,20 @@ TEST(Quests, DailyQuestsRotateAndSkipTheCapacitorsAtHighLevels)
         EXPECT_EQ(offered, (std::vector{61, 63, 64, 65, 66, 61, 63, 0, 65}));
     });
 }
+
+TEST(Quests, TheHourOfTheDailyQuestTakesTheDevicesSeparator)
+{
+    for (const auto& [locale, text] : {std::pair("en", "Day 1: keep the game running for 1.0h."),
+                                       std::pair("de", "Tag 1: Lass das Spiel 1,0h laufen.")}) {
+        SCOPED_TRACE(locale);
+        Device device;
+        device.options.locale = locale;
+        device.Run([text](Player& player) {
+            SkipTutorial(player);
+            RemoveAllRows();
+            StartQuest(NOTIFY_QUEST_DAILY_045_PLAY_TIME);
+            ASSERT_TRUE(IsElementByType(NOTIFY_QUEST_DAILY_045_PLAY_TIME));
+            EXPECT_EQ(FindElementByType(NOTIFY_QUEST_DAILY_045_PLAY_TIME)->descText, text);
+        });
+    }
+}

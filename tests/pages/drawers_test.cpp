@@ -77,13 +77,29 @@ TEST(CapacitorManager, JumpsToTheCapacitorThatMattersMost)
     });
 }
 
+TEST(CapacitorManager, CountsWhatIsPlacedButNotYetPaidAndTheStoreDoesNot)
+{
+    PlayWithController([](Player&) {
+        Build({23, 23}, CELL_TYPE_CAPACITOR, 0);
+        buttonScript::SetPage(PAGE_MAIN);
+        buttonScript::SelectBuyCell(CELL_TYPE_CAPACITOR, false);
+        OnClickCell(23, 25);
+        ASSERT_EQ(Cell(23, 25).c_type, CELL_TYPE_CAPACITOR);
+        ASSERT_EQ(Cell(23, 25).c_systemmark, 0) << "placed, not paid";
+
+        BuildManagerCapacitorPage();
+        EXPECT_EQ(varlist::upPanel_manager_capacitor_text.GetText(), "2\n0");
+        EXPECT_EQ(pages::SummariseStorage(CELL_TYPE_CAPACITOR, pages::Counted::Paid).count, 1);
+    });
+}
+
 TEST(StorageSummary, AddsUpMoreThanThirtyTwoBitsHold)
 {
     PlayWithController([](Player& player) {
         CAPACITOR_CAPACITY_WATT_HOURS = 73'000'000;
         for (int x = 1; x <= 50; ++x)
             Cell(x, 1) = {.c_type = CELL_TYPE_CAPACITOR, .c_systemmark = 1, .c_var = 73'000'000};
-        const pages::StorageSummary summary = pages::SummariseStorage(CELL_TYPE_CAPACITOR);
+        const pages::StorageSummary summary = pages::SummariseStorage(CELL_TYPE_CAPACITOR, pages::Counted::Paid);
         EXPECT_GE(summary.charge, 3'650'000'000);
         EXPECT_GE(summary.PercentFull(), 98);
         player.Kill();

@@ -2,6 +2,7 @@
 
 #include "help/page/help_page_objects.h"
 #include "persistence/bug_report/bug_report_objects.h"
+#include "persistence/save/save_keys.h"
 #include "ui/navigation/pages.h"
 
 namespace {
@@ -69,6 +70,19 @@ TEST_F(BugReport, IsSentWithItsScreenshotAndListedInLaterRuns)
         player.Tap(FORM + "ScrollTop/Node/element");
         player.Wait(1);
         player.Expect(varlist::popUpText_Node_Text.Path(), "odd\non the #second# line\n/ Mar 10 2026, 12:00:");
+    });
+
+    // A device that names its months otherwise writes its own name in new lines and leaves the old ones be.
+    device.options.locale = "ru";
+    device.Run([](Player& player) {
+        OpenPage(player);
+        Write(player, "again");
+        Send(player);
+        const std::vector<std::string> lines =
+            files::ReadLines(theGame::SlotFilePath(theGame::SlotFile::BugReports));
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_THAT(lines[0], testing::HasSubstr(" [n] / Mar 10 2026, 12:00:"));
+        EXPECT_THAT(lines[1], testing::MatchesRegex(R"(again \[n\] / Мар 10 2026, 12:0[0-9]:[0-9]{2} \(UTC\))"));
     });
 }
 

@@ -40,11 +40,8 @@ ui::RowList Rows()
 
 void MarkChosenEntries(const BulkSelection& selection, ChoiceList list)
 {
-    for (const Entry& entry : entries) {
-        const bool chosen = selection.Holds(list, entry.uniqId);
-        entry.row.SetColor(scene::ThemeColor(chosen ? "cashDeep" : "card"));
-        entry.row.Find("Tick").SetActive(chosen);
-    }
+    for (const Entry& entry : entries)
+        entry.row.SetColor(selection.Holds(list, entry.uniqId) ? colors::GREEN : colors::WHITE);
 }
 
 std::string DescribeCount(const BulkSelection& selection, ChoiceList list)

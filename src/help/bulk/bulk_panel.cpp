@@ -120,6 +120,10 @@ void ShowListQuestion(const ListQuestion& question)
 
 void ShowQuestions()
 {
+    for (const scene::Object button : gO_button) {
+        button.SetInteractable(true);
+        button.SetDisabledColor(scene::ThemeColor("accent"));
+    }
     for (int phase = 0; phase < COUNT_LINE; ++phase)
         gO_Text.at(phase).SetText(Asks(phase) ? G_LANG[Chosen().Info().prompts.at(phase)] : "");
     for (const ListQuestion& question : LIST_QUESTIONS)
@@ -146,15 +150,18 @@ void ShowPrice(const BulkPlan& plan)
 void UpdatePanel()
 {
     const bool wiring = selection && selection->command == BulkCommand::ConnectWire;
-    pageAdvanced_COMMAND.Find("Guide").SetActive(!selection);
     pageAdvanced_COMMAND.Find("Note").SetText(wiring ? WIRING_NOTE : "");
     if (selection) {
         ShowQuestions();
         ShowPrice(PlanCommand(*selection));
         return;
     }
-    for (const scene::Object button : gO_button)
-        button.Hide();
+    // Without a command the buttons keep their places, blank and disabled.
+    for (const scene::Object button : gO_button) {
+        button.SetInteractable(false);
+        button.SetDisabledColor(std::nullopt);
+        button.Child(0).SetText("");
+    }
     for (const scene::Object text : gO_Text)
         text.SetText("");
 }

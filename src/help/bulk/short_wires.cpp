@@ -7,6 +7,7 @@
 #include "grid/power/wires.h"
 #include "help/bulk/bulk_panel.h"
 #include "ui/messages/notice.h"
+#include "ui/navigation/pages.h"
 #include "ui/sound.h"
 
 namespace buttonScript::classAdvancedPage {
@@ -43,7 +44,10 @@ void LayShortWires(std::span<const Place> sources)
     }
     // A wire that the rules refused says why in the notice, which would stay over the panel.
     DiscardNotice();
-    ReturnToPanel();
+    // Laying a wire leaves the overview, which closes the panel, and this opens it again. When no wire could be
+    // laid the overview was never left, and this closes the panel.
+    buttonScript::SetPage(PAGE_ADVANCED);
+    OpenCommandTool();
 }
 
 } // namespace buttonScript::classAdvancedPage

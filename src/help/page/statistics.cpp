@@ -14,10 +14,11 @@
 #include "platform/scene/widgets.h"
 #include "ui/lang/tables.h"
 #include "ui/navigation/pages.h"
-#include "ui/row_list.h"
 #include "ui/sound.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 namespace buttonScript {
 namespace {
@@ -30,19 +31,44 @@ constexpr int TRIGGER_LOAD_SINGLE_STATS_DAY_DEFAULT = 5;
 /// Below this scroll position the list counts as read to its end.
 constexpr float LIST_END = 0.005f;
 
+// Rows stand 6 units apart from 21 units above the middle of the list, whose first height holds nine of them. From
+// the tenth the list grows by a row about its middle, so that its top rises by half a row, and each new row is
+// placed that much higher to keep the pitch.
+constexpr float FIRST_ROW_Y = 21;
+constexpr float ROW_PITCH = 6;
+constexpr int ROWS_IN_FIRST_HEIGHT = 9;
+/// How far the list moves back up for each row of a batch that the player scrolled to, so that its top holds still.
+constexpr float BATCH_ROW_SHIFT = 3;
+
 /// The next day to try for the list; absent until the statistics are first opened.
 std::optional<int> pageHelp_stats_loaded;
 int listedRows = 0;
 ListedSupply listedSupply;
+/// Where the list stood as the last row of a scrolled-to batch came; absent before the first such batch.
+std::optional<float> batchContentY;
 /// Rows still allowed in the current batch.
 int loadSingleStatsDayLimit = LOAD_SINGLE_STATS_DAY_LIMIT_DEFAULT;
 /// Ticks until the next row; 0 while no batch runs.
 int triggerLoadSingleStatsDay = 0;
 
+scene::Object PlaceDayRow(const std::string& name)
+{
+    const scene::Object list = pageHelp_NodeStats_content;
+    const int k = ++listedRows;
+    const int added = std::max(0, k - ROWS_IN_FIRST_HEIGHT);
+    if (added > 0) {
+        list.SetY(list.Position().y - ROW_PITCH);
+        list.SetHeight(list.SizeDelta().y + ROW_PITCH);
+    }
+    const scene::Object row = pageHelp_NodeStats_content_d0.Clone(list);
+    row.SetName(name);
+    row.SetPosition({0, FIRST_ROW_Y - ROW_PITCH * static_cast<float>(k) + ROW_PITCH / 2 * static_cast<float>(added)});
+    return row;
+}
+
 void AddDayRow(int day, std::uint64_t supply)
 {
-    const ui::RowList list{pageHelp_NodeStats_content_d0};
-    const scene::Object row = list.Add("d" + std::to_string(day), listedRows++);
+    const scene::Object row = PlaceDayRow("d" + std::to_string(day));
     const auto percent = static_cast<float>(static_cast<double>(supply) * 100 / PREMIUM_SUPPLY_MAX);
     const std::string number = std::to_string(day);
 
@@ -63,6 +89,10 @@ bool LoadSingleStatsDay()
         if (const std::uint64_t supply = GetDaySupply(day); supply != 0) {
             AddDayRow(day, supply);
             --loadSingleStatsDayLimit;
+            if (batchContentY) {
+                pageHelp_NodeStats_content.SetAnchoredY(*batchContentY - BATCH_ROW_SHIFT);
+                batchContentY = pageHelp_NodeStats_content.AnchoredPosition().y;
+            }
             return true;
         }
     }
@@ -139,6 +169,7 @@ void StartStatsBatchAtListEnd()
     if (pageHelp_NodeStats.ScrollView().NormalizedPosition().y >= LIST_END)
         return;
     loadSingleStatsDayLimit = LOAD_SINGLE_STATS_DAY_LIMIT_DEFAULT;
+    batchContentY = pageHelp_NodeStats_content.AnchoredPosition().y;
     if (!ContinueBatch())
         UpdateStatsText();
 }

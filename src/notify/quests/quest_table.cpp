@@ -52,6 +52,12 @@ std::string Today()
     return std::to_string(gameDay);
 }
 
+/// Hours, with the decimal separator of the device: "1,0" on a German one.
+std::string OneHour()
+{
+    return FormatDecimal(1.0, 1);
+}
+
 // ---- Goals ----
 
 /// Met as soon as it is reported.
@@ -406,7 +412,7 @@ std::vector<Quest> DailyQuests()
          .reward = ENERGY_PACK},
         {.type = NOTIFY_QUEST_DAILY_045_PLAY_TIME,
          .text = 62,
-         .arguments = {Literal("1.0"), Today},
+         .arguments = {OneHour, Today},
          .goal = Counter(3600),
          .reward = ENERGY_PACK},
     };

@@ -68,8 +68,8 @@ void JumpTo(int cellId)
 
 void theGame::BuildManagerCapacitorPage()
 {
-    const StorageSummary capacitors = SummariseStorage(CELL_TYPE_CAPACITOR);
-    const StorageSummary batteries = SummariseStorage(CELL_TYPE_BATTERY);
+    const StorageSummary capacitors = SummariseStorage(CELL_TYPE_CAPACITOR, Counted::Placed);
+    const StorageSummary batteries = SummariseStorage(CELL_TYPE_BATTERY, Counted::Placed);
     managercapacitor_button1_id = JumpTarget(capacitors);
     managercapacitor_button2_id = JumpTarget(batteries);
 

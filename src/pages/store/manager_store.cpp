@@ -110,7 +110,7 @@ void ShowItem(StoreItem item)
 /// The bar fills only while there is a manager to sell for.
 void ShowStorage(int type, scene::Object bar, scene::Object text)
 {
-    const StorageSummary storage = SummariseStorage(type);
+    const StorageSummary storage = SummariseStorage(type, Counted::Paid);
     bar.SetValue(managerStore_managerTimer > 0 ? static_cast<float>(storage.PercentFull()) : 0);
     text.SetText(storage.count == 0
                      ? "n/a"

@@ -7,6 +7,7 @@
 #include "platform/clocks.h"
 #include "platform/files.h"
 #include "ui/input/wiring.h"
+#include "ui/lang/weekdays.h"
 #include "ui/messages/pop_up.h"
 
 #include <fmt/core.h>
@@ -68,8 +69,8 @@ void LoadReportHistory()
 void AddToReportHistory(const std::string& message)
 {
     const base::DateTime now = clocks::UtcNow();
-    const std::string line = fmt::format("{}{}/ {} (UTC)", message, REPORT_LINE_BREAK,
-                                         base::MonthDayYearTime(now, base::MonthAbbreviation(now.month)));
+    // The month is named as the device names it; lines written before keep the names they were written with.
+    const std::string line = fmt::format("{}{}/ {} (UTC)", message, REPORT_LINE_BREAK, varlist::DateAndTime(now));
     BugTrackerScrollTopAddElement(line);
     files::Append(HistoryPath(), line + "\r\n");
 }

@@ -143,6 +143,13 @@ void Object::SetLooksDisabled(bool looksDisabled) const
     Require(*this, GetNode().control, "control").looksDisabled = looksDisabled;
 }
 
+void Object::SetDisabledColor(std::optional<Color> color) const
+{
+    Control& control = Require(*this, GetNode().control, "control");
+    control.dimsWhenDisabled = !color;
+    control.disabledColor = color;
+}
+
 bool Node::Listens(PointerEvent event) const
 {
     return std::ranges::any_of(listeners, [event](const Listener& listener) { return listener.event == event; });

@@ -37,8 +37,9 @@ struct Control {
     /// Drawn as disabled while it still takes the tap, to which it answers why it refuses.
     Watched<bool> looksDisabled{false};
     bool feedback = true;
-    bool dimsWhenDisabled = true;
-    std::optional<Color> disabledColor;
+    Watched<bool> dimsWhenDisabled{true};
+    /// The colour of its image while disabled, in place of the dimming.
+    Watched<std::optional<Color>> disabledColor;
 };
 
 /// The part of a node that a copy takes over.

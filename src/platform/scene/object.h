@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,6 +127,8 @@ public:
     void SetInteractable(bool interactable) const;
     /// Of a control that would refuse now: it looks disabled, but a tap still reaches it, so that it can say why.
     void SetLooksDisabled(bool looksDisabled) const;
+    /// How it looks while disabled: in that colour, or dimmed when there is none.
+    void SetDisabledColor(std::optional<Color> color) const;
 
     // ---- Components ----
 
