@@ -50,8 +50,8 @@ void Append(const std::string& path, std::string_view bytes);
 void Delete(const std::string& path);
 /// Renames a file, replacing one that has the new name.
 void Move(const std::string& from, const std::string& to);
-/// Puts on disk the names that files of the data folder were given or lost since the last time: a rename, a new file
-/// or a deletion survives a power cut only once its folder is synced. Costs nothing when no name changed.
+/// Puts on disk the names that this layer gave to files of the data folder or took from them since its last sync: a
+/// rename, a new file or a deletion survives a power cut only once its folder is synced. Free when no name changed.
 void SyncDataFolder();
 
 /// From now on WriteAll holds each new content back beside its file, so that several files can change as one.

@@ -145,10 +145,11 @@ std::string Describe(const files::Change& change)
 
 constexpr int MOST_CUTS = 1000;
 
-/// The folders to start the game on, each one different. They are written beside the recording's device.
+/// The folders to start the game on, each one different from the others, numbered from 0 in the folder of cuts.
 struct Cuts {
     int points = 0;
     int folders = 0;
+    int folderSyncs = 0;
     /// For each folder: the save whose preferences it holds, and how many changes it took from the start.
     std::array<int, MOST_CUTS> save{};
     std::array<int, MOST_CUTS> changes{};
@@ -169,6 +170,7 @@ public:
         descriptions_ << Describe(change) << '\n';
         ++changes_;
         save_ += change.kind == Kind::Commit ? 1 : 0;
+        cuts_.folderSyncs += change.kind == Kind::SyncFolder ? 1 : 0;
         Cut();
     }
 
@@ -246,6 +248,7 @@ TEST(PowerCuts, TheNextStartLoadsTheSaveWhosePreferencesReachedTheDisk)
     ASSERT_FALSE(HasFailure());
     const std::vector<std::string> changes = ReadLines(std::filesystem::path(cutsFolder.Path()) / "changes.txt");
     ASSERT_EQ(cuts->save[cuts->folders - 1], SAVES) << "each save commits its preferences once";
+    EXPECT_EQ(cuts->folderSyncs, SAVES) << "each save syncs the folder once";
 
     for (int index = 0; index < cuts->folders && !HasFailure(); ++index) {
         const int taken = cuts->changes[index];

@@ -281,7 +281,7 @@ void SaveAll()
     const int number = base::SaturatingAdd(PrefsCache::GetInt(SAVE_COUNT_KEY), 1);
     PrefsCache::SetInt(SAVE_COUNT_KEY, number);
     Attempt(RunSaveSteps);
-    // A step that failed skipped the flush, but the files it held back are committed all the same.
+    // A step that failed skipped the flush and its sync, but the commit below still names the files that it held back.
     if (!lastSaveAllExecutedProperly)
         Attempt(files::SyncDataFolder);
     filesHeldBack = !prefs::CommitChanges();
