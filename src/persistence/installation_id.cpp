@@ -31,6 +31,9 @@ void saveInFile(const std::string& id)
 {
     try {
         files::WriteAll(GetPath(), id);
+        // A new id is committed to the preferences at the end of the frame; after a power cut the file must not
+        // still hold the old one, or the next start would make a third.
+        files::SyncDataFolder();
     } catch (const files::Error& error) {
         ToLog(fmt::format("[error] at 0xF3:A3:'{}'", error.what()));
     }

@@ -17,6 +17,10 @@
 namespace files {
 namespace {
 
+std::function<void(const Change&)> changeObserver;
+/// A name in the data folder changed since its last sync.
+bool namesChanged = false;
+
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int code)
 {
     // The reason comes first: some callers keep only the start of the message.
@@ -32,6 +36,8 @@ public:
     {
         if (descriptor_ < 0)
             Fail("open", path_, errno);
+        if (flags & O_TRUNC)
+            TellChange({.kind = Change::Kind::Truncate, .path = path_});
     }
     ~OpenFile()
     {
@@ -57,20 +63,21 @@ public:
     void Write(std::string_view bytes)
     {
         CountWrite(path_);
-        while (!bytes.empty()) {
-            const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
+        for (std::string_view rest = bytes; !rest.empty();) {
+            const ssize_t count = ::write(descriptor_, rest.data(), rest.size());
             if (count >= 0)
-                bytes.remove_prefix(static_cast<std::size_t>(count));
+                rest.remove_prefix(static_cast<std::size_t>(count));
             else if (errno != EINTR)
                 Fail("write", path_, errno);
         }
+        if (changeObserver)
+            TellChange({.kind = Change::Kind::Write, .path = path_, .bytes = std::string(bytes)});
     }
 
-    void Sync()
-    {
-        if (::fsync(descriptor_) != 0)
-            Fail("write", path_, errno);
-    }
+    /// A file's failed sync is a failed write: some file systems report a full disk only here.
+    void Sync() { SyncAs("write", Change::Kind::Sync); }
+    /// For a folder: puts the names of its files on disk.
+    void SyncNames() { SyncAs("sync", Change::Kind::SyncFolder); }
 
     /// Some file systems report a failed write only here.
     void Close()
@@ -90,6 +97,13 @@ public:
     }
 
 private:
+    void SyncAs(std::string_view action, Change::Kind kind)
+    {
+        if (::fsync(descriptor_) != 0)
+            Fail(action, path_, errno);
+        TellChange({.kind = kind, .path = path_});
+    }
+
     std::string path_;
     int descriptor_;
 };
@@ -118,6 +132,17 @@ bool IsFile(const std::string& path)
 std::string Latest(const std::string& path)
 {
     return !batchEnding.empty() && IsFile(path + batchEnding) ? path + batchEnding : path;
+}
+
+/// A missing file is no error.
+void Unlink(const std::string& path)
+{
+    if (::unlink(path.c_str()) == 0) {
+        namesChanged = true;
+        TellChange({.kind = Change::Kind::Delete, .path = path});
+    } else if (errno != ENOENT) {
+        Fail("delete", path, errno);
+    }
 }
 
 std::vector<std::string> HeldFiles()
@@ -222,6 +247,7 @@ void WriteAll(const std::string& path, std::string_view bytes)
 
 void Append(const std::string& path, std::string_view bytes)
 {
+    namesChanged = namesChanged || !IsFile(path);
     OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
     file.Write(bytes);
     file.Close();
@@ -230,14 +256,23 @@ void Append(const std::string& path, std::string_view bytes)
 void Delete(const std::string& path)
 {
     for (const std::string& version : {Latest(path), path})
-        if (::unlink(version.c_str()) != 0 && errno != ENOENT)
-            Fail("delete", version, errno);
+        Unlink(version);
 }
 
 void Move(const std::string& from, const std::string& to)
 {
     if (::rename(from.c_str(), to.c_str()) != 0)
         Fail("rename", from + " to " + to, errno);
+    namesChanged = true;
+    TellChange({.kind = Change::Kind::Rename, .path = from, .to = to});
+}
+
+void SyncDataFolder()
+{
+    if (!namesChanged || !lockedFolder)
+        return;
+    lockedFolder->SyncNames();
+    namesChanged = false;
 }
 
 void BeginBatch(int number)
@@ -254,9 +289,7 @@ void Discard(const std::string& path)
 {
     if (batchEnding.empty())
         return;
-    const std::string held = path + batchEnding;
-    if (::unlink(held.c_str()) != 0 && errno != ENOENT)
-        Fail("delete", held, errno);
+    Unlink(path + batchEnding);
 }
 
 void FinishBatch(int number)
@@ -281,6 +314,17 @@ void CountWrite(const std::string& path)
 {
     if (writesUntilFailure > 0 && base::Contains(path, failingPathPart) && --writesUntilFailure == 0)
         Fail("write", path, ENOSPC);
+}
+
+void ObserveChanges(std::function<void(const Change&)> observer)
+{
+    changeObserver = std::move(observer);
+}
+
+void TellChange(const Change& change)
+{
+    if (changeObserver)
+        changeObserver(change);
 }
 
 } // namespace files

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ public:
     using std::runtime_error::runtime_error;
     Error(const std::string& message, std::string action) : std::runtime_error(message), action_(std::move(action)) {}
 
-    /// What failed: "open", "read", "write", "rename", "delete" or "lock"; empty when not told.
+    /// What failed: "open", "read", "write", "sync", "rename", "delete" or "lock"; empty when not told.
     const std::string& Action() const { return action_; }
 
 private:
@@ -49,6 +50,9 @@ void Append(const std::string& path, std::string_view bytes);
 void Delete(const std::string& path);
 /// Renames a file, replacing one that has the new name.
 void Move(const std::string& from, const std::string& to);
+/// Puts on disk the names that this layer gave to files of the data folder or took from them since its last sync: a
+/// rename, a new file or a deletion survives a power cut only once its folder is synced. Free when no name changed.
+void SyncDataFolder();
 
 /// From now on WriteAll holds each new content back beside its file, so that several files can change as one.
 /// Reading gives the new content, but after a crash the files are as they were. What a batch that is still open
@@ -66,5 +70,26 @@ void FinishBatch(int number);
 void FailNthWrite(int n, std::string pathPart = "");
 /// Counts a write for FailNthWrite, and throws when it is the one to fail.
 void CountWrite(const std::string& path);
+
+/// For tests: a change that was made to the disk, in the terms of what a power cut may keep of it.
+struct Change {
+    enum class Kind {
+        Truncate,   ///< the file is created, or emptied
+        Write,      ///< `bytes` are added to its end; the file is created if need be
+        Sync,       ///< its content is on disk
+        Rename,     ///< it is now called `to`, replacing what had that name
+        Delete,     ///< its name is gone
+        SyncFolder, ///< every name of the data folder is on disk
+        Commit,     ///< the preference store in the file committed a transaction, which is on disk once this is told
+    };
+    Kind kind;
+    std::string path;
+    std::string to = {};
+    std::string bytes = {};
+};
+/// For tests: from now on every change is told to `observer` once it is made; an empty observer ends that.
+void ObserveChanges(std::function<void(const Change&)> observer);
+/// Tells the observer of a change that was made without this layer.
+void TellChange(const Change& change);
 
 } // namespace files

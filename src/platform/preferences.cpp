@@ -69,6 +69,7 @@ public:
                 sqlite3_reset(statement.get());
             }
             Execute("COMMIT");
+            files::TellChange({.kind = files::Change::Kind::Commit, .path = path_});
         } catch (const files::Error&) {
             sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
@@ -169,6 +170,8 @@ std::string SetAside(const std::string& path)
     for (const char* ending : {"-wal", "-shm", "-journal", ""})
         if (files::Exists(path + ending))
             files::Move(path + ending, aside + ending);
+    // What the new database commits must outlast a power cut, which would otherwise put the damaged one back in place.
+    files::SyncDataFolder();
     return aside;
 }
 

@@ -67,6 +67,8 @@ void ExpectOneWholeSave(Notes& notes)
     EXPECT_THAT(number, testing::AnyOf(lastComplete, lastComplete + 1));
     EXPECT_EQ(QuestNumber(), number);
     EXPECT_EQ(StoreNumber(), number);
+    EXPECT_EQ(MineNumber(), number);
+    EXPECT_EQ(SnapshotNumber(), number);
     EXPECT_EQ(theGame::quitErrors, 0) << "a kill must not end the local backups";
     notes.finishedByNextStart += number - lastComplete;
     notes.lastComplete = number;

@@ -4,11 +4,15 @@
 #include "game/store/element_store.h"
 #include "grid/board.h"
 #include "grid/economy/money.h"
+#include "grid/progress/storage_snapshot.h"
+#include "minigames/mine/mine_grid.h"
 #include "notify/notifications.h"
 #include "notify/quests/quests.h"
 #include "support/boards.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace stress {
 namespace {
@@ -25,6 +29,15 @@ constexpr int COLUMNS = 9;
 Place PlaceOf(int number)
 {
     return {FIRST_ROW + number % COLUMNS, FIRST_ROW + number % ROWS};
+}
+
+/// The snapshot keeps the number where no storage stands, and the mine as the one cell dug beside the first.
+constexpr Place SNAPSHOT_PLACE{0, 0};
+constexpr int MINE_CELLS_FOR_NUMBERS = mineScript::START_CELL;
+
+int MineCellOf(int number)
+{
+    return number % MINE_CELLS_FOR_NUMBERS;
 }
 
 std::vector<int> Turbines()
@@ -55,6 +68,10 @@ void PlayOnTo(int number)
     notifyScript::SetSliderInType(QUEST, number);
     eqScript::DeleteElement(0);
     eqScript::InsertElement({CELL_TYPE_GENERATOR, number});
+    mineScript::StartNewShaft();
+    mineScript::SetCellVar(MineCellOf(number), mineScript::CELL_TYPE_EMPTY);
+    ++mineScript::storage.count;
+    glitchfix_storageenergylvlup::storage.Cell(SNAPSHOT_PLACE) = number;
 }
 
 int LoadedNumber()
@@ -75,6 +92,21 @@ std::optional<int> QuestNumber()
 std::optional<int> StoreNumber()
 {
     return eqScript::Elements().size() == 1 ? std::optional(eqScript::Elements().front().var) : std::nullopt;
+}
+
+int MineNumber()
+{
+    mineScript::Load();
+    const auto& cells = mineScript::storage.cell;
+    const auto dug =
+        std::ranges::find(cells.begin(), cells.begin() + MINE_CELLS_FOR_NUMBERS, mineScript::CELL_TYPE_EMPTY);
+    EXPECT_EQ(mineScript::storage.count, 2) << "the mine is not one of a numbered game";
+    return static_cast<int>(dug - cells.begin());
+}
+
+int SnapshotNumber()
+{
+    return glitchfix_storageenergylvlup::storage.Cell(SNAPSHOT_PLACE);
 }
 
 } // namespace stress

@@ -83,6 +83,8 @@ void EraseSaveIdx(int idx)
     for (int file = 0; file < SLOT_FILE_COUNT; ++file)
         files::Delete(SlotFilePath(static_cast<SlotFile>(file), idx));
     files::Delete(SlotFilePath(SlotFile::ElementStore, idx) + ".bak");
+    // The keys go at the end of the frame. A backup that a power cut brought back without them would restore the slot.
+    files::SyncDataFolder();
     EraseKeys(idx);
 }
 

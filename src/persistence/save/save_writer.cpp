@@ -199,6 +199,9 @@ void ShowDiskIcon()
 
 void FlushPreferences()
 {
+    // The preferences on disk name the batch of held files that goes with them, so the held files' names must be on
+    // disk first: a power cut keeps a rename only once the folder is synced.
+    files::SyncDataFolder();
     // The flush is all or nothing, and a marker that it wrote would make a complete save look interrupted.
     PrefsCache::DeleteKey(GetSaveSpecialKeySuccess());
     if (quitErrors < QUIT_ERRORS_WITHOUT_FLUSH)
@@ -278,6 +281,9 @@ void SaveAll()
     const int number = base::SaturatingAdd(PrefsCache::GetInt(SAVE_COUNT_KEY), 1);
     PrefsCache::SetInt(SAVE_COUNT_KEY, number);
     Attempt(RunSaveSteps);
+    // A step that failed skipped the flush and its sync, but the commit below still names the files that it held back.
+    if (!lastSaveAllExecutedProperly)
+        Attempt(files::SyncDataFolder);
     filesHeldBack = !prefs::CommitChanges();
     if (!filesHeldBack)
         Attempt(FinishLastSave);
