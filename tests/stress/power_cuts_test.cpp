@@ -248,7 +248,6 @@ TEST(PowerCuts, TheNextStartLoadsTheSaveWhosePreferencesReachedTheDisk)
     ASSERT_FALSE(HasFailure());
     const std::vector<std::string> changes = ReadLines(std::filesystem::path(cutsFolder.Path()) / "changes.txt");
     ASSERT_EQ(cuts->save[cuts->folders - 1], SAVES) << "each save commits its preferences once";
-    EXPECT_EQ(cuts->folderSyncs, SAVES) << "each save syncs the folder once";
 
     for (int index = 0; index < cuts->folders && !HasFailure(); ++index) {
         const int taken = cuts->changes[index];
@@ -267,6 +266,8 @@ TEST(PowerCuts, TheNextStartLoadsTheSaveWhosePreferencesReachedTheDisk)
     }
     fmt::print("{} saves made {} changes, {} points to cut; {} different folders tried\n", SAVES, changes.size(),
                cuts->points, cuts->folders);
+    // Counted last, so that a save without its folder sync shows first what a power cut makes of it.
+    EXPECT_EQ(cuts->folderSyncs, SAVES) << "each save syncs the folder once";
 }
 
 } // namespace
