@@ -184,8 +184,6 @@ Difference Compare(const std::vector<std::uint8_t>& window, const Layout& layout
 {
     constexpr int BYTES_PER_PIXEL = 4;
     constexpr int CHANNELS = 3;
-    const int canvasX = (layout.width - layout.canvasWidth) / 2;
-    const int canvasY = (layout.height - layout.canvasHeight) / 2;
     const unsigned char* drawn = cairo_image_surface_get_data(fresh);
     const int drawnStride = cairo_image_surface_get_stride(fresh);
     Difference difference;
@@ -193,8 +191,8 @@ Difference Compare(const std::vector<std::uint8_t>& window, const Layout& layout
         for (int x = 0; x < layout.width; ++x) {
             const std::uint8_t* shown =
                 window.data() + (static_cast<std::size_t>(y) * layout.width + x) * BYTES_PER_PIXEL;
-            const int cx = x - canvasX;
-            const int cy = y - canvasY;
+            const int cx = x - layout.canvasX;
+            const int cy = y - layout.canvasY;
             const bool inCanvas = cx >= 0 && cy >= 0 && cx < layout.canvasWidth && cy < layout.canvasHeight;
             const unsigned char* meant =
                 inCanvas ? drawn + static_cast<std::ptrdiff_t>(cy) * drawnStride + cx * BYTES_PER_PIXEL : nullptr;
@@ -306,6 +304,13 @@ public:
             if (cairo_image_surface_get_width(fresh.get()) != layout.canvasWidth ||
                 cairo_image_surface_get_height(fresh.get()) != layout.canvasHeight)
                 Fail(moment + ": the fresh drawing is not the canvas's size");
+            if (layout.canvasX != (size.width - layout.canvasWidth) / 2 ||
+                layout.canvasY != (size.height - layout.canvasHeight) / 2)
+                Fail(fmt::format("{}: the game puts the canvas at {},{}, not in the middle", moment, layout.canvasX,
+                                 layout.canvasY));
+            if (layout.canvasWidth != size.width && layout.canvasHeight != size.height)
+                Fail(fmt::format("{}: a canvas of {}x{} fills neither the width nor the height of the window", moment,
+                                 layout.canvasWidth, layout.canvasHeight));
             const Difference difference = ::Compare(window, layout, fresh.get());
             ++*compared;
             if (!difference.WithinRoom())
