@@ -100,10 +100,10 @@ struct Connection {
 };
 
 /// Keeps the server busy with fills of a large picture, each of which it carries out whole before it turns to
-/// another client: the window's pictures wait for the server about as long as a frame lasts.
+/// another client: the window's pictures wait for the server for up to several frames.
 class BusyServer {
 public:
-    static constexpr double REQUEST_SECONDS = 0.06;
+    static constexpr double REQUEST_SECONDS = 0.12;
 
     BusyServer() : thread_([this] { Run(); }) {}
     BusyServer(const BusyServer&) = delete;
