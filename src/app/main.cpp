@@ -6,15 +6,19 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
 
 constexpr int EXIT_USAGE = 2;
 
-constexpr std::string_view HELP = R"(Usage: gridwright [--help | --version]
+constexpr std::string_view HELP = R"(Usage: gridwright [--help | --version | --fresh-drawings FOLDER]
 
 Build an electric power grid and sell its energy against the real clock.
+
+  --fresh-drawings FOLDER  for a test of the window: at each SIGUSR1, draws the scene afresh into
+                           FOLDER/fresh.png and stops (SIGSTOP) once the window shows that scene
 
 Settings, from the environment:
   GRIDWRIGHT_DATA_DIR      the folder of the saves (default: $XDG_DATA_HOME/gridwright,
@@ -45,7 +49,7 @@ std::string DataFolder()
     throw std::runtime_error("there is no home folder to keep the saves in; set GRIDWRIGHT_DATA_DIR");
 }
 
-void Play()
+void Play(const std::filesystem::path& freshDrawings)
 {
     const app::Settings settings{DataFolder(), Environment("GRIDWRIGHT_SERVICE_URL", DEFAULT_SERVICE_URL)};
     device::info = device::Detect();
@@ -55,7 +59,8 @@ void Play()
 
     desktop::Connect();
     app::Launch(settings);
-    desktop::Run({.frame = app::RunFrame, .pause = app::Pause, .resume = app::Resume, .close = app::Close});
+    desktop::Run({.frame = app::RunFrame, .pause = app::Pause, .resume = app::Resume, .close = app::Close},
+                 freshDrawings);
     app::Shutdown();
 }
 
@@ -68,12 +73,12 @@ int main(int count, char** arguments)
         fmt::print("{}", HELP);
     } else if (count == 2 && option == "--version") {
         fmt::print("Gridwright {}\n", device::Version());
-    } else if (count > 1) {
+    } else if (count > 1 && (count != 3 || option != "--fresh-drawings")) {
         fmt::print(stderr, "{}", HELP);
         return EXIT_USAGE;
     } else {
         try {
-            Play();
+            Play(count == 3 ? arguments[2] : "");
         } catch (const std::exception& error) {
             debuglog::Print(std::string("gridwright: ") + error.what());
             return EXIT_FAILURE;

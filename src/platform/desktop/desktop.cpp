@@ -63,7 +63,7 @@ void WatchQuitSignals()
 
 class Loop {
 public:
-    explicit Loop(const Game& game) : game_(game) {}
+    Loop(const Game& game, const std::filesystem::path& freshDrawings) : game_(game), window_(freshDrawings) {}
 
     void Run()
     {
@@ -208,11 +208,11 @@ void Connect()
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-void Run(const Game& game)
+void Run(const Game& game, const std::filesystem::path& freshDrawings)
 {
     ConnectClipboard();
     audio::EnableOutput();
-    Loop(game).Run();
+    Loop(game, freshDrawings).Run();
     audio::CloseOutput();
     SDL_Quit();
 }

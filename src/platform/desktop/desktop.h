@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 namespace desktop {
@@ -16,7 +17,8 @@ struct Game {
 /// Connects to the display. Throws with one clear line when there is none.
 void Connect();
 
-/// Opens the window and runs frames until the game quits or the window is closed.
-void Run(const Game& game);
+/// Opens the window and runs frames until the game quits or the window is closed. With a folder, the window also
+/// draws the scene afresh for a test when asked to (`FreshDrawings`).
+void Run(const Game& game, const std::filesystem::path& freshDrawings = {});
 
 } // namespace desktop

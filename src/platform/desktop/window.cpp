@@ -44,8 +44,10 @@ void SetIcon(SDL_Window* window)
 
 } // namespace
 
-Window::Window()
+Window::Window(const std::filesystem::path& freshDrawings)
 {
+    if (!freshDrawings.empty())
+        freshDrawings_.emplace(freshDrawings);
     if (SDL_Rect display{}; SDL_GetDisplayBounds(0, &display) == 0)
         host::displaySize = {display.w, display.h};
     const int height = base::RoundEven(static_cast<float>(host::displaySize.height) * START_HEIGHT);
@@ -172,15 +174,28 @@ void Window::Present()
         paintedInto_ = nullptr;
         Invalidate();
     }
+    const FreshDrawings::Layout layout{canvas_, *area};
+    if (freshDrawings_)
+        freshDrawings_->BeforeDrawing(layout, renderer_->Settled());
     std::vector<render::PixelRect> changed = renderer_->Draw();
     const bool whole = std::exchange(stale_, false);
     if (whole && x11_)
         changed = {{-canvas_.x, -canvas_.y, area->width - canvas_.x, area->height - canvas_.y}};
     else if (whole)
         changed = {{0, 0, canvas_.w, canvas_.h}};
-    if (changed.empty())
-        return;
+    if (freshDrawings_)
+        freshDrawings_->BeforeShowing(layout, !changed.empty(), [this] {
+            if (x11_)
+                x11_->Finish();
+        });
+    if (!changed.empty())
+        Show(changed, whole);
+    if (freshDrawings_)
+        freshDrawings_->AfterShowing(Settled());
+}
 
+void Window::Show(std::span<const render::PixelRect> changed, bool whole)
+{
     std::vector<SDL_Rect> places(changed.size());
     std::ranges::transform(changed, places.begin(), [](const render::PixelRect& place) {
         return SDL_Rect{place.left, place.top, place.Width(), place.Height()};

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/desktop/fresh_drawings.h"
 #include "platform/desktop/x11_output.h"
 #include "platform/geometry.h"
 #include "platform/render/renderer.h"
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -21,7 +23,8 @@ struct Frame {
 /// The window, with the canvas letterboxed in it.
 class Window {
 public:
-    Window();
+    /// With a folder, for a test of the window, also draws the scene afresh when asked to (`FreshDrawings`).
+    explicit Window(const std::filesystem::path& freshDrawings = {});
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
@@ -48,12 +51,15 @@ private:
     void FitCanvas(host::PixelSize area);
     /// Has the renderer paint straight into the memory that the X server shows; false when that failed.
     bool PaintIntoSharedMemory(host::PixelSize area);
+    /// Shows the places that the renderer painted, in the canvas's pixels.
+    void Show(std::span<const render::PixelRect> changed, bool whole);
     void ShowOnSurface(const Frame& frame, std::span<const SDL_Rect> places, bool whole);
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<X11Output> x11_; ///< when the window is on an X server; otherwise the window's surface
     std::optional<X11Inbox> inbox_;  ///< when the window is on an X server
     std::optional<render::Renderer> renderer_;
+    std::optional<FreshDrawings> freshDrawings_;
     unsigned char* paintedInto_ = nullptr; ///< the canvas's corner in the shared memory, when the renderer paints there
     SDL_Rect canvas_{0, 0, 1, 1};
     bool fullScreen_ = false;

@@ -130,13 +130,15 @@ struct X11Output::State {
             Own(xcb_get_input_focus_reply(connection, *cookie, nullptr));
     }
 
+    void Finish() { Own(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr)); }
+
     void DropImage()
     {
         if (!pixels)
             return;
         WaitUntilTaken();
         xcb_shm_detach(connection, segment);
-        Own(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr)); // the server let go
+        Finish(); // the server let go
         shmdt(pixels);
         pixels = nullptr;
     }
@@ -209,6 +211,11 @@ void X11Output::Show(std::span<const SDL_Rect> places)
     state_->WaitUntilTaken();
     state_->taken = xcb_get_input_focus(state_->connection);
     xcb_flush(state_->connection);
+}
+
+void X11Output::Finish()
+{
+    state_->Finish();
 }
 
 std::optional<X11Inbox> X11Inbox::For(SDL_Window* window)

@@ -38,6 +38,8 @@ public:
     void Clear();
     /// Shows the places, in the window's pixels.
     void Show(std::span<const SDL_Rect> places);
+    /// Waits until the server has carried out everything sent to it so far.
+    void Finish();
 
 private:
     struct State;
