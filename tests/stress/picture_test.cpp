@@ -1,6 +1,7 @@
 // The window's picture, frame by frame, against a fresh drawing of the same scene (driver/picture_check.h).
 #include "driver/device.h"
 #include "driver/shared.h"
+#include "platform/scene_fixture.h"
 #include "platform/files.h"
 #include "stress/chance.h"
 #include "stress/random_player.h"
@@ -94,6 +95,29 @@ constexpr std::array SCENES{
     Scene{"FullBoard", [] { return std::string(FULL_BOARD); }},
 };
 
+/// How far a run's figures may go. A renderer that keeps painting late hides each late place within the quarter
+/// second that the check allows, but stays unsettled: then most frames differ, for longer, and the window leaves out
+/// hardly any. The bounds lie a few times beyond what these runs show on a sound renderer.
+struct Bounds {
+    double differingShare;    ///< of the frames drawn, at most
+    double longestDifference; ///< seconds, at most
+    double leftOutShare;      ///< of all frames, at least
+};
+
+/// The scripts at each size and pace: up to 14% of the frames differ, for up to 0.08 s, and 25% to 36% are left out.
+constexpr Bounds SCRIPTED{0.35, 0.15, 0.12};
+/// Random play: up to 18% of the frames differ in a short run and 5% in a long one, for up to 0.10 s; 7% to 12% are
+/// left out.
+constexpr Bounds RANDOM_PLAY{0.35, 0.15, 0.03};
+
+void ExpectWithin(const test::PictureFigures& figures, const Bounds& bounds)
+{
+    const int frames = figures.framesDrawn + figures.framesLeftOut;
+    EXPECT_LE(figures.framesDiffering, bounds.differingShare * figures.framesDrawn) << figures.Summary();
+    EXPECT_LE(figures.longestDifference, bounds.longestDifference) << figures.Summary();
+    EXPECT_GE(figures.framesLeftOut, bounds.leftOutShare * frames) << figures.Summary();
+}
+
 test::Options Checked(test::Options options, host::PixelSize size, Pace pace)
 {
     options.checkedPicture = size;
@@ -111,7 +135,12 @@ TEST_P(Pictures, AreTheScene)
     const std::string script = scene.script();
     test::Device device;
     device.options = Checked(device.options, window.size, window.pace);
-    device.Run([&](test::Player& player) { player.Do(script); });
+    device.Run([&](test::Player& player) {
+        player.Do(script);
+        const test::PictureFigures& figures = player.PictureChecked()->Figures();
+        fmt::print("{}\n", figures.Summary());
+        ExpectWithin(figures, SCRIPTED);
+    });
 }
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<Scene, Window>>& info)
@@ -120,6 +149,11 @@ std::string CaseName(const testing::TestParamInfo<std::tuple<Scene, Window>>& in
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Pictures, testing::Combine(testing::ValuesIn(SCENES), testing::ValuesIn(WINDOWS)),
+                         CaseName);
+/// The largest window, whose soft edges are the longest: those of the atlas's zoom and of the full board.
+INSTANTIATE_TEST_SUITE_P(Largest, Pictures,
+                         testing::Combine(testing::Values(SCENES[1], SCENES[2]),
+                                          testing::Values(Window{host::PixelSize{1440, 2560}, Pace::Smooth})),
                          CaseName);
 
 /// Random play from a new game or the full board, at each size and pace in turn, a game for each seed.
@@ -151,6 +185,36 @@ TEST(RandomPlay, KeepsThePictureTheScene)
         });
     }
     fmt::print("{} actions; {}\n", *actions, seen->Summary());
+    if (!HasFailure())
+        ExpectWithin(*seen, RANDOM_PLAY);
+}
+
+/// The room for soft edges against a stale glyph: a count that changed while the picture kept its old digit, in a
+/// colour so faint that it differs from the ground by less than the soft edges may.
+class PictureRoom : public SceneFixture {};
+
+TEST_F(PictureRoom, AStaleGlyphOfASmallWindowIsMoreThanSoftEdges)
+{
+    struct Case {
+        host::PixelSize size;
+        const char* font;
+    };
+    for (const Case& stale : {Case{{180, 320}, "30"}, Case{{270, 480}, "24"}}) {
+        SCOPED_TRACE(fmt::format("{}x{}, font {}", stale.size.width, stale.size.height, stale.font));
+        Load(fmt::format(R"(<image color="#202020"/><text name="count" color="#303030" font="{}">1</text>)", stale.font));
+        render::Renderer kept(stale.size, render::Renderer::Pace::Exact);
+        kept.Draw();
+        At("count").SetText("6");
+        render::Renderer fresh(stale.size, render::Renderer::Pace::Exact);
+        fresh.Draw();
+        const test::PictureDifference difference = test::Compare(kept, fresh);
+        // Less than a room of 32 pixels by 16 levels, whatever the size, would let pass.
+        EXPECT_LT(difference.pixels, 32);
+        EXPECT_LE(difference.levels, test::PictureCheck::SOFT_EDGE_LEVELS);
+        EXPECT_FALSE(test::PictureCheck::OnlySoftEdges(stale.size, difference))
+            << difference.pixels << " pixels by " << difference.levels << " levels";
+        scene::Clear();
+    }
 }
 
 } // namespace
