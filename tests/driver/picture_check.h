@@ -78,9 +78,9 @@ public:
     static constexpr int ROUNDING = 2;
     /// A few pixels of the soft edges of shapes, over ground that was painted again, round by a few levels more. The
     /// edges grow as long as the canvas is wide in pixels: a picture of the canvas's own width, 800 pixels, may
-    /// differ so in 36 of them; one of 180 pixels in 8 and one of 1440 in 64. A stale glyph of a small window thus
-    /// differs in more, while the soft edges of the largest stay well within: at 1440 × 2560 up to 25 pixels of a
-    /// frame by up to 3 levels, and those of a finished picture in 2.
+    /// differ so in 36 of them, one of 180 pixels in 8 and one of 1440 in 64. A stale digit of the usual text thus
+    /// differs in more even at the smallest window, while the largest window's soft edges stay well within: up to
+    /// 25 pixels of a frame by up to 3 levels, and 2 pixels of a finished picture.
     static constexpr long SOFT_EDGE_PIXELS = 36;
     static constexpr int SOFT_EDGE_LEVELS = 16;
     /// How many pixels of a frame of that size may differ at soft edges.

@@ -104,10 +104,10 @@ struct Bounds {
     double leftOutShare;      ///< of all frames, at least
 };
 
-/// The scripts at each size and pace: up to 14% of the frames differ, for up to 0.08 s, and 25% to 36% are left out.
+/// The scripts at each size and pace: up to 14% of the frames differ, for up to 0.07 s, and 25% to 36% are left out.
 constexpr Bounds SCRIPTED{0.35, 0.15, 0.12};
-/// Random play: up to 18% of the frames differ in a short run and 5% in a long one, for up to 0.10 s; 7% to 12% are
-/// left out.
+/// Random play: up to 18% of the frames differ in a short run and 5% in one of 2,400 actions, for up to 0.11 s; 7%
+/// to 12% are left out.
 constexpr Bounds RANDOM_PLAY{0.35, 0.15, 0.03};
 
 void ExpectWithin(const test::PictureFigures& figures, const Bounds& bounds)
