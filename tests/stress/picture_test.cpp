@@ -1,8 +1,8 @@
 // The window's picture, frame by frame, against a fresh drawing of the same scene (driver/picture_check.h).
 #include "driver/device.h"
 #include "driver/shared.h"
-#include "platform/scene_fixture.h"
 #include "platform/files.h"
+#include "platform/scene_fixture.h"
 #include "stress/chance.h"
 #include "stress/random_player.h"
 #include "stress/settings.h"
@@ -38,10 +38,19 @@ constexpr std::array WINDOWS{
     Window{TALL, Pace::Exact},
 };
 
-/// The sizes of windows between those, for the long run.
-constexpr std::array SIZES{
-    SMALL, host::PixelSize{437, 777}, host::PixelSize{500, 889}, host::PixelSize{540, 960}, host::PixelSize{972, 1728},
-    TALL};
+/// The smallest and the largest window, whose rooms for soft edges are the narrowest and the widest.
+constexpr host::PixelSize SMALLEST{180, 320};
+constexpr host::PixelSize LARGEST{1440, 2560};
+
+/// The sizes of windows between those, for the long run, and the smallest and the largest last.
+constexpr std::array SIZES{SMALL,
+                           host::PixelSize{437, 777},
+                           host::PixelSize{500, 889},
+                           host::PixelSize{540, 960},
+                           host::PixelSize{972, 1728},
+                           TALL,
+                           SMALLEST,
+                           LARGEST};
 
 /// The tutorial up to where the first building is placed: the palette, the build page and its pulsing capacitor,
 /// the notices.
@@ -153,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, Pictures, testing::Combine(testing::ValuesIn(S
 /// The largest window, whose soft edges are the longest: those of the atlas's zoom and of the full board.
 INSTANTIATE_TEST_SUITE_P(Largest, Pictures,
                          testing::Combine(testing::Values(SCENES[1], SCENES[2]),
-                                          testing::Values(Window{host::PixelSize{1440, 2560}, Pace::Smooth})),
+                                          testing::Values(Window{LARGEST, Pace::Smooth})),
                          CaseName);
 
 /// Random play from a new game or the full board, at each size and pace in turn, a game for each seed.
@@ -199,9 +208,10 @@ TEST_F(PictureRoom, AStaleGlyphOfASmallWindowIsMoreThanSoftEdges)
         host::PixelSize size;
         const char* font;
     };
-    for (const Case& stale : {Case{{180, 320}, "30"}, Case{{270, 480}, "24"}}) {
+    for (const Case& stale : {Case{SMALLEST, "30"}, Case{{270, 480}, "24"}}) {
         SCOPED_TRACE(fmt::format("{}x{}, font {}", stale.size.width, stale.size.height, stale.font));
-        Load(fmt::format(R"(<image color="#202020"/><text name="count" color="#303030" font="{}">1</text>)", stale.font));
+        Load(fmt::format(R"(<image color="#202020"/><text name="count" color="#303030" font="{}">1</text>)",
+                         stale.font));
         render::Renderer kept(stale.size, render::Renderer::Pace::Exact);
         kept.Draw();
         At("count").SetText("6");
