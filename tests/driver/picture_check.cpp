@@ -89,7 +89,7 @@ bool PictureCheck::OnlySoftEdges(host::PixelSize size, const PictureDifference& 
 
 void PictureCheck::Fail(const std::string& why) const
 {
-    const Difference& difference = difference_;
+    const PictureDifference& difference = difference_;
     const render::PixelRect& place = difference.place;
     std::string message = fmt::format(
         "frame {} at {}x{}, {} pace: the picture differs from a fresh drawing in {} pixels, by up to {} levels, "

@@ -89,8 +89,6 @@ public:
     static bool OnlySoftEdges(host::PixelSize size, const PictureDifference& difference);
 
 private:
-    using Difference = PictureDifference;
-
     [[noreturn]] void Fail(const std::string& why) const;
 
     host::PixelSize size_;
@@ -99,7 +97,7 @@ private:
     render::Renderer kept_;
     std::optional<render::Renderer> fresh_;
     std::uint64_t freshRevision_ = 0; ///< the scene's when `fresh_` drew it
-    Difference difference_;
+    PictureDifference difference_;
     float boardScale_ = 0;
     double shown_ = 0;                 ///< the seconds of the frames so far: a pause shows nothing
     double zoomedAt_ = -1;             ///< the last frame in which the board's scale changed

@@ -106,7 +106,8 @@ constexpr std::array SCENES{
 
 /// How far a run's figures may go. A renderer that keeps painting late hides each late place within the quarter
 /// second that the check allows, but stays unsettled: then most frames differ, for longer, and the window leaves out
-/// hardly any. The bounds lie a few times beyond what these runs show on a sound renderer.
+/// hardly any. The bounds lie a few times beyond what these runs show on a sound renderer; the longest difference,
+/// which the quarter second caps anyway, about twice.
 struct Bounds {
     double differingShare;    ///< of the frames drawn, at most
     double longestDifference; ///< seconds, at most
@@ -208,6 +209,7 @@ TEST_F(PictureRoom, AStaleGlyphOfASmallWindowIsMoreThanSoftEdges)
         host::PixelSize size;
         const char* font;
     };
+    // Two of the usual sizes of the game's text, at the smallest window and at one a half larger.
     for (const Case& stale : {Case{SMALLEST, "30"}, Case{{270, 480}, "24"}}) {
         SCOPED_TRACE(fmt::format("{}x{}, font {}", stale.size.width, stale.size.height, stale.font));
         Load(fmt::format(R"(<image color="#202020"/><text name="count" color="#303030" font="{}">1</text>)",
