@@ -107,7 +107,7 @@ constexpr std::array SCENES{
 /// How far a run's figures may go. A renderer that keeps painting late hides each late place within the quarter
 /// second that the check allows, but stays unsettled: then most frames differ, for longer, and the window leaves out
 /// hardly any. The bounds lie a few times beyond what these runs show on a sound renderer; the longest difference,
-/// which the quarter second caps anyway, about twice.
+/// which the quarter second caps anyway, at most twice.
 struct Bounds {
     double differingShare;    ///< of the frames drawn, at most
     double longestDifference; ///< seconds, at most
@@ -116,9 +116,9 @@ struct Bounds {
 
 /// The scripts at each size and pace: up to 14% of the frames differ, for up to 0.07 s, and 25% to 36% are left out.
 constexpr Bounds SCRIPTED{0.35, 0.15, 0.12};
-/// Random play: up to 18% of the frames differ in a short run and 5% in one of 2,400 actions, for up to 0.11 s; 7%
-/// to 12% are left out.
-constexpr Bounds RANDOM_PLAY{0.35, 0.15, 0.03};
+/// Random play: up to 18% of the frames differ in a short run, where the opening's zoom weighs most, and 5% in one
+/// of 3,200 actions, for up to 0.13 s; 7% to 12% are left out. The short run's share lies nearest its bound.
+constexpr Bounds RANDOM_PLAY{0.30, 0.20, 0.03};
 
 void ExpectWithin(const test::PictureFigures& figures, const Bounds& bounds)
 {
