@@ -1,5 +1,6 @@
 #include "driver/picture_check.h"
 
+#include "base/numeric.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/watched.h"
 
@@ -49,21 +50,22 @@ PictureCheck::PictureCheck(host::PixelSize size, render::Renderer::Pace pace, st
 {
 }
 
-PictureCheck::Difference PictureCheck::Compare() const
+PictureDifference Compare(const render::Renderer& kept, const render::Renderer& fresh)
 {
     constexpr int BYTES_PER_PIXEL = 4; // xRGB
     constexpr int CHANNELS = 3;
-    Difference difference;
-    for (int y = 0; y < size_.height; ++y) {
-        const unsigned char* kept = kept_.Pixels() + static_cast<std::ptrdiff_t>(y) * kept_.Stride();
-        const unsigned char* drawn = fresh_->Pixels() + static_cast<std::ptrdiff_t>(y) * fresh_->Stride();
-        if (std::memcmp(kept, drawn, static_cast<std::size_t>(size_.width) * BYTES_PER_PIXEL) == 0)
+    const auto [width, height] = kept.Size();
+    PictureDifference difference;
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* shown = kept.Pixels() + static_cast<std::ptrdiff_t>(y) * kept.Stride();
+        const unsigned char* drawn = fresh.Pixels() + static_cast<std::ptrdiff_t>(y) * fresh.Stride();
+        if (std::memcmp(shown, drawn, static_cast<std::size_t>(width) * BYTES_PER_PIXEL) == 0)
             continue;
-        for (int x = 0; x < size_.width; ++x, kept += BYTES_PER_PIXEL, drawn += BYTES_PER_PIXEL) {
+        for (int x = 0; x < width; ++x, shown += BYTES_PER_PIXEL, drawn += BYTES_PER_PIXEL) {
             int most = 0;
             for (int channel = 0; channel < CHANNELS; ++channel)
-                most = std::max(most, std::abs(kept[channel] - drawn[channel]));
-            if (most <= ROUNDING)
+                most = std::max(most, std::abs(shown[channel] - drawn[channel]));
+            if (most <= PictureCheck::ROUNDING)
                 continue;
             ++difference.pixels;
             difference.levels = std::max(difference.levels, most);
@@ -75,9 +77,19 @@ PictureCheck::Difference PictureCheck::Compare() const
     return difference;
 }
 
+long PictureCheck::SoftEdgePixels(host::PixelSize size)
+{
+    return base::Trunc<long>(static_cast<float>(SOFT_EDGE_PIXELS * size.width) / scene::CANVAS_SIZE.x);
+}
+
+bool PictureCheck::OnlySoftEdges(host::PixelSize size, const PictureDifference& difference)
+{
+    return difference.pixels <= SoftEdgePixels(size) && difference.levels <= SOFT_EDGE_LEVELS;
+}
+
 void PictureCheck::Fail(const std::string& why) const
 {
-    const Difference& difference = difference_;
+    const PictureDifference& difference = difference_;
     const render::PixelRect& place = difference.place;
     std::string message = fmt::format(
         "frame {} at {}x{}, {} pace: the picture differs from a fresh drawing in {} pixels, by up to {} levels, "
@@ -112,11 +124,11 @@ void PictureCheck::Draw(double frameSeconds)
         fresh_.emplace(size_, render::Renderer::Pace::Exact);
         fresh_->Draw();
         ++figures_.freshDrawings;
-        difference_ = Compare();
+        difference_ = Compare(kept_, *fresh_);
     } else if (painted) {
-        difference_ = Compare();
+        difference_ = Compare(kept_, *fresh_);
     }
-    if (difference_.pixels <= SOFT_EDGE_PIXELS && difference_.levels <= SOFT_EDGE_LEVELS) {
+    if (OnlySoftEdges(size_, difference_)) {
         figures_.softEdgePixels = std::max(figures_.softEdgePixels, difference_.pixels);
         figures_.softEdgeLevels = std::max(figures_.softEdgeLevels, difference_.levels);
         differsSince_ = -1;

@@ -35,6 +35,16 @@ struct PictureFigures {
     std::string Summary() const;
 };
 
+/// How one picture differs from another of the same size beyond rounding.
+struct PictureDifference {
+    long pixels = 0;
+    int levels = 0; ///< the most that a channel differs by
+    render::PixelRect place{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+};
+
+/// The pixels of `kept` where a channel differs from `fresh` by more than `PictureCheck::ROUNDING`.
+PictureDifference Compare(const render::Renderer& kept, const render::Renderer& fresh);
+
 /// After every frame that the window would draw, draws the scene with a renderer that lives as long as the run and
 /// compares its picture with a fresh renderer's drawing at the `Exact` pace, made again whenever the scene's revision
 /// moved. The room for what is meant is narrow:
@@ -42,8 +52,9 @@ struct PictureFigures {
 ///   may differ for a quarter of a second after the board's scale last changed (on the game's clock or the real one,
 ///   on which the renderer tells a zoom's end) and after the difference began;
 /// - a pixel may differ by up to two levels of a channel, as painting a part of an item, or copying its raster,
-///   rounds otherwise than drawing it whole; and up to 32 pixels may differ by up to 16 levels, as the soft edge of a
-///   shape does over ground that was painted again.
+///   rounds otherwise than drawing it whole; and a few pixels may differ by up to 16 levels, as the soft edge of a
+///   shape does over ground that was painted again: as many as the edges are long, 36 at the canvas's own size and
+///   in proportion to its width in pixels at others (`SoftEdgePixels`).
 /// Anything else throws a `PictureFault` that names the frame, the place and the count of pixels.
 class PictureCheck {
 public:
@@ -65,19 +76,19 @@ public:
     /// What painting a part of an item, or copying its raster, may round otherwise than drawing it whole, in levels
     /// of a channel: such as along the edges of places and under fades.
     static constexpr int ROUNDING = 2;
-    /// A few pixels of the soft edges of shapes, over ground that was painted again, round by a few levels more: in
-    /// random play at every size, up to 16 pixels of a frame by up to 11 levels.
-    static constexpr long SOFT_EDGE_PIXELS = 32;
+    /// A few pixels of the soft edges of shapes, over ground that was painted again, round by a few levels more. The
+    /// edges grow as long as the canvas is wide in pixels: a picture of the canvas's own width, 800 pixels, may
+    /// differ so in 36 of them, one of 180 pixels in 8 and one of 1440 in 64. A stale digit of the usual text thus
+    /// differs in more even at the smallest window, while the largest window's soft edges stay well within: up to
+    /// 25 pixels of a frame by up to 3 levels, and 2 pixels of a finished picture.
+    static constexpr long SOFT_EDGE_PIXELS = 36;
     static constexpr int SOFT_EDGE_LEVELS = 16;
+    /// How many pixels of a frame of that size may differ at soft edges.
+    static long SoftEdgePixels(host::PixelSize size);
+    /// Whether the difference lies within what soft edges may round by, in a picture of that size.
+    static bool OnlySoftEdges(host::PixelSize size, const PictureDifference& difference);
 
 private:
-    struct Difference {
-        long pixels = 0;
-        int levels = 0; ///< the most that a channel differs by
-        render::PixelRect place{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    };
-
-    Difference Compare() const;
     [[noreturn]] void Fail(const std::string& why) const;
 
     host::PixelSize size_;
@@ -86,7 +97,7 @@ private:
     render::Renderer kept_;
     std::optional<render::Renderer> fresh_;
     std::uint64_t freshRevision_ = 0; ///< the scene's when `fresh_` drew it
-    Difference difference_;
+    PictureDifference difference_;
     float boardScale_ = 0;
     double shown_ = 0;                 ///< the seconds of the frames so far: a pause shows nothing
     double zoomedAt_ = -1;             ///< the last frame in which the board's scale changed
