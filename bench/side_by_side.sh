@@ -144,7 +144,7 @@ ratio() {
   awk -v ours="$1" -v a="$2" -v b="$3" 'BEGIN { lighter = (a < b ? a : b); printf "%.2f", (lighter > 0 ? ours / lighter : 0) }'
 }
 echo
-echo "Gridwright over the lighter peer (done when: at most 0.7, 0.5, below 1; and at most 90 MB on the portrait screen):"
+echo "Gridwright over the lighter peer (done when: at most 0.7, 0.4, below 1; and at most 90 MB on the portrait screen):"
 for i in 2 3; do
   printf '%-22s %18s %22s %12s\n' "${names[$i]}" \
     "$(ratio "${first[$i]}" "${first[0]}" "${first[1]}")" \

@@ -319,6 +319,74 @@ TEST_F(Rendering, ATurnedPictureRepaintsTheCircleOfItsInkAtEveryAngle)
     }
 }
 
+TEST_F(Rendering, ATurnedPictureKeepsAllOfItsInkAtEveryAngle)
+{
+    // Held to the drawing library's own turn of the upright raster, with nothing clipped, where the renderer puts it:
+    // at its own place or, from a raster of the item's own, at the whole pixel nearest. The crank's drawing is a
+    // disc, the gear's reaches into the corners of its square.
+    constexpr int GREY = 0x80;
+    const auto turnedByTheLibrary = [](const render::DisplayItem& item, bool atWholePixels) {
+        const int side = static_cast<int>(std::lround(item.rect.Size().x * item.toPixels.xAxis.Length()));
+        const render::Surface screen(cairo_image_surface_create(CAIRO_FORMAT_RGB24, SIZE.width, SIZE.height));
+        const render::Context cr(cairo_create(screen.get()));
+        cairo_set_source_rgb(cr.get(), GREY / 255.0, GREY / 255.0, GREY / 255.0);
+        cairo_paint(cr.get());
+        const scene::Transform& to = item.toPixels;
+        const auto at = [atWholePixels](float place) { return atWholePixels ? std::round(place) : place; };
+        const cairo_matrix_t matrix{to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, at(to.origin.x), at(to.origin.y)};
+        cairo_transform(cr.get(), &matrix);
+        cairo_translate(cr.get(), item.rect.min.x, item.rect.max.y);
+        cairo_scale(cr.get(), item.rect.Size().x / side, -item.rect.Size().y / side);
+        const render::Surface upright(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side));
+        {
+            const render::Context drawing(cairo_create(upright.get()));
+            cairo_scale(drawing.get(), side, side);
+            std::get<render::PictureItem>(item.content).picture.Source()->Draw(drawing.get());
+            cairo_surface_flush(upright.get());
+        }
+        cairo_set_source_surface(cr.get(), upright.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(cairo_get_source(cr.get()), CAIRO_EXTEND_PAD);
+        cairo_paint(cr.get());
+        cairo_surface_flush(screen.get());
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(4 * SIZE.width * SIZE.height));
+        for (int y = 0; y < SIZE.height; ++y)
+            std::memcpy(&pixels[static_cast<std::size_t>(4 * SIZE.width * y)],
+                        cairo_image_surface_get_data(screen.get()) + y * cairo_image_surface_get_stride(screen.get()),
+                        static_cast<std::size_t>(4 * SIZE.width));
+        return pixels;
+    };
+    for (const char* sprite : {"manual1", "icons/gear"}) {
+        for (const int units : {100, 300, 600}) {
+            scene::Clear();
+            Load(fmt::format(R"(<image color="#808080"/><image name="turned" sprite="{}" w="{}" h="{}"/>)", sprite,
+                             units, units));
+            for (const float angle : {10.f, 37.f, 45.f, 122.5f, 200.f, 301.3f}) {
+                At("turned").SetRotation(angle);
+                renderer.Draw();
+                render::DisplayList list;
+                render::BuildDisplayList(SIZE, list);
+                const auto item = std::ranges::find(list, &At("turned").GetNode(), &render::DisplayItem::node);
+                ASSERT_NE(item, list.end());
+                const auto most = [&](bool atWholePixels) {
+                    const std::vector<unsigned char> expected = turnedByTheLibrary(*item, atWholePixels);
+                    int levels = 0;
+                    for (int y = 0; y < SIZE.height; ++y) {
+                        for (int x = 0; x < 4 * SIZE.width; ++x) {
+                            if (x % 4 != 3)
+                                levels = std::max(levels, std::abs(renderer.Pixels()[y * renderer.Stride() + x] -
+                                                                   expected[static_cast<std::size_t>(4 * SIZE.width * y + x)]));
+                        }
+                    }
+                    return levels;
+                };
+                // Painted in one step or two, the blend rounds a few levels apart.
+                EXPECT_LE(std::min(most(true), most(false)), 3) << sprite << " " << units << " at " << angle;
+            }
+        }
+    }
+}
+
 TEST_F(Rendering, ATurnedPictureTakesANewLookOnlyOnceItsRimHasMovedByAPixel)
 {
     // The crank's disc is 50 pixels wide here, so its rim moves a pixel in about 2.3 degrees.

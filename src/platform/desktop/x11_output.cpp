@@ -7,6 +7,7 @@
 #include <sys/shm.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <algorithm>
 #include <bit>
@@ -126,7 +127,14 @@ struct X11Output::State {
     /// and answers a later request only after that. By the next frame it mostly has.
     void WaitUntilTaken()
     {
-        if (const auto cookie = std::exchange(taken, std::nullopt))
+        const auto cookie = std::exchange(taken, std::nullopt);
+        if (!cookie)
+            return;
+        // The answer mostly came long ago: reading it without waiting spares the wait's call to the system.
+        void* reply = nullptr;
+        if (xcb_poll_for_reply(connection, cookie->sequence, &reply, nullptr) != 0)
+            std::free(reply);
+        else
             Own(xcb_get_input_focus_reply(connection, *cookie, nullptr));
     }
 

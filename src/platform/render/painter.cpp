@@ -173,6 +173,36 @@ void Stretch(cairo_t* cr, cairo_surface_t* raster, const Rect& from, const Rect&
     cairo_restore(cr);
 }
 
+/// Clips a turned square picture to the rows of pixels that the circle of its ink reaches, in bands, so that the
+/// corners of its box, which its turn leaves clear, are not sampled: they are a fifth of a turning crank's raster.
+/// Beyond the circle the band keeps the margin that the item's box keeps, and a pixel more for its rounding.
+void ClipToInkCircle(cairo_t* cr, const Transform& to, const Rect& rect, float reach)
+{
+    constexpr int BANDS = 16;
+    constexpr float MARGIN = 3; // pixels
+    constexpr float SAME_LENGTH = 1e-3f;
+    const float xLength = to.xAxis.Length() * rect.Size().x;
+    const float yLength = to.yAxis.Length() * rect.Size().y;
+    const float dot = to.xAxis.x * to.yAxis.x + to.xAxis.y * to.yAxis.y;
+    // A stretched picture's circle is an ellipse on the screen, which its box bounds already.
+    if (!(std::abs(xLength - yLength) <= SAME_LENGTH * xLength) ||
+        !(std::abs(dot) <= SAME_LENGTH * to.xAxis.Length() * to.yAxis.Length()))
+        return;
+    const float radius = reach * xLength + MARGIN;
+    const Vec2 center = to(rect.Center());
+    const int top = static_cast<int>(std::floor(center.y - radius));
+    const int bottom = static_cast<int>(std::ceil(center.y + radius));
+    const int height = std::max(1, (bottom - top + BANDS - 1) / BANDS);
+    for (int y = top; y < bottom; y += height) {
+        const float nearest = std::max({0.f, static_cast<float>(y) - center.y, center.y - static_cast<float>(y + height)});
+        const float half = std::sqrt(std::max(0.f, radius * radius - nearest * nearest));
+        const double left = std::floor(center.x - half);
+        cairo_rectangle(cr, left, y, std::ceil(center.x + half) - left, height);
+    }
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_clip(cr);
+}
+
 std::optional<pixman_format_code_t> PixmanFormat(cairo_surface_t* surface)
 {
     if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
@@ -502,9 +532,13 @@ void Painter::PaintCoarsely(const DisplayItem& item, PictureSource& source, cons
 void Painter::PaintResampled(const DisplayItem& item, PictureSource& source, int width, int height)
 {
     const RasterKey key = WholeRaster(source, width, height, item.color);
+    cairo_save(cr_);
+    if (!item.toPixels.Upright())
+        ClipToInkCircle(cr_, item.toPixels, item.rect, source.InkReach());
     Concatenate(cr_, item.toPixels);
     Stretch(cr_, cache_.Get(source, key), {{}, {static_cast<float>(key.width), static_cast<float>(key.height)}},
             item.rect, item.color.a, true);
+    cairo_restore(cr_);
 }
 
 void Painter::PaintSliced(const DisplayItem& item, const PictureItem& picture)
