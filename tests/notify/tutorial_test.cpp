@@ -1,25 +1,25 @@
+#include "atlas/atlas_objects.h"
 #include "base/text.h"
 #include "driver/screen.h"
 #include "driver/shared.h"
 #include "fixture.h"
-#include "grid/board.h"
 #include "game/edit/edit_page_objects.h"
-#include "persistence/bug_report/bug_report_objects.h"
-#include "notify/levelup/levelup_help_objects.h"
-#include "help/sectors/sector_overview_objects.h"
-#include "pages/cell/cell_page_objects.h"
-#include "minigames/tapping/tapping_objects.h"
-#include "minigames/mine/mine_objects.h"
-#include "atlas/atlas_objects.h"
-#include "help/page/help_page_objects.h"
-#include "grid/report/report_page.h"
-#include "grid/report/level_up_page.h"
-#include "pages/palette/palette_objects.h"
+#include "grid/board.h"
 #include "grid/cell_types.h"
 #include "grid/economy/money.h"
+#include "grid/report/level_up_page.h"
+#include "grid/report/report_page.h"
 #include "grid/timer/second_timer.h"
+#include "help/page/help_page_objects.h"
+#include "help/sectors/sector_overview_objects.h"
+#include "minigames/mine/mine_objects.h"
+#include "minigames/tapping/tapping_objects.h"
+#include "notify/levelup/levelup_help_objects.h"
 #include "notify/tutorial/tutorial_arrow.h"
 #include "notify/tutorial/tutorial_targets.h"
+#include "pages/cell/cell_page_objects.h"
+#include "pages/palette/palette_objects.h"
+#include "persistence/bug_report/bug_report_objects.h"
 #include "persistence/log/error_log.h"
 #include "persistence/prefs_cache.h"
 #include "persistence/save/save_keys.h"
@@ -145,9 +145,9 @@ TEST(Tutorial, OnThePaletteTheArrowPointsAtTheEntryThatTheStepNames)
         player.Wait(1);
         ASSERT_EQ(tutorial_status, TUTORIAL_CHOOSE_GENERATOR);
         const float reach = std::hypot(100.0f, 50.0f);
-        for (const auto& [step, entry] : {std::pair{TUTORIAL_CHOOSE_GENERATOR, PALETTE_GENERATOR},
-                                         std::pair{TUTORIAL_BUY_CAPACITOR, PALETTE_CAPACITOR},
-                                         std::pair{TUTORIAL_CHOOSE_WIRE, PALETTE_WIRE}}) {
+        for (const auto& [step, entry] :
+             {std::pair{TUTORIAL_CHOOSE_GENERATOR, PALETTE_GENERATOR},
+              std::pair{TUTORIAL_BUY_CAPACITOR, PALETTE_CAPACITOR}, std::pair{TUTORIAL_CHOOSE_WIRE, PALETTE_WIRE}}) {
             tutorial_status = step;
             GlobalTimer_evenframe = true;
             UpdateTutorialArrow();

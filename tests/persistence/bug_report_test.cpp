@@ -78,8 +78,7 @@ TEST_F(BugReport, IsSentWithItsScreenshotAndListedInLaterRuns)
         OpenPage(player);
         Write(player, "again");
         Send(player);
-        const std::vector<std::string> lines =
-            files::ReadLines(theGame::SlotFilePath(theGame::SlotFile::BugReports));
+        const std::vector<std::string> lines = files::ReadLines(theGame::SlotFilePath(theGame::SlotFile::BugReports));
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_THAT(lines[0], testing::HasSubstr(" [n] / Mar 10 2026, 12:00:"));
         EXPECT_THAT(lines[1], testing::MatchesRegex(R"(again \[n\] / Мар 10 2026, 12:0[0-9]:[0-9]{2} \(UTC\))"));

@@ -374,8 +374,9 @@ TEST_F(Rendering, ATurnedPictureKeepsAllOfItsInkAtEveryAngle)
                     for (int y = 0; y < SIZE.height; ++y) {
                         for (int x = 0; x < 4 * SIZE.width; ++x) {
                             if (x % 4 != 3)
-                                levels = std::max(levels, std::abs(renderer.Pixels()[y * renderer.Stride() + x] -
-                                                                   expected[static_cast<std::size_t>(4 * SIZE.width * y + x)]));
+                                levels = std::max(levels,
+                                                  std::abs(renderer.Pixels()[y * renderer.Stride() + x] -
+                                                           expected[static_cast<std::size_t>(4 * SIZE.width * y + x)]));
                         }
                     }
                     return levels;

@@ -492,8 +492,7 @@ private:
     {
         const scene::Image& image = *node.image;
         const Rect rect = node.LocalRect();
-        const bool recolored =
-            node.control && LooksDisabled(*node.control) && node.control->disabledColor->has_value();
+        const bool recolored = node.control && LooksDisabled(*node.control) && node.control->disabledColor->has_value();
         const Color color = recolored ? **node.control->disabledColor : *image.color;
         const PartialFill fill{image.fill, base::Clamp(*image.fillAmount, 0, 1), image.fillClockwise};
 

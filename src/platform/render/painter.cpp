@@ -194,7 +194,8 @@ void ClipToInkCircle(cairo_t* cr, const Transform& to, const Rect& rect, float r
     const int bottom = static_cast<int>(std::ceil(center.y + radius));
     const int height = std::max(1, (bottom - top + BANDS - 1) / BANDS);
     for (int y = top; y < bottom; y += height) {
-        const float nearest = std::max({0.f, static_cast<float>(y) - center.y, center.y - static_cast<float>(y + height)});
+        const float nearest =
+            std::max({0.f, static_cast<float>(y) - center.y, center.y - static_cast<float>(y + height)});
         const float half = std::sqrt(std::max(0.f, radius * radius - nearest * nearest));
         const double left = std::floor(center.x - half);
         cairo_rectangle(cr, left, y, std::ceil(center.x + half) - left, height);
