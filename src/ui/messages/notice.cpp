@@ -57,8 +57,7 @@ void PlaceBox(float top)
                                 .top = top};
     std::vector<scene::Rect> keepClear = TutorialNoticeKeepClear();
     std::ranges::copy(AvailableGridConnectionsOnCanvas(), std::back_inserter(keepClear));
-    const std::vector<scene::Rect> buildings =
-        IsBoardPage(activePage) ? BuildingsOnCanvas() : std::vector<scene::Rect>();
+    const auto buildings = [] { return IsBoardPage(activePage) ? BuildingsOnCanvas() : std::vector<scene::Rect>(); };
     restingY = ui::NoticeRestingTop(frame, {.keepClear = keepClear, .board = buildings}, notice);
     placedAtHierarchy = scene::HierarchyRevision();
 }

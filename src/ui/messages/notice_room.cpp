@@ -48,8 +48,9 @@ public:
             things_.push_back({feature.bounds, Weight(feature)});
         for (const scene::Rect& rect : spare.keepClear)
             things_.push_back({rect, KEEP_CLEAR_WEIGHT});
-        for (const scene::Rect& rect : spare.board)
-            things_.push_back({rect, TEXT_WEIGHT});
+        if (spare.board)
+            for (const scene::Rect& rect : spare.board())
+                things_.push_back({rect, TEXT_WEIGHT});
     }
 
     float Cost(float top) const

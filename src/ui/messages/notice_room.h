@@ -3,7 +3,9 @@
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 
+#include <functional>
 #include <span>
+#include <vector>
 
 namespace ui {
 
@@ -18,7 +20,8 @@ struct NoticeFrame {
 /// What the box should leave free beside the texts and controls of the canvas.
 struct NoticeSpare {
     std::span<const scene::Rect> keepClear; ///< what the player is about to tap or is told about
-    std::span<const scene::Rect> board;     ///< the buildings in view, worth as much as a text
+    /// The buildings in view, worth as much as a text; asked for only when the box must leave its usual place.
+    std::function<std::vector<scene::Rect>()> board;
 };
 
 /// Where the notice box rests: the height of its top edge. That is its usual place, unless the box would lie there over
