@@ -19,7 +19,6 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -53,8 +52,6 @@ constexpr Size CANVAS_SHAPE{540, 960};
 
 /// Room for what painting a part of an item rounds otherwise than drawing it whole, as in the driver's check.
 constexpr int ROUNDING = test::PictureCheck::ROUNDING;
-constexpr long SOFT_EDGE_PIXELS = test::PictureCheck::SOFT_EDGE_PIXELS;
-constexpr int SOFT_EDGE_LEVELS = test::PictureCheck::SOFT_EDGE_LEVELS;
 
 constexpr auto LONGEST_WAIT = std::chrono::seconds(30);
 
@@ -159,21 +156,20 @@ struct Layout {
 };
 
 struct Difference {
-    long pixels = 0;
-    int levels = 0;
-    long bandPixels = 0; ///< of those, beside the canvas, where the window should be black
-    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    test::PictureDifference window; ///< over the whole window, in its pixels
+    long bandPixels = 0;            ///< of those, beside the canvas, where the window should be black
+    host::PixelSize canvas;
 
-    bool WithinRoom() const { return pixels <= SOFT_EDGE_PIXELS && levels <= SOFT_EDGE_LEVELS; }
+    /// The driver's room, for a picture of the canvas's size; the bands have none.
+    bool WithinRoom() const { return bandPixels == 0 && test::PictureCheck::OnlySoftEdges(canvas, window); }
 
     void Note(int x, int y, int channelLevels)
     {
-        ++pixels;
-        levels = std::max(levels, channelLevels);
-        left = std::min(left, x);
-        top = std::min(top, y);
-        right = std::max(right, x + 1);
-        bottom = std::max(bottom, y + 1);
+        ++window.pixels;
+        window.levels = std::max(window.levels, channelLevels);
+        render::PixelRect& place = window.place;
+        place = {std::min(place.left, x), std::min(place.top, y), std::max(place.right, x + 1),
+                 std::max(place.bottom, y + 1)};
     }
 };
 
@@ -186,7 +182,7 @@ Difference Compare(const std::vector<std::uint8_t>& window, const Layout& layout
     constexpr int CHANNELS = 3;
     const unsigned char* drawn = cairo_image_surface_get_data(fresh);
     const int drawnStride = cairo_image_surface_get_stride(fresh);
-    Difference difference;
+    Difference difference{.canvas = {layout.canvasWidth, layout.canvasHeight}};
     for (int y = 0; y < layout.height; ++y) {
         for (int x = 0; x < layout.width; ++x) {
             const std::uint8_t* shown =
@@ -461,8 +457,9 @@ public:
             findings_.faults.push_back(fmt::format(
                 "{}: the window differs from a fresh drawing in {} pixels ({} beside the canvas), by up to {} levels, "
                 "between {},{} and {},{}",
-                moment, difference->pixels, difference->bandPixels, difference->levels, difference->left,
-                difference->top, difference->right, difference->bottom));
+                moment, difference->window.pixels, difference->bandPixels, difference->window.levels,
+                difference->window.place.left, difference->window.place.top, difference->window.place.right,
+                difference->window.place.bottom));
         }
     }
 
