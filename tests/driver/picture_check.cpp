@@ -50,10 +50,26 @@ PictureCheck::PictureCheck(host::PixelSize size, render::Renderer::Pace pace, st
 {
 }
 
+void PictureDifference::Note(int x, int y, int channelLevels)
+{
+    ++pixels;
+    levels = std::max(levels, channelLevels);
+    place = {std::min(place.left, x), std::min(place.top, y), std::max(place.right, x + 1),
+             std::max(place.bottom, y + 1)};
+}
+
+int ChannelLevels(const unsigned char* shown, const unsigned char* drawn)
+{
+    constexpr int CHANNELS = 3;
+    int most = 0;
+    for (int channel = 0; channel < CHANNELS; ++channel)
+        most = std::max(most, std::abs(shown[channel] - drawn[channel]));
+    return most;
+}
+
 PictureDifference Compare(const render::Renderer& kept, const render::Renderer& fresh)
 {
     constexpr int BYTES_PER_PIXEL = 4; // xRGB
-    constexpr int CHANNELS = 3;
     const auto [width, height] = kept.Size();
     PictureDifference difference;
     for (int y = 0; y < height; ++y) {
@@ -62,16 +78,8 @@ PictureDifference Compare(const render::Renderer& kept, const render::Renderer& 
         if (std::memcmp(shown, drawn, static_cast<std::size_t>(width) * BYTES_PER_PIXEL) == 0)
             continue;
         for (int x = 0; x < width; ++x, shown += BYTES_PER_PIXEL, drawn += BYTES_PER_PIXEL) {
-            int most = 0;
-            for (int channel = 0; channel < CHANNELS; ++channel)
-                most = std::max(most, std::abs(shown[channel] - drawn[channel]));
-            if (most <= PictureCheck::ROUNDING)
-                continue;
-            ++difference.pixels;
-            difference.levels = std::max(difference.levels, most);
-            render::PixelRect& place = difference.place;
-            place = {std::min(place.left, x), std::min(place.top, y), std::max(place.right, x + 1),
-                     std::max(place.bottom, y + 1)};
+            if (const int most = ChannelLevels(shown, drawn); most > PictureCheck::ROUNDING)
+                difference.Note(x, y, most);
         }
     }
     return difference;

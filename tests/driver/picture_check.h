@@ -40,7 +40,13 @@ struct PictureDifference {
     long pixels = 0;
     int levels = 0; ///< the most that a channel differs by
     render::PixelRect place{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+
+    /// Counts a pixel that differs by that many levels.
+    void Note(int x, int y, int channelLevels);
 };
+
+/// The most that a colour channel of two 32-bit xRGB pixels differs by.
+int ChannelLevels(const unsigned char* shown, const unsigned char* drawn);
 
 /// The pixels of `kept` where a channel differs from `fresh` by more than `PictureCheck::ROUNDING`.
 PictureDifference Compare(const render::Renderer& kept, const render::Renderer& fresh);

@@ -162,15 +162,6 @@ struct Difference {
 
     /// The driver's room, for a picture of the canvas's size; the bands have none.
     bool WithinRoom() const { return bandPixels == 0 && test::PictureCheck::OnlySoftEdges(canvas, window); }
-
-    void Note(int x, int y, int channelLevels)
-    {
-        ++window.pixels;
-        window.levels = std::max(window.levels, channelLevels);
-        render::PixelRect& place = window.place;
-        place = {std::min(place.left, x), std::min(place.top, y), std::max(place.right, x + 1),
-                 std::max(place.bottom, y + 1)};
-    }
 };
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
@@ -179,7 +170,7 @@ using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy
 Difference Compare(const std::vector<std::uint8_t>& window, const Layout& layout, cairo_surface_t* fresh)
 {
     constexpr int BYTES_PER_PIXEL = 4;
-    constexpr int CHANNELS = 3;
+    constexpr std::array<unsigned char, BYTES_PER_PIXEL> BLACK{};
     const unsigned char* drawn = cairo_image_surface_get_data(fresh);
     const int drawnStride = cairo_image_surface_get_stride(fresh);
     Difference difference{.canvas = {layout.canvasWidth, layout.canvasHeight}};
@@ -191,12 +182,9 @@ Difference Compare(const std::vector<std::uint8_t>& window, const Layout& layout
             const int cy = y - layout.canvasY;
             const bool inCanvas = cx >= 0 && cy >= 0 && cx < layout.canvasWidth && cy < layout.canvasHeight;
             const unsigned char* meant =
-                inCanvas ? drawn + static_cast<std::ptrdiff_t>(cy) * drawnStride + cx * BYTES_PER_PIXEL : nullptr;
-            int most = 0;
-            for (int channel = 0; channel < CHANNELS; ++channel)
-                most = std::max(most, std::abs(shown[channel] - (meant ? meant[channel] : 0)));
-            if (most > (inCanvas ? ROUNDING : 0)) {
-                difference.Note(x, y, most);
+                inCanvas ? drawn + static_cast<std::ptrdiff_t>(cy) * drawnStride + cx * BYTES_PER_PIXEL : BLACK.data();
+            if (const int most = test::ChannelLevels(shown, meant); most > (inCanvas ? ROUNDING : 0)) {
+                difference.window.Note(x, y, most);
                 difference.bandPixels += inCanvas ? 0 : 1;
             }
         }
