@@ -265,6 +265,14 @@ void FillDropdown()
     dropdown.OnChange(ValueChanged);
 }
 
+/// Goes back to the sector overview, with the panel shown.
+void ReturnToPanel()
+{
+    SetPage(PAGE_ADVANCED);
+    if (!pageAdvanced_COMMAND.Active())
+        ShowPanel();
+}
+
 } // namespace
 
 void InitCommandTool()
@@ -287,13 +295,6 @@ void OpenCommandTool()
     if (pageAdvanced_COMMAND.Active())
         HidePanel();
     else
-        ShowPanel();
-}
-
-void ReturnToPanel()
-{
-    SetPage(PAGE_ADVANCED);
-    if (!pageAdvanced_COMMAND.Active())
         ShowPanel();
 }
 

@@ -9,9 +9,6 @@ void InitCommandTool();
 /// Shows the panel, or hides it when it is shown.
 void OpenCommandTool();
 
-/// Goes back to the sector overview, with the panel shown.
-void ReturnToPanel();
-
 /// Goes to the sector overview and shows the panel with that entry of `Commands` chosen.
 void ShowCommandTool(int command);
 
