@@ -221,15 +221,6 @@ void RecordTwoSaves(test::Device& device, const std::filesystem::path& cutsFolde
     });
 }
 
-std::vector<std::string> ReadLines(const std::filesystem::path& path)
-{
-    std::vector<std::string> lines;
-    std::ifstream file(path);
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 void ExpectWholeSave(int save)
 {
     EXPECT_EQ(LoadedNumber(), save) << "the preferences on disk are of save " << save;
@@ -246,7 +237,8 @@ TEST(PowerCuts, TheNextStartLoadsTheSaveWhosePreferencesReachedTheDisk)
     const test::Shared<Cuts> cuts;
     RecordTwoSaves(recording, cutsFolder.Path(), *cuts);
     ASSERT_FALSE(HasFailure());
-    const std::vector<std::string> changes = ReadLines(std::filesystem::path(cutsFolder.Path()) / "changes.txt");
+    const std::vector<std::string> changes =
+        files::ReadLines((std::filesystem::path(cutsFolder.Path()) / "changes.txt").string());
     ASSERT_EQ(cuts->save[cuts->folders - 1], SAVES) << "each save commits its preferences once";
 
     for (int index = 0; index < cuts->folders && !HasFailure(); ++index) {
