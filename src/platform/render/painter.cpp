@@ -5,7 +5,16 @@
 
 #include <pixman.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -173,10 +182,11 @@ void Stretch(cairo_t* cr, cairo_surface_t* raster, const Rect& from, const Rect&
     cairo_restore(cr);
 }
 
-/// Clips a turned square picture to the rows of pixels that the circle of its ink reaches, in bands, so that the
-/// corners of its box, which its turn leaves clear, are not sampled: they are a fifth of a turning crank's raster.
-/// Beyond the circle the band keeps the margin that the item's box keeps, and a pixel more for its rounding.
-void ClipToInkCircle(cairo_t* cr, const Transform& to, const Rect& rect, float reach)
+/// The rows of pixels that the circle of a turned square picture's ink reaches, in bands, so that the corners of its
+/// box, which its turn leaves clear, are not sampled: they are a fifth of a turning crank's raster. Beyond the circle
+/// the band keeps the margin that the item's box keeps, and a pixel more for its rounding. None for a stretched
+/// picture: its circle is an ellipse on the screen, which its box bounds already.
+std::vector<PixelRect> InkBands(const Transform& to, const Rect& rect, float reach)
 {
     constexpr int BANDS = 16;
     constexpr float MARGIN = 3; // pixels
@@ -184,25 +194,137 @@ void ClipToInkCircle(cairo_t* cr, const Transform& to, const Rect& rect, float r
     const float xLength = to.xAxis.Length() * rect.Size().x;
     const float yLength = to.yAxis.Length() * rect.Size().y;
     const float dot = to.xAxis.x * to.yAxis.x + to.xAxis.y * to.yAxis.y;
-    // A stretched picture's circle is an ellipse on the screen, which its box bounds already.
-    if (!(std::abs(xLength - yLength) <= SAME_LENGTH * xLength) ||
-        !(std::abs(dot) <= SAME_LENGTH * to.xAxis.Length() * to.yAxis.Length()))
-        return;
     const float radius = reach * xLength + MARGIN;
     const Vec2 center = to(rect.Center());
+    if (!(std::abs(xLength - yLength) <= SAME_LENGTH * xLength) ||
+        !(std::abs(dot) <= SAME_LENGTH * to.xAxis.Length() * to.yAxis.Length()) || !std::isfinite(radius) ||
+        !std::isfinite(center.x) || !std::isfinite(center.y))
+        return {};
     const int top = static_cast<int>(std::floor(center.y - radius));
     const int bottom = static_cast<int>(std::ceil(center.y + radius));
     const int height = std::max(1, (bottom - top + BANDS - 1) / BANDS);
+    std::vector<PixelRect> bands;
     for (int y = top; y < bottom; y += height) {
         const float nearest =
             std::max({0.f, static_cast<float>(y) - center.y, center.y - static_cast<float>(y + height)});
         const float half = std::sqrt(std::max(0.f, radius * radius - nearest * nearest));
-        const double left = std::floor(center.x - half);
-        cairo_rectangle(cr, left, y, std::ceil(center.x + half) - left, height);
+        bands.push_back({static_cast<int>(std::floor(center.x - half)), y, static_cast<int>(std::ceil(center.x + half)),
+                         y + height});
     }
+    return bands;
+}
+
+void ClipToInkCircle(cairo_t* cr, const Transform& to, const Rect& rect, float reach)
+{
+    const std::vector<PixelRect> bands = InkBands(to, rect, reach);
+    if (bands.empty())
+        return;
+    for (const PixelRect& band : bands)
+        cairo_rectangle(cr, band.left, band.top, band.Width(), band.Height());
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_clip(cr);
 }
+
+#if defined(__SSE2__)
+/// Two neighbouring pixels of 32 bits, the left one in the low half.
+std::uint64_t PairAt(const unsigned char* pixels, std::ptrdiff_t stride, int width, int height, std::int64_t x,
+                     std::int64_t y)
+{
+    std::uint64_t pair = 0;
+    if (y < 0 || y >= height)
+        return pair;
+    const unsigned char* row = pixels + y * stride;
+    if (x >= 0 && x + 1 < width) {
+        std::memcpy(&pair, row + x * 4, sizeof pair);
+        return pair;
+    }
+    std::uint32_t pixel = 0;
+    for (const std::int64_t at : {x, x + 1}) {
+        if (at >= 0 && at < width) {
+            std::memcpy(&pixel, row + at * 4, sizeof pixel);
+            pair |= std::uint64_t{pixel} << (at == x ? 0 : 32);
+        }
+    }
+    return pair;
+}
+
+/// Mixes a pair of pixels above and a pair below by weights out of 128: `across` for the right pixel of each pair and
+/// `down` for the lower pair.
+std::uint32_t Mix(std::uint64_t above, std::uint64_t below, int across, int down)
+{
+    constexpr int WHOLE = 128;
+    const __m128i zero = _mm_setzero_si128();
+    const auto a = static_cast<short>(across);
+    const auto na = static_cast<short>(WHOLE - across);
+    const __m128i acrossWeights = _mm_set_epi16(a, a, a, a, na, na, na, na);
+    const auto mixAcross = [&](std::uint64_t pair) {
+        const __m128i weighted =
+            _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(pair)), zero), acrossWeights);
+        return _mm_add_epi16(weighted, _mm_srli_si128(weighted, 8));
+    };
+    const auto d = static_cast<short>(down);
+    const auto nd = static_cast<short>(WHOLE - down);
+    const __m128i sums = _mm_madd_epi16(_mm_unpacklo_epi16(mixAcross(above), mixAcross(below)),
+                                        _mm_set_epi16(d, nd, d, nd, d, nd, d, nd));
+    const __m128i levels = _mm_srli_epi32(_mm_add_epi32(sums, _mm_set1_epi32(WHOLE * WHOLE / 2)), 14);
+    const __m128i packed = _mm_packs_epi32(levels, levels);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
+}
+
+/// Draws the raster `from` through `to`, from its pixels to the target's, into a clear target of 32 bits, within
+/// `bands`. Each pixel mixes the four pixels of `from` around the point where its centre falls: what the drawing
+/// library's bilinear filter gives for a raster clear at its edges, whatever lies beyond them, in a fraction of the
+/// time that its general path takes for a turn.
+void Resample(cairo_surface_t* from, const Transform& to, cairo_surface_t* target, std::span<const PixelRect> bands)
+{
+    const double a = to.xAxis.x;
+    const double b = to.xAxis.y;
+    const double c = to.yAxis.x;
+    const double d = to.yAxis.y;
+    const double determinant = a * d - b * c;
+    if (!(std::abs(determinant) > 0))
+        return;
+    // From the target's pixels back to the raster's.
+    const std::array toU{d / determinant, -c / determinant};
+    const std::array toV{-b / determinant, a / determinant};
+    constexpr int FRACTION = 16; // bits of the positions' fixed point
+    constexpr double ONE = 1 << FRACTION;
+    constexpr int WEIGHT_BITS = 7;
+    constexpr int WEIGHTS = (1 << WEIGHT_BITS) - 1;
+    const int width = cairo_image_surface_get_width(from);
+    const int height = cairo_image_surface_get_height(from);
+    const unsigned char* pixels = cairo_image_surface_get_data(from);
+    const std::ptrdiff_t stride = cairo_image_surface_get_stride(from);
+    cairo_surface_flush(target);
+    unsigned char* out = cairo_image_surface_get_data(target);
+    const std::ptrdiff_t outStride = cairo_image_surface_get_stride(target);
+    const PixelRect whole{0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
+    for (const PixelRect& band : bands) {
+        const PixelRect rows = band.Within(whole);
+        for (int y = rows.top; y < rows.bottom; ++y) {
+            const double px = rows.left + 0.5 - to.origin.x;
+            const double py = y + 0.5 - to.origin.y;
+            // Half a pixel less, so that the whole part is the first of the two pixels mixed along each axis.
+            std::int64_t u = std::llround((toU[0] * px + toU[1] * py - 0.5) * ONE);
+            std::int64_t v = std::llround((toV[0] * px + toV[1] * py - 0.5) * ONE);
+            const std::int64_t du = std::llround(toU[0] * ONE);
+            const std::int64_t dv = std::llround(toV[0] * ONE);
+            for (int x = rows.left; x < rows.right; ++x, u += du, v += dv) {
+                const std::int64_t column = u >> FRACTION;
+                const std::int64_t row = v >> FRACTION;
+                if (column < -1 || column >= width || row < -1 || row >= height)
+                    continue; // the target is clear already
+                const std::uint32_t mixed = Mix(PairAt(pixels, stride, width, height, column, row),
+                                                PairAt(pixels, stride, width, height, column, row + 1),
+                                                static_cast<int>(u >> (FRACTION - WEIGHT_BITS) & WEIGHTS),
+                                                static_cast<int>(v >> (FRACTION - WEIGHT_BITS) & WEIGHTS));
+                std::memcpy(out + y * outStride + x * std::ptrdiff_t{4}, &mixed, sizeof mixed);
+            }
+        }
+    }
+    cairo_surface_mark_dirty(target);
+}
+#endif
 
 std::optional<pixman_format_code_t> PixmanFormat(cairo_surface_t* surface)
 {
@@ -297,9 +419,11 @@ void Painter::PaintFromRaster(const DisplayItem& item, const ItemRaster& raster,
     cairo_surface_t* surface = rasters.Find(raster.key).value_or(nullptr);
     if (!surface) {
         Surface drawn(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, raster.place.Width(), raster.place.Height()));
-        const Context cr(cairo_create(drawn.get()));
         const DisplayItem look = raster.Look(item);
-        Painter(cr.get(), cache_, items_, deadline_).PaintDirectly(look, look.bounds);
+        if (!DrawTurned(drawn.get(), look)) {
+            const Context cr(cairo_create(drawn.get()));
+            Painter(cr.get(), cache_, items_, deadline_).PaintDirectly(look, look.bounds);
+        }
         cairo_surface_flush(drawn.get());
         surface = rasters.Keep(raster.key, std::move(drawn));
     }
@@ -309,6 +433,36 @@ void Painter::PaintFromRaster(const DisplayItem& item, const ItemRaster& raster,
         ClipToArea(area);
         PaintRaster(cr_, surface, raster.place, place, item.color.a, true);
     }
+}
+
+bool Painter::DrawTurned([[maybe_unused]] cairo_surface_t* target, [[maybe_unused]] const DisplayItem& look)
+{
+#if defined(__SSE2__)
+    const auto* picture = std::get_if<PictureItem>(&look.content);
+    if (!picture || picture->slice > 0 || look.toPixels.Upright() || PartlyFilled(look) ||
+        cairo_surface_status(target) != CAIRO_STATUS_SUCCESS)
+        return false;
+    PictureSource& source = *picture->picture.Source();
+    const Vec2 size = look.rect.Size() * Vec2{look.toPixels.xAxis.Length(), look.toPixels.yAxis.Length()};
+    const RasterKey key = WholeRaster(source, base::RoundEven(size.x), base::RoundEven(size.y), look.color);
+    cairo_surface_t* upright = cache_.Get(source, key);
+    // Only a raster clear at its edges may be sampled beyond them; the drawing library clips any other to its box.
+    if (!upright || cairo_image_surface_get_width(upright) != key.width ||
+        cairo_image_surface_get_height(upright) != key.height || !ClearAtItsEdges(upright))
+        return false;
+    const Rect& rect = look.rect;
+    // The upright raster's pixels to the item's own units, whose y axis points up.
+    const Transform toRect{{rect.Size().x / static_cast<float>(key.width), 0},
+                           {0, -rect.Size().y / static_cast<float>(key.height)},
+                           {rect.min.x, rect.max.y}};
+    std::vector<PixelRect> bands = InkBands(look.toPixels, rect, source.InkReach());
+    if (bands.empty())
+        bands = {look.bounds};
+    Resample(upright, look.toPixels * toRect, target, bands);
+    return true;
+#else
+    return false; // the drawing library turns it
+#endif
 }
 
 void Painter::ClipToArea(const PixelRect& area)

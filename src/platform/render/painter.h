@@ -32,6 +32,9 @@ public:
 
 private:
     void PaintDirectly(const DisplayItem& item, const PixelRect& area);
+    /// Draws a turned picture into the clear raster `target` of its look on its own, where it can; false where the
+    /// drawing library must.
+    bool DrawTurned(cairo_surface_t* target, const DisplayItem& look);
     void PaintFromRaster(const DisplayItem& item, const ItemRaster& raster, const PixelRect& area);
     void ClipToFill(const DisplayItem& item);
     void PaintRingSector(const DisplayItem& item, const ShapeItem& shape);
