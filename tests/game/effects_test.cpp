@@ -72,6 +72,9 @@ TEST(BoardAnimations, OnlyRunningMachinesMove)
         EXPECT_EQ(ValuesWithin(player, 4, blades).size(), 4u);
         EXPECT_EQ(ValuesWithin(player, 1, height).size(), 2u);
         EXPECT_GE(ValuesWithin(player, 1, [] { return Cell_go(26, 24).Scale().x; }).size(), 2u);
+
+        Cell(28, 24).c_systemmark = 0; // its object stays, as that of a building not yet paid for does
+        EXPECT_EQ(ValuesWithin(player, 1, height).size(), 1u) << "only what is paid for moves";
     });
 }
 

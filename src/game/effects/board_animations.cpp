@@ -88,10 +88,15 @@ void AnimateBuildings()
     if (createCellScript::IsAnyScriptActiveInScene())
         return;
     generatorAnimationState = !generatorAnimationState;
-    ForEachPaidCell([](Place place, CellRecord& cell) {
-        if (Cell_go(place))
-            Animate(place, cell, Cell_go(place));
-    });
+    // Only a paid place with an object is animated, in the order of the cell ids. Most places have none: their empty
+    // handles are passed over in far fewer bytes than their cells would be.
+    const auto withObject = [](scene::Object sprite) { return sprite != scene::Object(); };
+    for (auto sprite = std::ranges::find_if(Cell_go, withObject); sprite != Cell_go.end();
+         sprite = std::find_if(std::next(sprite), Cell_go.end(), withObject)) {
+        const Place place = ALL_PLACES[sprite - Cell_go.begin()];
+        if (CellRecord& cell = Cell(place); cell.c_systemmark != 0 && *sprite)
+            Animate(place, cell, *sprite);
+    }
 }
 
 void BlinkOverloadedStations()

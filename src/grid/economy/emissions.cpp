@@ -21,17 +21,16 @@ int GetCellCO2(int x, int y)
 std::uint64_t GetWorldCO2_perhour(double gMultiplier, bool ignore_generators)
 {
     std::uint64_t total = 0;
-    for (const auto [x, y] : ALL_PLACES) {
-        const CellRecord& plant = Cell(x, y);
-        if (plant.c_watt <= ZERO_POWER || plant.c_systemmark == 0 || !IsCellTypeGroup(plant.c_type, CELL_TYPE_SUPPLY) ||
+    ForEachPaidCell([&](Place place, const CellRecord& plant) {
+        if (plant.c_watt <= ZERO_POWER || !IsCellTypeGroup(plant.c_type, CELL_TYPE_SUPPLY) ||
             (ignore_generators && plant.c_type == CELL_TYPE_GENERATOR))
-            continue;
-        const int co2 = GetCellCO2(x, y);
+            return;
+        const int co2 = GetCellCO2(place.x, place.y);
         if (plant.c_volt < 0)
             total += base::Trunc<std::uint64_t>(static_cast<float>(plant.c_watt) / KILO * static_cast<float>(co2));
         else
             total += base::Trunc<std::uint64_t>(plant.c_watt * gMultiplier / KILO * co2);
-    }
+    });
     return total;
 }
 

@@ -15,14 +15,15 @@ public:
 
     void Update() override
     {
-        const scene::Text& text = label.Text();
-        const bool shown = label.Active() && text.enabled && !base::Trim(*text.markup).empty();
+        // A hidden label's text is not looked at.
+        const scene::Text* text = label.Active() ? &label.Text() : nullptr;
+        const bool shown = text && text->enabled && !base::Trim(*text->markup).empty();
         Owner().Image().enabled = shown;
-        if (!shown || *text.markup == measured)
+        if (!shown || *text->markup == measured)
             return;
-        measured = *text.markup;
+        measured = *text->markup;
         const Vec2 room = label.Size();
-        const Vec2 size{std::min(text.PreferredWidth(), room.x), std::min(text.PreferredHeight(), room.y)};
+        const Vec2 size{std::min(text->PreferredWidth(), room.x), std::min(text->PreferredHeight(), room.y)};
         Owner().SetSizeDelta(size + margin);
     }
 
