@@ -196,9 +196,11 @@ std::vector<PixelRect> InkBands(const Transform& to, const Rect& rect, float rea
     const float dot = to.xAxis.x * to.yAxis.x + to.xAxis.y * to.yAxis.y;
     const float radius = reach * xLength + MARGIN;
     const Vec2 center = to(rect.Center());
+    // Bands far off the screen, or of no number, are not worth their rows; nor would they fit in whole pixels.
+    constexpr float FARTHEST = 1 << 20; // pixels
     if (!(std::abs(xLength - yLength) <= SAME_LENGTH * xLength) ||
-        !(std::abs(dot) <= SAME_LENGTH * to.xAxis.Length() * to.yAxis.Length()) || !std::isfinite(radius) ||
-        !std::isfinite(center.x) || !std::isfinite(center.y))
+        !(std::abs(dot) <= SAME_LENGTH * to.xAxis.Length() * to.yAxis.Length()) ||
+        !(std::abs(center.x) + radius < FARTHEST && std::abs(center.y) + radius < FARTHEST))
         return {};
     const int top = static_cast<int>(std::floor(center.y - radius));
     const int bottom = static_cast<int>(std::ceil(center.y + radius));
