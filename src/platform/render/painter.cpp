@@ -142,6 +142,14 @@ RasterKey WholeRaster(const PictureSource& source, int width, int height, Color 
             .tileSize = LARGEST_RESAMPLED};
 }
 
+/// The size in pixels at which an item's picture shows before its turn: that of the upright raster from which a turned
+/// picture is resampled.
+std::pair<int, int> UprightSize(const DisplayItem& item)
+{
+    const Vec2 size = item.rect.Size() * Vec2{item.toPixels.xAxis.Length(), item.toPixels.yAxis.Length()};
+    return {base::RoundEven(size.x), base::RoundEven(size.y)};
+}
+
 /// Whether the pixels along the raster's edges are all clear, so that its edge, stretched beyond it, adds nothing.
 bool ClearAtItsEdges(cairo_surface_t* raster)
 {
@@ -445,8 +453,8 @@ bool Painter::DrawTurned([[maybe_unused]] cairo_surface_t* target, [[maybe_unuse
         cairo_surface_status(target) != CAIRO_STATUS_SUCCESS)
         return false;
     PictureSource& source = *picture->picture.Source();
-    const Vec2 size = look.rect.Size() * Vec2{look.toPixels.xAxis.Length(), look.toPixels.yAxis.Length()};
-    const RasterKey key = WholeRaster(source, base::RoundEven(size.x), base::RoundEven(size.y), look.color);
+    const auto [width, height] = UprightSize(look);
+    const RasterKey key = WholeRaster(source, width, height, look.color);
     cairo_surface_t* upright = cache_.Get(source, key);
     // Only a raster clear at its edges may be sampled beyond them; the drawing library clips any other to its box.
     if (!upright || cairo_image_surface_get_width(upright) != key.width ||
@@ -591,8 +599,8 @@ void Painter::PaintPicture(const DisplayItem& item, const PictureItem& picture, 
         return PaintSliced(item, picture);
     if (item.toPixels.Upright())
         return PaintTiles(item, source, area);
-    const Vec2 size = item.rect.Size() * Vec2{item.toPixels.xAxis.Length(), item.toPixels.yAxis.Length()};
-    PaintResampled(item, source, base::RoundEven(size.x), base::RoundEven(size.y));
+    const auto [width, height] = UprightSize(item);
+    PaintResampled(item, source, width, height);
 }
 
 void Painter::PaintTiles(const DisplayItem& item, PictureSource& source, const PixelRect& area)
