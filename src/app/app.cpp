@@ -126,7 +126,7 @@ void RunFrame(double secondsSinceLastFrame)
         changedOtherwiseIn = clocks::FrameCount();
     const float frameSeconds = 1.f / static_cast<float>(std::max(1, host::targetFrameRate));
     const float steps = ui::NextStepsIn(frameSeconds);
-    if (goesOn || audio::Sounding())
+    if (goesOn)
         host::nextFrameWithin = 0;
     else
         host::nextFrameWithin = otherChanges == 0 || steps < STEPS_AWAITED * frameSeconds ? steps : 2 * frameSeconds;

@@ -172,11 +172,6 @@ void Update()
         RestDevice();
 }
 
-bool Sounding()
-{
-    return !sounding.empty();
-}
-
 void StopAll()
 {
     for (Voice& voice : voices)

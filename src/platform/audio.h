@@ -45,8 +45,6 @@ void SetMasterVolume(float volume);
 void EnableOutput();
 /// Feeds playing music and lets an idle device sleep. Called once a frame.
 void Update();
-/// Whether some sound is being fed, which wants every frame.
-bool Sounding();
 void StopAll();
 void CloseOutput();
 

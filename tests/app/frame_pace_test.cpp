@@ -1,11 +1,15 @@
 // Which frames the game lets the window leave out while the player leaves it alone.
 #include "app/app.h"
 #include "driver/device.h"
+#include "platform/audio.h"
 #include "platform/clocks.h"
 #include "platform/host.h"
 #include "platform/scene/scene.h"
 #include "ui/effects/ticking.h"
 #include "ui/objects/top_panel_frame_objects.h"
+#include "ui/sound.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -40,6 +44,27 @@ TEST(FramePace, TheIdleGameLeavesOutFramesButNoneOnceAPageSlides)
             EXPECT_LE(FramesLeftOut(), moving++ == 0 ? 1 : 0) << "frame " << frame << " of the slide";
         }
         EXPECT_GT(moving, 5);
+    });
+}
+
+TEST(FramePace, MusicLeavesTheIdleFramesOutToo)
+{
+    // A device that plays into nothing, in time, as a sound card would.
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    test::Play([](test::Player& player) {
+        player.Wait(20);
+        audio::EnableOutput();
+        theGame::Sound(varlist::soundBackgroundTheme1);
+        player.Frames(1);
+        int leftOut = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            player.Frames(1);
+            leftOut += FramesLeftOut();
+        }
+        // Its stream holds over a second and is fed in every frame that runs, at least 15 a second.
+        EXPECT_TRUE(varlist::soundBackgroundTheme1.IsPlaying());
+        EXPECT_GT(leftOut, 20);
+        audio::CloseOutput();
     });
 }
 
