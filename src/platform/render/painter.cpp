@@ -259,23 +259,20 @@ std::uint64_t PairAt(const unsigned char* pixels, std::ptrdiff_t stride, int wid
 }
 
 /// Mixes a pair of pixels above and a pair below by weights out of 128: `across` for the right pixel of each pair and
-/// `down` for the lower pair.
+/// `down` for the lower pair. Each sum of the four products is exact, so the order of the two mixes does not matter.
 std::uint32_t Mix(std::uint64_t above, std::uint64_t below, int across, int down)
 {
     constexpr int WHOLE = 128;
     const __m128i zero = _mm_setzero_si128();
-    const auto a = static_cast<short>(across);
-    const auto na = static_cast<short>(WHOLE - across);
-    const __m128i acrossWeights = _mm_set_epi16(a, a, a, a, na, na, na, na);
-    const auto mixAcross = [&](std::uint64_t pair) {
-        const __m128i weighted =
-            _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(pair)), zero), acrossWeights);
-        return _mm_add_epi16(weighted, _mm_srli_si128(weighted, 8));
-    };
-    const auto d = static_cast<short>(down);
-    const auto nd = static_cast<short>(WHOLE - down);
-    const __m128i sums = _mm_madd_epi16(_mm_unpacklo_epi16(mixAcross(above), mixAcross(below)),
-                                        _mm_set_epi16(d, nd, d, nd, d, nd, d, nd));
+    const __m128i top = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(above)), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(below)), zero);
+    // Down first: each channel of the left and of the right pixel, at most 255 x 128, which 16 bits hold.
+    const __m128i mixedDown = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(WHOLE - down))),
+                                            _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(down))));
+    // Then across: each channel of the left pixel beside the same channel of the right one.
+    const __m128i sideBySide = _mm_unpacklo_epi16(mixedDown, _mm_srli_si128(mixedDown, 8));
+    const auto weights = static_cast<int>(static_cast<unsigned>(across) << 16 | static_cast<unsigned>(WHOLE - across));
+    const __m128i sums = _mm_madd_epi16(sideBySide, _mm_set1_epi32(weights));
     const __m128i levels = _mm_srli_epi32(_mm_add_epi32(sums, _mm_set1_epi32(WHOLE * WHOLE / 2)), 14);
     const __m128i packed = _mm_packs_epi32(levels, levels);
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
@@ -324,9 +321,18 @@ void Resample(cairo_surface_t* from, const Transform& to, cairo_surface_t* targe
                 const std::int64_t row = v >> FRACTION;
                 if (column < -1 || column >= width || row < -1 || row >= height)
                     continue; // the target is clear already
-                const std::uint32_t mixed = Mix(PairAt(pixels, stride, width, height, column, row),
-                                                PairAt(pixels, stride, width, height, column, row + 1),
-                                                static_cast<int>(u >> (FRACTION - WEIGHT_BITS) & WEIGHTS),
+                std::uint64_t above = 0;
+                std::uint64_t below = 0;
+                if (column >= 0 && column + 1 < width && row >= 0 && row + 1 < height) {
+                    // All four pixels lie within the raster, as nearly all do.
+                    const unsigned char* at = pixels + row * stride + column * 4;
+                    std::memcpy(&above, at, sizeof above);
+                    std::memcpy(&below, at + stride, sizeof below);
+                } else {
+                    above = PairAt(pixels, stride, width, height, column, row);
+                    below = PairAt(pixels, stride, width, height, column, row + 1);
+                }
+                const std::uint32_t mixed = Mix(above, below, static_cast<int>(u >> (FRACTION - WEIGHT_BITS) & WEIGHTS),
                                                 static_cast<int>(v >> (FRACTION - WEIGHT_BITS) & WEIGHTS));
                 std::memcpy(out + y * outStride + x * std::ptrdiff_t{4}, &mixed, sizeof mixed);
             }
